@@ -1,0 +1,27 @@
+#pragma once
+// A soft shadow that lands on the meshes below its node and ends at their edges. It is a round blob straight down, or,
+// for what stands still, the silhouette of the node's meshes as the sun casts it.
+
+#include <memory>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Geometry.h"
+
+class GroundShadow final : public Drawable {
+ public:
+  float radius = 1.3f;  // of the blob, times the node's scale
+  float strength = 1;
+  float reach = 80;  // how far down it falls; a blob fades on the way
+  bool silhouette = false;
+
+  void Describe(Fields& fields) override;
+  void Submit(Render::DrawList& list) override;
+
+  struct Baked;
+
+ private:
+  void SubmitBlob(Render::DrawList& list) const;
+  void SubmitSilhouette(Render::DrawList& list);
+
+  std::shared_ptr<const Baked> baked;
+};
