@@ -1,0 +1,67 @@
+#pragma once
+// What a Graphic draws with. Points are in its node's space; the painter applies the pose, the clip and what else is
+// inherited, and gathers all graphics into a few draw calls.
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+
+class Painter {
+ public:
+  // A part of a texture with premultiplied colours.
+  struct Patch {
+    unsigned texture = 0;
+    Rect uv{{0, 0}, {1, 1}};  // `min` is the picture's lower left corner
+  };
+  struct Corner {
+    Vec2 point;
+    Vec2 uv;  // 0 to 1 across the patch, y up
+    Color color;
+  };
+  enum class Blend { Normal, Additive, Opaque };
+
+  // `unitsPerPixel` is how large one of the sprite's pixels is drawn. No sprite gives plain white.
+  Patch PatchOf(const Sprite& sprite, float unitsPerPixel, bool grey = false);
+  void Quad(const Patch& patch, const Rect& rect, Color color, Blend blend = Blend::Normal);
+  void Polygon(const Patch& patch, std::span<const Corner> convex, Blend blend = Blend::Normal);
+
+  // Runs the graphic's own GL calls in their turn. They find the window's framebuffer bound, the viewport on the view
+  // and the scissor on the clip, and may leave any state changed. They may fill a texture that a later Quad shows.
+  void Custom(Action draw);
+
+  Rect ToPixels(const Rect& rect) const;  // the upright box around it, from the view's lower left corner
+  float PixelsPerUnit() const;            // of the node's space
+  const Inherited& State() const { return state; }
+
+  // For the canvas.
+  void BeginFrame();
+  void Begin(const Node& node, const Inherited& inherited);
+  void Submit();
+
+ private:
+  struct Vertex {
+    Vec2 point, uv;
+    Vec4 color;
+  };
+  struct Batch {
+    unsigned texture = 0;
+    bool opaque = false;
+    int first = 0, count = 0;
+    Action custom;
+    Rect clip{};
+  };
+
+  Vec2 ToCanvas(Vec2 point) const { return origin + axisX * point.x + axisY * point.y; }
+  void CutToClip();
+  void BindState() const;
+  void RunCustom(const Batch& batch) const;
+
+  Inherited state;
+  Vec2 origin, axisX, axisY;
+  std::vector<Vertex> vertices, shape, scratch;
+  std::vector<Batch> batches;
+  unsigned program = 0, vertexArray = 0, buffer = 0;
+};
