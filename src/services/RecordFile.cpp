@@ -1,0 +1,68 @@
+#include "services/RecordFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SetAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = file.string() + ".damaged";
+  for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
+  fs::rename(file, aside, error);
+  if (error) {
+    Log::Warning("{} is damaged and cannot be set aside ({}); starting with defaults", file.string(), error.message());
+  } else {
+    Log::Warning("{} is damaged; it is kept as {}, starting with defaults", file.string(), aside.filename().string());
+  }
+}
+
+bool WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(descriptor, text.data(), text.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) text.remove_prefix(written);
+  }
+  return fsync(descriptor) == 0;
+}
+
+}  // namespace
+
+nlohmann::json RecordFile::Read(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return nlohmann::json::object();
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  nlohmann::json record = nlohmann::json::parse(text.str(), nullptr, false);
+  if (record.is_object()) return record;
+  SetAside(file);
+  return nlohmann::json::object();
+}
+
+bool RecordFile::Write(const fs::path& file, const nlohmann::json& record) {
+  std::error_code ignored;  // creating the draft fails too, and says why
+  fs::create_directories(file.parent_path(), ignored);
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  const bool written =
+      descriptor >= 0 && WriteAll(descriptor, ToText(record)) && rename(draft.c_str(), file.c_str()) == 0;
+  if (!written) Log::Warning("Cannot write {}: {}", file.string(), std::strerror(errno));
+  if (descriptor >= 0) {
+    close(descriptor);
+    if (!written) unlink(draft.c_str());
+  }
+  return written;
+}
+
+std::string RecordFile::ToText(const nlohmann::json& record) {
+  return record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
