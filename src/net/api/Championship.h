@@ -1,0 +1,31 @@
+#pragma once
+// The championship: its season, a game from start to end, its tables, and the last season's reward.
+
+#include "net/api/Callback.h"
+
+namespace OV::Http {
+
+class Championship {
+ public:
+  static void GetInfo(HttpResponseCallback callback);
+  static void BeginGame(bool useFreeTicket, HttpResponseCallback callback);
+  static void ClearHole(int time, int ballCount, int deckId, HttpResponseCallback callback);  // time in milliseconds
+  static void EndGame(HttpResponseCallback callback);
+  static void GetRankingList(HttpResponseCallback callback);
+  static void GetHallOfFame(HttpResponseCallback callback);
+  static void IncreaseTicket(HttpResponseCallback callback);
+  static void GetMyLastResultInfo(HttpResponseCallback callback);
+  static void GetMyLastResultReward(HttpResponseCallback callback);
+};
+
+class ChampionshipRes {
+ public:
+  static void GetInfo(const Reply& reply);
+  static void ClearHole(const Reply& reply);
+  static void EndGame(const Reply& reply);
+  static void GetRankingList(const Reply& reply);
+  static void GetMyLastResultInfo(const Reply& reply);
+  static void GetMyLastResultReward(const Reply& reply);
+};
+
+}  // namespace OV::Http
