@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Random.h"
 #include "foundation/Dates.h"
 #include "foundation/Singleton.h"
+
+struct Material;
 
 enum class VibrateLevel { None, Light, Medium, Heavy, One_sec };
 
@@ -25,10 +28,12 @@ class qxUtil : public MonoSingleton<qxUtil> {
   static std::string GetDate();                                                  // today, "yyMMdd"
   static double GetElapseTime(std::string_view time);  // seconds; negative for the future, 0 for no date
 
-  // Delayed calls.
+  // Delayed calls. The static one outlives the scene, until it is killed like any tween: Guard what it captures.
+  static Tween DelayCallback(float delay, Action callback);
   void DelayCallback(Action callback, float delay);  // ends with this component
 
   // Texts.
+  static void SetAllTextWithLang(Node* obj);  // a label named "txt.Main_Lang.SEASON_END" shows that row
   static std::string StrikeThrough(std::string_view s);
   static std::string ReadTxt(const std::string& filePath);  // an asset, named without its extension; or empty
 
@@ -43,6 +48,7 @@ class qxUtil : public MonoSingleton<qxUtil> {
 
   static Color ParseHexColor(std::string_view hex);  // magenta for a text that is no colour
   static float GetAngle(Vec2 v1, Vec2 v2);           // degrees
+  static void SetMaterial(Node* obj, std::shared_ptr<Material> material);
   static float AspectRatioDifference(int width, int height);
   static float iOSVersion();  // -1 on any other system
 
