@@ -10,6 +10,21 @@ foreach(drawing ${drawings})
                      COMMAND ${RSVG_CONVERT} --output ${picture} ${CMAKE_SOURCE_DIR}/assets/art/${drawing})
   list(APPEND pictures ${picture})
 endforeach()
+
+# Country flags are Debian's, shrunk and framed. librsvg only reads pictures that lie beside the SVG, hence the copy.
+file(GLOB flags /usr/share/iso-flags-png-320x240/[a-z][a-z].png)
+foreach(flag ${flags})
+  get_filename_component(country ${flag} NAME_WE)
+  string(TOUPPER ${country} code)
+  set(frame ${CMAKE_BINARY_DIR}/flags/${country}.svg)
+  set(picture ${CMAKE_BINARY_DIR}/art/UI_NEW/flags/language_small_${code}.png)
+  configure_file(cmake/Flag.svg.in ${frame} @ONLY)
+  configure_file(${flag} ${CMAKE_BINARY_DIR}/flags/${country}.png COPYONLY)
+  add_custom_command(OUTPUT ${picture} DEPENDS ${frame} COMMENT "Framing the flag of ${code}"
+                     COMMAND ${RSVG_CONVERT} --output ${picture} ${frame})
+  list(APPEND pictures ${picture})
+endforeach()
+
 add_custom_target(art ALL DEPENDS ${pictures})
 
 file(RELATIVE_PATH assets_from_build ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/assets)

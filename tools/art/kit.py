@@ -2,13 +2,21 @@
 
 from svg import *
 
-BUTTONS = {"green": GREEN, "gold": GOLD, "blue": SKY, "red": RED, "purple": PURPLE, "white": "#dbe9ff",
-           "grey": "#a3afc0", "navy": NAVY}
+BUTTONS = {
+    "green": GREEN,
+    "gold": GOLD,
+    "blue": SKY,
+    "red": RED,
+    "purple": PURPLE,
+    "white": "#dbe9ff",
+    "grey": "#a3afc0",
+    "navy": NAVY
+}
 GAUGES = {"green": GREEN, "gold": GOLD, "blue": SKY, "orange": ORANGE, "purple": PURPLE, "red": RED}
 
 
 def piece(name, width, height, drawing, slices=None):
-    save(name, drawing, (width, height), None, (slices,) * 4 if isinstance(slices, int) else slices)
+    save(name, drawing, (width, height), None, (slices, ) * 4 if isinstance(slices, int) else slices)
 
 
 def button(width, height, colour, radius=32):
@@ -30,8 +38,8 @@ def card(colour, face=""):
     return (flat(rect(2, 12, 236, 308, 32), INK, 0.25) + flat(body, dark(colour, 0.3)) +
             flat(rect(4, 4, 232, 295, 29), fade(light(colour, 0.6), light(colour, 0.1))) +
             flat(window, fade(dark(colour, 0.22), light(colour, 0.45))) +
-            clip(window, glow(120, 150, 140, WHITE, 0.35) + face) + line(window, dark(colour, 0.45), 3) +
-            line(body, INK, 6))
+            clip(window,
+                 glow(120, 150, 140, WHITE, 0.35) + face) + line(window, dark(colour, 0.45), 3) + line(body, INK, 6))
 
 
 def ribbon(colour):
@@ -59,14 +67,17 @@ def draw_frames():
     piece("kit/circle", 256, 256, flat(circle(128, 128, 127), WHITE))
     piece("kit/ring", 256, 256, line(circle(128, 128, 113), WHITE, 28))
     tab = rect(3, 3, 122, 170, 34)
-    piece("kit/tab_on", 128, 128, flat(tab, fade(light(BLUE, 0.35), BLUE, BLUE)) +
-          flat(rect(17, 13, 94, 26, 13), WHITE, 0.3) + line(tab, INK, 6), (40, 42, 40, 8))
+    piece(
+        "kit/tab_on", 128, 128,
+        flat(tab, fade(light(BLUE, 0.35), BLUE, BLUE)) + flat(rect(17, 13, 94, 26, 13), WHITE, 0.3) + line(tab, INK, 6),
+        (40, 42, 40, 8))
     piece("kit/tab_off", 128, 128, inked(tab, fade("#3a5c9e", "#1d3563"), 6), (40, 42, 40, 8))
     for grade, colour in enumerate(GRADES, 1):
         piece(f"kit/card_{grade}", 240, 320, card(colour), (38, 38, 38, 54))
-        piece(f"UI_NEW/box/card_{grade}star_01", 240, 320, card(colour, rays(120, 150, 220, 10, 0.35)), (38, 38, 38, 54))
-    lattice = "".join(flat(twinkle(20 + 50 * (i % 5) + 25 * (i // 5 % 2), 30 + 40 * (i // 5), 11), WHITE, 0.22)
-                      for i in range(35))
+        piece(f"UI_NEW/box/card_{grade}star_01", 240, 320, card(colour, rays(120, 150, 220, 10, 0.35)),
+              (38, 38, 38, 54))
+    lattice = "".join(
+        flat(twinkle(20 + 50 * (i % 5) + 25 * (i // 5 % 2), 30 + 40 * (i // 5), 11), WHITE, 0.22) for i in range(35))
     piece("kit/card_back", 240, 320,
           card(BLUE, lattice + solid(circle(120, 152, 66), NAVY) + solid(star(120, 155, 54), GOLD)))
     for name, colour in {"": RED, "_blue": BLUE, "_gold": GOLD, "_purple": PURPLE, "_green": GREEN}.items():
@@ -78,8 +89,10 @@ def draw_frames():
 def draw_controls():
     piece("kit/gauge_back", 96, 48, inked(rect(2, 2, 92, 44, 20), fade("#101e3a", "#223c6c"), 4), (24, 20, 24, 20))
     for name, colour in GAUGES.items():
-        piece(f"kit/gauge_{name}", 96, 40, flat(rect(0, 0, 96, 40, 16), fade(light(colour), colour, dark(colour, 0.12))) +
-              flat(rect(9, 5, 78, 9, 5), WHITE, 0.35), (16, 16, 16, 16))
+        piece(
+            f"kit/gauge_{name}", 96, 40,
+            flat(rect(0, 0, 96, 40, 16), fade(light(colour), colour, dark(colour, 0.12))) +
+            flat(rect(9, 5, 78, 9, 5), WHITE, 0.35), (16, 16, 16, 16))
     piece("kit/badge", 64, 60, solid(rect(3, 3, 58, 54, 27), RED, lip=5), (30, 29, 30, 29))
     piece("kit/toggle_on", 180, 96, toggle(GREEN, 133))
     piece("kit/toggle_off", 180, 96, toggle(GREY, 47))

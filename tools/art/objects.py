@@ -11,12 +11,15 @@ def coin():
 
 def gem(colour=PURPLE):
     body = poly((34, 16), (94, 16), (122, 52), (64, 120), (6, 52), soft=5)
-    facets = [([(34, 16), (42, 52), (6, 52)], light(colour, 0.45)), ([(34, 16), (64, 16), (42, 52)], light(colour, 0.7)),
-              ([(64, 16), (86, 52), (42, 52)], light(colour, 0.5)), ([(64, 16), (94, 16), (86, 52)], light(colour, 0.3)),
-              ([(42, 52), (86, 52), (64, 120)], light(colour, 0.15)), ([(86, 52), (122, 52), (64, 120)], dark(colour, 0.35)),
-              ([(6, 52), (42, 52), (64, 120)], dark(colour, 0.1))]
-    return (flat(body, colour) + clip(body, "".join(flat(poly(*points), paint) for points, paint in facets)) +
-            line(body) + sparkles((40, 38, 13)))
+    facets = [([(34, 16), (42, 52), (6, 52)], light(colour, 0.45)), ([(34, 16), (64, 16), (42, 52)], light(colour,
+                                                                                                           0.7)),
+              ([(64, 16), (86, 52), (42, 52)], light(colour, 0.5)), ([(64, 16), (94, 16), (86, 52)], light(colour,
+                                                                                                           0.3)),
+              ([(42, 52), (86, 52), (64, 120)], light(colour, 0.15)),
+              ([(86, 52), (122, 52), (64, 120)], dark(colour, 0.35)), ([(6, 52), (42, 52),
+                                                                        (64, 120)], dark(colour, 0.1))]
+    return (flat(body, colour) + clip(body, "".join(flat(poly(*points), paint)
+                                                    for points, paint in facets)) + line(body) + sparkles((40, 38, 13)))
 
 
 def bolt(colour=CYAN):
@@ -29,8 +32,9 @@ def gold_star(colour=GOLD):
 
 def ball(colour=WHITE):
     dimples = [(78, 48), (94, 58), (62, 66), (80, 68), (96, 78), (48, 84), (66, 86), (83, 88), (56, 102), (74, 104)]
-    return (inked(circle(64, 64, 54), radial(light(colour, 0.7), colour, dark(colour, 0.3), x=0.36, y=0.3, radius=0.8)) +
-            "".join(flat(circle(x, y, 5), dark(colour, 0.6), 0.3) for x, y in dimples))
+    return (
+        inked(circle(64, 64, 54), radial(light(colour, 0.7), colour, dark(colour, 0.3), x=0.36, y=0.3, radius=0.8)) +
+        "".join(flat(circle(x, y, 5), dark(colour, 0.6), 0.3) for x, y in dimples))
 
 
 def pennant(colour=RED):
@@ -56,8 +60,9 @@ def trophy(colour=GOLD, emblem=None):
 
 def crown(colour=GOLD):
     tips = "".join(solid(circle(x, y, 9), colour, lip=3, edge=4.5) for x, y in [(13, 38), (64, 20), (115, 38)])
-    return (solid(poly((12, 40), (42, 62), (64, 22), (86, 62), (116, 40), (104, 100), (24, 100), soft=3), colour) + tips +
-            solid(rect(20, 92, 88, 20, 8), colour, lip=5) + solid(poly((64, 56), (76, 71), (64, 86), (52, 71)), RED, lip=3, edge=4))
+    return (solid(poly((12, 40), (42, 62), (64, 22), (86, 62), (116, 40), (104, 100), (24, 100), soft=3), colour) +
+            tips + solid(rect(20, 92, 88, 20, 8), colour, lip=5) + solid(poly((64, 56), (76, 71), (64, 86),
+                                                                              (52, 71)), RED, lip=3, edge=4))
 
 
 def gift(colour=RED, band=GOLD):
@@ -67,16 +72,17 @@ def gift(colour=RED, band=GOLD):
 
 
 def padlock(opened=False):
-    shackle = "M40 60V34a23 23 0 0 1 46-4" if opened else "M40 60V38a24 24 0 0 1 48 0v22"
+    shackle = "M40 60V35a23 23 0 0 1 46-3" if opened else "M40 60V38a24 24 0 0 1 48 0v22"
     return (tube(shackle, SILVER, 11) + solid(rect(20, 54, 88, 66, 16), GOLD, lip=8) +
             flat(circle(64, 79, 10) + rect(59, 82, 10, 21, 4), INK))
 
 
 def clock(colour=SKY):
     ticks = "".join(flat(circle(*polar(64, 70, 30, angle), 2.5), GREY) for angle in range(0, 360, 45))
-    return (solid(rect(50, 4, 28, 14, 5), GOLD, lip=3) + put(solid(rect(54, 57, 20, 14, 4), GOLD, lip=3), 104, 28, 1, 45) +
-            solid(circle(64, 70, 52), colour) + inked(circle(64, 70, 38), fade(SNOW, WHITE), 4) + ticks +
-            line("M64 48v22l16 10", INK, 7) + flat(circle(64, 70, 5), RED))
+    return (solid(rect(50, 4, 28, 14, 5), GOLD, lip=3) +
+            put(solid(rect(54, 57, 20, 14, 4), GOLD, lip=3), 104, 28, 1, 45) + solid(circle(64, 70, 52), colour) +
+            inked(circle(64, 70, 38), fade(SNOW, WHITE), 4) + ticks + line("M64 48v22l16 10", INK, 7) +
+            flat(circle(64, 70, 5), RED))
 
 
 def mark(outline, colour=WHITE, width=18):
@@ -86,7 +92,8 @@ def mark(outline, colour=WHITE, width=18):
 
 def arrow(colour=WHITE):
     """Points up."""
-    return solid(poly((64, 4), (118, 66), (85, 66), (85, 120), (43, 120), (43, 66), (10, 66), soft=8), colour, lip=8, edge=6)
+    return solid(poly((64, 4), (118, 66), (85, 66), (85, 120), (43, 120), (43, 66), (10, 66), soft=8), colour, lip=8,
+                 edge=6)
 
 
 def screen():
@@ -98,12 +105,14 @@ def hand():
     """Points up; the fingertip is at (52, 6)."""
     glove = ("M41 72V17a11.5 11.5 0 0 1 23 0v31c4-8 16-6 17 3 5-6 15-3 16 6 7-4 14 1 14 9v18c0 12-6 18-10 24H48"
              "C38 98 26 86 18 74c-6-10 8-20 16-10z")
-    return (solid(glove, "#f0f5ff", line("M64 48v16M81 52v14M97 58v11", INK, 4)) + solid(rect(43, 104, 63, 19, 7), SKY, lip=4))
+    return (solid(glove, "#f0f5ff", line("M64 48v16M81 52v14M97 58v11", INK, 4)) +
+            solid(rect(43, 104, 63, 19, 7), SKY, lip=4))
 
 
 def shield(colour=SKY):
     body = "M64 6c14 10 30 14 48 14 2 48-10 84-48 102C26 104 14 68 16 20c18 0 34-4 48-14z"
-    return solid(body, SILVER) + put(inked(body, fade(light(colour), colour), 4) + clip(body, flat(rect(64, 0, 64, 128), INK, 0.14)), 64, 62, 0.74)
+    return solid(body, SILVER) + put(
+        inked(body, fade(light(colour), colour), 4) + clip(body, flat(rect(64, 0, 64, 128), INK, 0.14)), 64, 62, 0.74)
 
 
 def magnet():
