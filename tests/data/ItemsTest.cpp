@@ -1,0 +1,118 @@
+#include "data/Items.h"
+
+#include <gtest/gtest.h>
+
+#include "data/Account.h"
+#include "data/Deck.h"
+#include "data/Emoji.h"
+#include "data/Reward.h"
+#include "data/Skill.h"
+
+namespace OV::Data {
+namespace {
+
+class ItemsTest : public testing::Test {
+ protected:
+  ItemsTest() {
+    CharacterList::SetData(Reply::Parse(R"([
+        [1, "x", 1, 1, 0, 3, 3, 1, false, 0, 0,0,0, 4, 20, 15, 0, 6, 9, 3],
+        [5, "x", 3, 1, 300, 10, 0, 1, true, 2, 0,0,0, 0, 20, 15, 7, 0, 0, 2, 10, 500, 12, 100, 3, 0, 0, 1,0,0, 0,0,0]])"));
+    GolfClubList::SetData(Reply::Parse(R"([
+        [1, "x", 1, 1, 0, 10, 4, 1, false, 0, 0,0,0, 40, 20, 0, 3, 4, 8, 90, 30, 30],
+        [2, "x", 1, 1, 0, 10, 4, 0, false, 0, 0,0,0, 40, 20, 5, 0, 1]])"));
+    GolfBallList::SetData(Reply::Parse(R"([[1, "x", 1, 1, 0, 10, 2, 1, false, 0, 0,0,0, 10, 2, 2, 4, 70, 9, 0]])"));
+    Reward::list.clear();
+  }
+
+  static void Grant(const char* json) { Reward::SetData(Reply::Parse(json)); }
+};
+
+TEST_F(ItemsTest, RecordsAreReadByPositionAndScaledByLevel) {
+  const Character& golfer = *CharacterList::Get(5);
+  EXPECT_EQ(
+      (std::array{golfer.level, golfer.ability, golfer.skinId, golfer.grade_card, golfer.up_price, golfer.sortNumber}),
+      (std::array{1, 1, 1, 10, 500, 3}));
+  EXPECT_EQ(golfer.skins, (std::array{true, true, false, false}));
+  EXPECT_EQ(golfer.skin_owns, (std::array{true, false, false, false}));
+  EXPECT_FLOAT_EQ(golfer.ability_pos, 20);
+  EXPECT_FLOAT_EQ(golfer.bonus_reward_next, 16.5f);
+  EXPECT_FLOAT_EQ(CharacterList::Get(1)->ability_pos, 24);
+  EXPECT_EQ(CharacterList::Get(1)->ability_pos_next, 0) << "the top level has no next";
+
+  EXPECT_FLOAT_EQ(GolfClubList::Get(1)->accuracy, 46);
+  EXPECT_FLOAT_EQ(GolfClubList::Get(1)->accuracy_next, 48);
+  EXPECT_TRUE(GolfClubList::Get(1)->isMaxPiece());
+  EXPECT_FLOAT_EQ(GolfClubList::Get(2)->accuracy, 40) << "not owned";
+  EXPECT_FLOAT_EQ(GolfBallList::Get(1)->increase_accu, 11);
+  EXPECT_FALSE(GolfBallList::Get(1)->isMaxPiece()) << "no limit";
+}
+
+TEST_F(ItemsTest, OnlyOwnedItemsAtTheirLevelGiveTheirFirstAccountBonus) {
+  Account::UpdateAccountUnlock();
+  EXPECT_EQ((std::array{Account::characterUnlockPower, Account::characterUnlockBonus, Account::characterUnlockAbility,
+                        Account::clubUnlockAccuracy, Account::clubUnlockGuide, Account::ballUnlockAccuracy}),
+            (std::array{0, 6, 0, 0, 3, 2}));
+}
+
+TEST_F(ItemsTest, PowerComesFromTheGolferTablesWhenTheyHaveAnEntry) {
+  Character::topPower = [](int itemId, int level) {
+    return itemId == 1 && level == 3 ? std::optional(1350) : std::nullopt;
+  };
+  EXPECT_EQ(CharacterList::Get(1)->Power(), 350);
+  EXPECT_EQ(CharacterList::Get(5)->Power(), 0);
+  Character::topPower = nullptr;
+  EXPECT_EQ(CharacterList::Get(1)->Power(), 0);
+}
+
+TEST_F(ItemsTest, SlotsOutsideADeckReadAsItemOneAndAreNeverWritten) {
+  Deck::SetType(DeckType::PVE);
+  Deck::SetData(DeckType::PVE, Reply::Parse(R"({"characterId1":99, "characterId2":5, "characterId4":5})"));
+  for (const int slot : {std::numeric_limits<int>::min(), 0, 5}) {
+    Deck::SetCharacter(slot, 7);
+    EXPECT_EQ(Deck::GetCharacter(slot), CharacterList::Get(1));
+  }
+  EXPECT_EQ(Deck::GetDeck(GameType::LuckyShot).character, (std::vector{99, 5, 1, 5}));
+  EXPECT_EQ(&Deck::GetDeck(GameType::WorldShip), &Deck::championship);
+  EXPECT_EQ(CharacterList::GetCurrent(), nullptr);
+  EXPECT_EQ(CharacterList::Get(5)->DeckId(), 2);
+}
+
+TEST_F(ItemsTest, AGrantListsItsGoodsInOrderAndTakesTheServersTotals) {
+  Emoji::SetData(Reply::Parse(R"({"emoji":[{"ID":1,"owned":true}, {"ID":2,"owned":false}]})"));
+  Skill::skills.clear();
+  Grant(R"({"gem":[{"reward":{"type":1,"value":1}}], "asset":{"gem":70}, "result":{"chestId":4,
+      "emoji":[{"itemId":2}], "skill":[{"reward":{"param":9}}],
+      "characterSkin":[{"itemId":5, "skinId":2, "refund_type":1}],
+      "gold":[{"reward":{"type":2,"value":500}, "result":{"gold":12500, "gem":3}}],
+      "skinTicket":[{"result":{"skinTicket":6}}],
+      "golfclub":[{"itemId":2, "piece":3, "info":[2,"",1,1,0,10,1,1]}, {"itemId":1, "piece":8, "info":[1,"",1,1,0,10,4,1]}]}})");
+
+  std::vector<std::array<int, 4>> listed;
+  for (const RewardInfo& entry : Reward::list)
+    listed.push_back({int(entry.type), entry.num, entry.param, entry.refund_piece});
+  EXPECT_EQ(listed, (decltype(listed){{5, 3, 2, 0}, {5, 8, 1, 0}, {2, 500, 0, 0}, {9, 5, 2, 1}, {11, 1, 2, 0}}));
+  EXPECT_EQ(Reward::Get(RewardType::GolfClub, 1)->num, 8);
+  EXPECT_EQ(Reward::chestId, 4);
+  EXPECT_EQ(Account::coin, 12500u);
+  EXPECT_EQ(Account::gem, 70u);
+  EXPECT_EQ(Account::magicBoxTicket, 6);
+  EXPECT_EQ(Skill::skills, std::vector{9});
+  EXPECT_TRUE(Emoji::list[1].available);
+  EXPECT_TRUE(CharacterList::Get(5)->skin_owns[1]);
+  EXPECT_TRUE(GolfClubList::Get(2)->newItem);
+  EXPECT_EQ(GolfClubList::GetNewItemCount(), 1);
+}
+
+TEST_F(ItemsTest, ADamagedGrantIsListedButLeavesTheRecordsAlone) {
+  Grant(R"({"golfclub":[{"itemId":1}, {"itemId":1, "info":{}}, {"itemId":2, "info":7}, {"itemId":40, "info":[1]}],
+      "characterSkin":[{"itemId":5, "skinId":0, "piece":{}}, {"itemId":5, "skinId":5}], "emoji":[{"itemId":-1}]})");
+  GolfClubList::Get(1)->SetData(Reply::Parse("7"));
+  EXPECT_EQ(Reward::list.size(), 7u);
+  EXPECT_EQ(Reward::chestId, 0);
+  EXPECT_FLOAT_EQ(GolfClubList::Get(1)->accuracy, 46);
+  EXPECT_EQ(GolfClubList::GetNewItemCount(), 0);
+  EXPECT_EQ(CharacterList::Get(5)->skin_owns, (std::array{true, false, false, false}));
+}
+
+}  // namespace
+}  // namespace OV::Data
