@@ -12,6 +12,7 @@ class Canvas : public Widget {
   int order = 0;
 
   void Describe(Fields& fields) override;
+  void Bequeath(Inherited& state) const override { state.order = order; }
 
   static Vec2 Size();
   static float PixelsPerUnit();
@@ -24,6 +25,7 @@ class Canvas : public Widget {
   static bool HidesWorld();  // something opaque covers the whole view
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 };

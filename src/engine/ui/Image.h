@@ -22,19 +22,21 @@ class Image : public Graphic {
   bool additive = false;
 
   void Describe(Fields& fields) override;
-  void SetSprite(const std::string& name) { sprite = Sprite::Load(name); }
+  void SetSprite(const std::string& name) ;
   void SetFill(double part, double whole) { fill = whole > 0 ? Clamp01(static_cast<float>(part / whole)) : 0; }
   void SetNativeSize();
 
   void Paint(Painter& painter) override;
   bool IsOpaque() const override;
 
- private:
-  // Only an image that never had a sprite is a plain colour; one whose sprite is missing shows nothing.
-  bool showsSprites = false;
-
  protected:
   void OnCreate() override;
+
+ private:
+  // Only an image that was never meant for a sprite is a plain colour; one whose sprite is missing shows nothing.
+  bool IsBlank() const { return !sprite && (showsSprites || keepAspect || cover); }
+
+  bool showsSprites = false;
 };
 
 std::span<const char* const> EnumNames(Image::FillFrom);

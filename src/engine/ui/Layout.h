@@ -1,6 +1,6 @@
 #pragma once
-// Layouts place their node's active children, late in each frame in which a child or a size has changed. A child keeps
-// its anchors, so one that stretches across a column follows the column's width.
+// Layouts place their node's active children, late in each frame in which a child or a size has changed. A child that
+// stretches across a row or column takes all the room inside the padding.
 
 #include "engine/ui/Widget.h"
 
@@ -14,22 +14,24 @@ class Layout : public Widget {
   void Describe(Fields& fields) override;
   void Bequeath(Inherited& state) const override { state.cullsChildren = true; }
 
-  static void Apply(Node* root);  // now, to all that is active below it, for code that needs the result
+  static void Apply(const Node* root);  // now, to all that is active below it, for code that needs the result
 
  protected:
   using Items = std::vector<Node*>;
 
+  void OnEnable() override;
+  void OnDisable() override;
   virtual void FitNode(const Items& items) = 0;
   virtual void Place(const Items& items) = 0;
   Rect Inner() const;
   static void PutCenter(Node* item, Vec2 center);
 
  private:
-  const Items& Gather();
+  void Gather();
   void PlaceIfChanged();
 
   Items gathered;
-  std::vector<float> placedFor;
+  std::vector<Vec2> placedFor;
   std::vector<Handle<Node>> placedItems;
 };
 

@@ -40,6 +40,7 @@ class Painter {
   void BeginFrame();
   void Begin(const Node& node, const Inherited& inherited);
   void Submit();
+  void Release();  // its GL objects
 
  private:
   struct Vertex {

@@ -32,6 +32,7 @@ class ScrollView : public PointerListener {
   bool OnWheel(float notches) override;
 
  protected:
+  void OnCreate() override;
   void OnLateFrame() override;
   void OnDisable() override;
 
@@ -41,12 +42,14 @@ class ScrollView : public PointerListener {
   float Range() const;
   void SetOffset(float offset);
   float Along(Vec2 canvasPoint) const;
+  void Jump(std::function<float()> offset);
   void Coast(float seconds);
   void PlaceThumb();
 
   Handle<Node> thumb;
   bool dragged = false;
-  bool placed = false;
+  Action request;  // the last jump, made again a frame later, when the rows that it replaced are gone
+  std::int64_t requestFrame = 0;
   float grip = 0;   // the offset less the pointer's place, while dragged
   float speed = 0;  // units a second
 };

@@ -55,6 +55,7 @@ class Text : public Graphic {
   float DrawnFontSize();
   bool IsCut();    // some of it gave way to the ellipsis
   void FitNode();  // applies `fit` now, which each frame does by itself
+  static void FitNodesBelow(const Node* root);  // everywhere for null
 
   // Gives the text of a key in the player's language, or nothing when there is no such key.
   using Lookup = std::function<std::optional<std::string>(const std::string& tableAndKey)>;
@@ -66,6 +67,7 @@ class Text : public Graphic {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   const TextBlock& Block();

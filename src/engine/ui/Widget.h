@@ -6,6 +6,7 @@
 
 struct Inherited {
   Rect clip{};  // canvas units
+  int order = 0;
   float alpha = 1;
   bool grey = false;
   bool interactable = true;
@@ -14,6 +15,8 @@ struct Inherited {
   // For the eye only: a point is drawn at point * zoom + shift.
   float zoom = 1;
   Vec2 shift{0};
+
+  void ClipTo(const Rect& bounds);
 };
 
 class Widget : public Component {

@@ -1,0 +1,206 @@
+#include "engine/ui/Painter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/Gl.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteData.h"
+
+namespace {
+
+// Grey and additive pictures need no shader of their own: the one is a second picture, the other has alpha 0.
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 pointAndUv;
+layout(location = 1) in vec4 tint;
+uniform vec2 halfCanvas;
+out vec2 uv;
+out vec4 color;
+void main() {
+  uv = pointAndUv.zw;
+  color = tint;
+  gl_Position = vec4(pointAndUv.xy / halfCanvas, 0.0, 1.0);
+})";
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = texture(picture, uv) * color; })";
+
+// A sprite is halved until no more than this many of its pixels fall on one of the view's. Small ones stay finer,
+// because their outlines show it and they cost little room.
+constexpr float kFinestSmall = 2.05f, kFinestLarge = 1.6f;
+constexpr float kSmallArea = 260 * 320;
+constexpr int kMostHalvings = 5;
+
+constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
+
+Picture Greyed(Picture picture) {
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+    std::uint8_t* pixel = &picture.pixels[i];
+    std::fill_n(pixel, 3, static_cast<std::uint8_t>(glm::dot(Vec3(pixel[0], pixel[1], pixel[2]), kLuminance)));
+  }
+  return picture;
+}
+
+void PutViewportOnView() {
+  glViewport(Window::ViewOrigin().x, Window::ViewOrigin().y, Window::ViewSize().x, Window::ViewSize().y);
+}
+
+}  // namespace
+
+Painter::Patch Painter::PatchOf(const Sprite& sprite, float unitsPerPixel, bool grey) {
+  if (!sprite) return Atlas::White();
+  const float finest = sprite.Size().x * sprite.Size().y <= kSmallArea ? kFinestSmall : kFinestLarge;
+  int halvings = 0;
+  for (float shown = unitsPerPixel * PixelsPerUnit(); shown * finest < 1 && halvings < kMostHalvings; shown *= 2) {
+    ++halvings;
+  }
+  grey |= state.grey;
+  const std::uint64_t key = std::uint64_t{sprite.data->id} << 8 | halvings << 1 | int{grey};
+  if (const Atlas::Entry* entry = Atlas::Find(key)) return entry->patch;
+  const Picture& picture = sprite.data->Level(halvings);
+  return (grey ? Atlas::Add(key, Greyed(picture)) : Atlas::Add(key, picture)).patch;
+}
+
+void Painter::Quad(const Patch& patch, const Rect& rect, Color color, Blend blend) {
+  const Corner corners[] = {{rect.min, {0, 0}, color},
+                            {{rect.max.x, rect.min.y}, {1, 0}, color},
+                            {rect.max, {1, 1}, color},
+                            {{rect.min.x, rect.max.y}, {0, 1}, color}};
+  Polygon(patch, corners, blend);
+}
+
+void Painter::Polygon(const Patch& patch, std::span<const Corner> convex, Blend blend) {
+  shape.clear();
+  bool inside = true;
+  for (const Corner& corner : convex) {
+    Vec3 rgb(corner.color.r, corner.color.g, corner.color.b);
+    if (state.grey) rgb = Vec3(glm::dot(rgb, kLuminance));
+    const float alpha = Clamp01(corner.color.a * state.alpha);
+    shape.push_back({ToCanvas(corner.point), glm::mix(patch.uv.min, patch.uv.max, corner.uv),
+                     Vec4(rgb * alpha, blend == Blend::Additive ? 0 : alpha)});
+    inside &= state.clip.Contains(shape.back().point);
+  }
+  if (!inside) CutToClip();
+  if (shape.size() < 3) return;
+
+  const bool opaque = blend == Blend::Opaque;
+  if (batches.empty() || batches.back().custom || batches.back().texture != patch.texture ||
+      batches.back().opaque != opaque) {
+    batches.push_back({patch.texture, opaque, static_cast<int>(vertices.size())});
+  }
+  for (std::size_t i = 2; i < shape.size(); ++i) vertices.insert(vertices.end(), {shape[0], shape[i - 1], shape[i]});
+  batches.back().count = static_cast<int>(vertices.size()) - batches.back().first;
+}
+
+// Cutting the shapes, where a scissor would do, keeps a list in the same draw call as its surroundings.
+void Painter::CutToClip() {
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side % 2;
+    const auto depth = [&](const Vertex& v) {
+      return side < 2 ? v.point[axis] - state.clip.min[axis] : state.clip.max[axis] - v.point[axis];
+    };
+    scratch.clear();
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+      const Vertex &a = shape[i], &b = shape[(i + 1) % shape.size()];
+      if (depth(a) >= 0) scratch.push_back(a);
+      if (depth(a) * depth(b) < 0) {
+        const float t = depth(a) / (depth(a) - depth(b));
+        scratch.push_back({glm::mix(a.point, b.point, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)});
+      }
+    }
+    shape.swap(scratch);
+  }
+}
+
+void Painter::Custom(Action draw) { batches.push_back({.custom = std::move(draw), .clip = state.clip}); }
+
+Rect Painter::ToPixels(const Rect& rect) const {
+  const Vec2 center = ToCanvas(rect.Center());
+  const Vec2 half = (glm::abs(axisX) * rect.Size().x + glm::abs(axisY) * rect.Size().y) / 2.f;
+  return {Canvas::ToScreen(center - half), Canvas::ToScreen(center + half)};
+}
+
+float Painter::PixelsPerUnit() const {
+  return std::max(glm::length(axisX), glm::length(axisY)) * Canvas::PixelsPerUnit();
+}
+
+void Painter::BeginFrame() {
+  vertices.clear();
+  batches.clear();
+  glActiveTexture(GL_TEXTURE0);
+  Atlas::BeginFrame();
+}
+
+void Painter::Begin(const Node& node, const Inherited& inherited) {
+  state = inherited;
+  const Mat4& world = node.WorldMatrix();
+  origin = Vec2(world[3]) * state.zoom + state.shift;
+  axisX = Vec2(world[0]) * state.zoom;
+  axisY = Vec2(world[1]) * state.zoom;
+}
+
+void Painter::Submit() {
+  if (batches.empty()) return;
+  if (!program) {
+    program = Gl::Link(kVertexShader, kFragmentShader);
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &buffer);
+  }
+  BindState();
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+
+  for (const Batch& batch : batches) {
+    if (batch.custom) {
+      RunCustom(batch);
+      continue;
+    }
+    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    Gl::CountDrawCall();
+  }
+  glBindVertexArray(0);
+  batches.clear();
+}
+
+void Painter::BindState() const {
+  for (GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "halfCanvas"), Canvas::Size().x / 2, Canvas::Size().y / 2);
+  glBindVertexArray(vertexArray);
+}
+
+void Painter::RunCustom(const Batch& batch) const {
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  const glm::ivec2 low = glm::round(Canvas::ToScreen(batch.clip.min));
+  const glm::ivec2 size = glm::ivec2(glm::round(Canvas::ToScreen(batch.clip.max))) - low;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(Window::ViewOrigin().x + low.x, Window::ViewOrigin().y + low.y, size.x, size.y);
+  glBindVertexArray(0);
+  batch.custom();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  PutViewportOnView();
+  BindState();
+}
+
+void Painter::Release() {
+  Atlas::Release();
+  if (!program) return;
+  glDeleteProgram(std::exchange(program, 0));
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteBuffers(1, &buffer);
+}

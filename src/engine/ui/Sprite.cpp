@@ -1,0 +1,114 @@
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/ui/SpriteData.h"
+
+namespace {
+
+std::filesystem::path FileOf(const std::string& name) {
+  const std::string file = "art/" + name + ".png";
+  return (Assets::Exists("art/" + name + ".svg") ? Assets::BuiltRoot() : Assets::Root()) / file;
+}
+
+Vec4 ReadBorders(const std::string& name) {
+  constexpr std::string_view kAttribute = "data-slice=\"";
+  constexpr std::size_t kLongestValue = 64;
+  const std::string drawing = Assets::ReadText("art/" + name + ".svg").value_or("");
+  Vec4 borders{0};
+  if (const std::size_t at = drawing.find(kAttribute); at != std::string::npos) {
+    std::istringstream(drawing.substr(at + kAttribute.size(), kLongestValue)) >> borders.x >> borders.y >> borders.z >>
+        borders.w;
+  }
+  return borders;
+}
+
+Picture Halved(const Picture& large) {
+  Picture small{(large.width + 1) / 2, (large.height + 1) / 2};
+  small.pixels.resize(std::size_t{4} * small.width * small.height);
+  std::uint8_t* out = small.pixels.data();
+  for (int y = 0; y < small.height; ++y) {
+    const std::uint8_t* upper = &large.pixels[std::size_t{4} * large.width * 2 * y];
+    const std::uint8_t* lower = 2 * y + 1 < large.height ? upper + 4 * large.width : upper;
+    for (int x = 0; x < small.width; ++x) {
+      const int left = 8 * x, right = 2 * x + 1 < large.width ? left + 4 : left;
+      for (int c = 0; c < 4; ++c) {
+        *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+      }
+    }
+  }
+  return small;
+}
+
+}  // namespace
+
+SpriteData::SpriteData() {
+  static std::uint32_t count = 0;
+  id = ++count;
+}
+
+SpriteData& SpriteData::Loaded() {
+  if (!levels.empty()) return *this;
+  try {
+    Adopt(Picture::Load(FileOf(name)));
+    borders = ReadBorders(name);
+  } catch (const AssetError& error) {
+    Log::Error("{}", error.what());
+    Adopt({1, 1, {0, 0, 0, 0}});
+  }
+  return *this;
+}
+
+void SpriteData::Adopt(Picture picture) {
+  opaque = true;
+  for (std::size_t i = 3; opaque && i < picture.pixels.size(); i += 4) opaque = picture.pixels[i] == 255;
+  if (!opaque) Gl::Premultiply(picture);
+  levels.push_back(std::move(picture));
+}
+
+const Picture& SpriteData::Level(int halvings) {
+  Loaded();
+  while (std::ssize(levels) <= halvings) levels.push_back(Halved(levels.back()));
+  return levels[halvings];
+}
+
+Sprite Sprite::Load(const std::string& name) {
+  static std::unordered_map<std::string, Sprite> known;
+  if (const auto found = known.find(name); found != known.end()) return found->second;
+
+  Sprite sprite;
+  if (name.find("..") != std::string::npos) return sprite;
+  if (!Assets::Exists("art/" + name + ".svg") && !Assets::Exists("art/" + name + ".png")) return sprite;
+  sprite.data = std::make_shared<SpriteData>();
+  sprite.data->name = name;
+  return known[name] = sprite;
+}
+
+Sprite Sprite::FromPicture(Picture picture) {
+  Sprite sprite;
+  if (picture.pixels.empty()) return sprite;
+  sprite.data = std::make_shared<SpriteData>();
+  sprite.data->Adopt(std::move(picture));
+  return sprite;
+}
+
+const std::string& Sprite::Name() const {
+  static const std::string none;
+  return data ? data->name : none;
+}
+
+Vec2 Sprite::Size() const { return data ? Vec2(data->Level(0).width, data->Level(0).height) : Vec2(0); }
+
+Vec4 Sprite::Borders() const { return data ? data->Loaded().borders : Vec4(0); }
+
+bool Sprite::IsOpaque() const { return data && data->Loaded().opaque; }
+
+void FieldCodec<Sprite>::Read(const Value& value, Sprite& field) {
+  field = Sprite::Load(value.String());
+  if (!field && !value.String().empty()) value.Fail("there is no sprite \"" + value.String() + "\"");
+}

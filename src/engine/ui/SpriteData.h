@@ -1,0 +1,20 @@
+#pragma once
+// The pixels behind a Sprite, for the toolkit alone.
+
+#include <deque>
+
+#include "engine/platform/Window.h"
+
+struct SpriteData {
+  SpriteData();
+
+  SpriteData& Loaded();
+  const Picture& Level(int halvings);  // premultiplied
+  void Adopt(Picture picture);
+
+  std::uint32_t id;
+  std::string name;
+  Vec4 borders{0};
+  bool opaque = false;
+  std::deque<Picture> levels;
+};
