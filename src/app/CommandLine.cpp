@@ -21,7 +21,7 @@ void CommandLine::Choice(const std::string& name, std::string& value, const std:
 }
 
 void CommandLine::Size(const std::string& name, glm::ivec2& value, const std::string& help) {
-  constexpr int kSmallest = 90, kLargest = 8192;
+  static constexpr int kSmallest = 90, kLargest = 8192;
   const auto read = [name, &value](const std::string& text) {
     char leftOver = 0;
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &value.x, &value.y, &leftOver) != 2 ||

@@ -122,6 +122,7 @@ class Fields {
 // Adds a member under its own name: fields.FIELD(price).ACTION(OnBuy).
 #define FIELD(member) Add(#member, member)
 #define OPTIONAL_FIELD(member) Optional(#member, member)
+#undef ACTION  // GoogleMock has one too, which no test uses
 #define ACTION(method) Action(#method, &std::remove_pointer_t<decltype(this)>::method)
 
 template <class T>

@@ -103,7 +103,11 @@ const std::string& Transfer::Body() const { return state->body; }
 int Transfer::OpenCount() { return openCount; }
 
 void Transfer::WaitForActivity(std::chrono::milliseconds limit) {
-  curl_multi_wait(Pool(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (int running = 0; curl_multi_perform(Pool(), &running) == CURLM_OK && running > 0;) {
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    curl_multi_wait(Pool(), nullptr, 0, 5, nullptr);
+  }
 }
 
 }  // namespace OV::Http

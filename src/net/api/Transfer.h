@@ -22,7 +22,7 @@ class Transfer {
   const std::string& Body() const;  // empty when the reply broke off
 
   static int OpenCount();
-  // For tests and tools whose frames outrun the network: sleeps until some transfer can move, or the limit.
+  // For tests and tools whose frames outrun the network: moves the transfers until all have ended, or the limit.
   static void WaitForActivity(std::chrono::milliseconds limit);
 
  private:

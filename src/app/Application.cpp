@@ -1,0 +1,56 @@
+#include "app/Application.h"
+
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Frame.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "net/match/NetworkManager.h"
+#include "services/Settings.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds kFrameTime(1'000'000 / 60);
+constexpr std::chrono::milliseconds kMinimisedNap(50);
+
+}  // namespace
+
+Application::Application(const Options& options) : profile(options.profileFolder) {
+  Settings::Open(profile.Folder() / "settings.json");
+  Credentials::Open(profile.Folder(), options.keyring);
+  if (options.serverUrl.empty()) {
+    server = std::make_unique<LocalServer::Server>(LocalServer::Options{
+        .dataDir = profile.Folder() / "server", .assetsDir = Assets::Root(), .clock = Clock::Now, .seed = options.serverSeed});
+  }
+  NetworkManager::_addrGameServer = server ? server->Url() : options.serverUrl;
+  while (NetworkManager::_addrGameServer.ends_with('/')) NetworkManager::_addrGameServer.pop_back();
+  Scenes::SetOrder({kBootScene, "UI", "Loading", "GameScene"});
+}
+
+Application::~Application() {
+  Loop::Reset();
+  Settings::Open({});
+  Credentials::Open({});
+}
+
+void Application::Play(const std::string& firstScene) {
+  Scenes::LoadNow(firstScene);
+  Stopwatch::time_point last = Stopwatch::now();
+  for (Window::PollEvents(); !Loop::IsQuitting(); Window::PollEvents()) {
+    // Like a phone game in the background, it stands still; those who care about the absence read the wall clock.
+    if (Window::IsMinimised()) {
+      std::this_thread::sleep_for(kMinimisedNap);
+      continue;
+    }
+    const Stopwatch::time_point start = Stopwatch::now();
+    Loop::Step(std::chrono::duration<float>(start - std::exchange(last, start)).count());
+    Frame::Draw();
+    Window::Present();
+    std::this_thread::sleep_until(start + kFrameTime);
+  }
+}
