@@ -30,7 +30,7 @@ void Line::Describe(Fields& fields) {
 void Line::Paint(Painter& painter) {
   std::vector<Vec2> path;
   std::vector<float> distances;
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     if (!path.empty() && !(glm::distance(point, path.back()) > kShortest)) continue;
     distances.push_back(path.empty() ? 0 : distances.back() + glm::distance(point, path.back()));
     path.push_back(point);
@@ -39,7 +39,8 @@ void Line::Paint(Painter& painter) {
 
   const float length = distances.back(), tileLength = tile >= 1 ? tile : length;
   const float phase = static_cast<float>(std::fmod(Clock::Time() * flow, 1.0)) * tileLength;
-  const Painter::Patch patch = painter.PatchOf(sprite, std::max(width, endWidth.value_or(0)) / std::max(sprite.Size().y, 1.f));
+  const Painter::Patch patch =
+      painter.PatchOf(sprite, std::max(width, endWidth.value_or(0)) / std::max(sprite.Size().y, 1.f));
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const Vec2 firstSide = SideAt(path, i), lastSide = SideAt(path, i + 1);
     // The atlas cannot repeat a picture, so each tile is a piece of its own.
