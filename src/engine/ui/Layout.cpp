@@ -94,7 +94,7 @@ void Layout::PutCenter(Node* item, Vec2 center) {
 
 void Stack::Describe(Fields& fields) {
   Layout::Describe(fields);
-  fields.FIELD(spacing).FIELD(align).FIELD(across).FIELD(expand);
+  fields.FIELD(spacing).FIELD(align).FIELD(across).FIELD(expand).FIELD(minLength);
 }
 
 float Stack::Length(const Items& items) const {
@@ -103,7 +103,7 @@ float Stack::Length(const Items& items) const {
   return length;
 }
 
-void Stack::FitNode(const Items& items) { SetLength(*node, axis, Length(items) + padding[axis] + padding[axis + 2]); }
+void Stack::FitNode(const Items& items) { SetLength(*node, axis, std::max(minLength, Length(items) + padding[axis] + padding[axis + 2])); }
 
 void Stack::Place(const Items& items) {
   const int other = 1 - axis;
