@@ -1,0 +1,66 @@
+#include "engine/ScreenTest.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Frame.h"
+
+namespace {
+
+class Painting : public ScreenTest {
+ protected:
+  void SetUp() override {
+    if (!Window::IsOpen()) Window::Open({.offscreen = true});
+  }
+
+  static unsigned RgbAt(Vec2 point) {
+    Frame::Draw();
+    const Picture picture = Window::Capture();
+    const glm::ivec2 pixel = Canvas::ToScreen(point);
+    const std::uint8_t* at = &picture.pixels[4 * ((picture.height - 1 - pixel.y) * picture.width + pixel.x)];
+    return at[0] << 16 | at[1] << 8 | at[2];
+  }
+};
+
+TEST_F(Painting, AnImageCoversWhatItShouldAndNoMore) {
+  const struct {
+    const char* keys;
+    Vec2 white, black;
+  } cases[] = {
+      {R"("Image": { "fill": 0.25 })", {-120, 0}, {-80, 0}},
+      {R"("Image": { "fill": 0.25, "fillFrom": "top" })", {0, 120}, {0, 80}},
+      {R"("Image": { "fill": 0.625, "fillFrom": "clockwise" })", {-80, -120}, {-120, -80}},
+      {R"("Image": { "fill": 0.25, "fillFrom": "counterClockwise" })", {-190, 190}, {20, 100}},
+      {R"("Image": { "sprite": "kit/rounded", "fill": 0.5 })", {-4, 150}, {-4, 196}},
+      {R"("Clip": {}, "children": [ { "size": 900, "rotation": 30, "Image": {} } ])", {196, 196}, {204, 0}},
+      {R"("rotation": [0, 120, 0], "Image": {},
+          "children": [ { "size": 100, "rotation": [0, 180, 0], "Image": {} } ])", {0, 0}, {0, 100}},
+  };
+  for (const auto& [keys, white, black] : cases) {
+    Show(fmt::format(R"({{ "anchor": "fill", "Image": {{ "color": "black" }} }}, {{ "size": 400, {} }})", keys));
+    EXPECT_EQ(RgbAt(white), 0xffffffu) << keys;
+    EXPECT_EQ(RgbAt(black), 0u) << keys;
+    Loop::Reset();
+  }
+}
+
+TEST_F(Painting, WhatAnOpaquePageHidesIsLeftOutOnlyWhileItIsOpaque) {
+  Show(R"({ "size": 400, "Image": { "color": "#ff0000" } },
+          { "name": "Page", "template": "Page", "top": "black", "bottom": "black", "CanvasGroup": {} })");
+  EXPECT_TRUE(Canvas::HidesWorld());
+  EXPECT_EQ(RgbAt({0, 0}), 0u);
+  screen->At<CanvasGroup>("Page")->alpha = 0.6f;
+  EXPECT_FALSE(Canvas::HidesWorld());
+  EXPECT_EQ(RgbAt({0, 0}), 0x660000u);
+}
+
+TEST_F(Painting, PicturesStayRightWhileTheAtlasFillsAndStartsAgain) {
+  Show(R"({ "name": "Kept", "position": [0, 600], "Image": { "sprite": "kit/circle" } },
+          { "name": "Changing", "size": 1000, "Image": {} })");
+  for (unsigned shade = 1; shade < 80; ++shade) {
+    Picture picture{500, 500, std::vector<std::uint8_t>(4 * 500 * 500, 255)};
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) picture.pixels[i] = shade;
+    screen->At<Image>("Changing")->sprite = Sprite::FromPicture(std::move(picture));
+    ASSERT_EQ(RgbAt({0, 0}), shade << 16 | 0xffff);
+    ASSERT_EQ(RgbAt({0, 600}), 0xffffffu);
+  }
+}
+
+}  // namespace
