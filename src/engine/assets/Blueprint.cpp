@@ -106,6 +106,21 @@ void ApplyStyles(AssetJson& json) {
   for (AssetJson& inner : json) ApplyStyles(inner);
 }
 
+// A file whose root is another template takes that one's parameters too.
+void HandOnArguments(AssetJson& instance, AssetJson& root) {
+  const AssetJson* base = &root;
+  for (int depth = 0; depth < kDeepestNesting && base->contains("template"); ++depth) {
+    base = RawFile(FileOf((*base)["template"]));
+    if (!base) return;
+    if (!base->contains("params")) continue;
+    for (const auto& [name, fallback] : (*base)["params"].items()) {
+      if (!instance.contains(name)) continue;
+      root[name] = std::move(instance[name]);
+      instance.erase(name);
+    }
+  }
+}
+
 }  // namespace
 
 class BlueprintReader {
@@ -116,6 +131,7 @@ class BlueprintReader {
     try {
       if (depth > kDeepestNesting) throw std::runtime_error("a template contains itself");
       node = FillParameters(raw, instance);
+      HandOnArguments(instance, node);
     } catch (const std::exception& error) {
       throw AssetError(fmt::format("{}: {}", file, error.what()));
     }
