@@ -9,16 +9,20 @@
 namespace LocalServer {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Grade, pieces, gold, pieceGold, dealPieces, dealGems)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Item, id, grade, accuracy, guide, skins, skills, skillChance, goldBonus, perk, perkAmount, perkLevel)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Item, id, grade, accuracy, guide, skins, skills, skillChance, goldBonus,
+                                                perk, perkAmount, perkLevel)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Catalogue, grades, characters, clubs, balls, emojiSets)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Refill, cap, minutes, gemPrice, gemAmount, adAmount, adsPerDay)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Chest, cards, gold, pieces, odds, unlockMinutes, unlockGems, shopGems)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress::Start, gold, characters, club, ball, gift)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress::Tutorial, chest, gems, gold)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, start, tutorial, levelExp, levelGems, interstitialLevel, stamina, tickets, chests, spareSkinGems, emojiPercent, linkGift)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Stadium, level, fee, feeGems, prize, winExp, loseExp, holeInOneGold, coinGold, rivalLevel, power, accuracy, wind, openGems, chestOdds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Progress, start, tutorial, levelExp, levelGems, interstitialLevel, stamina, tickets,
+                                   chests, spareSkinGems, emojiPercent, linkGift)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Stadium, level, fee, feeGems, prize, winExp, loseExp, firstInGold, coinGold,
+                                   rivalLevel, power, accuracy, wind, openGems, chestOdds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(HoleChest, hole, chest)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tour, holes, stamina, holeGold, holeInOneGold, coinGold, finishGold, holeExp, power, accuracy, wind, openGems, chests)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tour, holes, stamina, holeGold, holeInOneGold, coinGold, finishGold, holeExp, power,
+                                   accuracy, wind, openGems, chests)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Sector, weight, prize)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Modes::Milestone, every, gold, card)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Modes::Wheels, gemPrice, everyHoles, free, gem)
@@ -32,11 +36,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Seasons, leagueBands, localBands, worldBands,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Mission, count, points, reward)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Streak, days, choices)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TimedReward, minutes, reward)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Daily, missions, missionPoints, missionChest, attendance, streaks, freeGold, freeChest, adChest, adRewards, flyingRewards, oneMoreChests, adEntries)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Daily, missions, missionPoints, missionChest, attendance, streaks, freeGold,
+                                   freeChest, adChest, adRewards, flyingRewards, oneMoreChests, adEntries)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GemPack, num, bonusPercent, price)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GoldPack, num, bonusPercent, gems)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Shop::StarterPack, gems, gold, chest, price, priceBefore, multiple)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Shop, gemPacks, goldPacks, starterPack, premiumDeal, bundles, freeOffer, levelOfferFrom, cardOfferDeals)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Shop, gemPacks, goldPacks, starterPack, premiumDeal, bundles, freeOffer,
+                                   levelOfferFrom, cardOfferDeals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalNames, nickStarts, nickEnds, countries, countryOfLanguage)
 
 namespace {
@@ -127,7 +133,8 @@ bool Economy::Exists(const Reward& reward) const {
     case Goods::Club:
     case Goods::Ball: return Within(reward.param, items.Of(reward.type).size());
     case Goods::Skin:
-      return Within(reward.num, items.characters.size()) && Within(reward.param, ById(items.characters, reward.num).skins);
+      return Within(reward.num, items.characters.size()) &&
+             Within(reward.param, ById(items.characters, reward.num).skins);
     case Goods::Emoji: return Within(reward.param, items.emojiSets);
     default: return true;
   }

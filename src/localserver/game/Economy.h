@@ -17,8 +17,8 @@ const Row& ById(const std::vector<Row>& rows, int id) {
 }
 
 struct Grade {
-  std::vector<int> pieces, gold;  // the price of leaving each level
-  int pieceGold = 0;              // refunded for a piece that no level needs
+  std::vector<int> pieces, gold;     // the price of leaving each level
+  int pieceGold = 0;                 // refunded for a piece that no level needs
   int dealPieces = 0, dealGems = 0;  // one purchase of a daily special
 };
 
@@ -76,7 +76,7 @@ struct Progress {
 };
 
 struct Stadium {
-  int level = 0, fee = 0, feeGems = 0, prize = 0, winExp = 0, loseExp = 0, holeInOneGold = 0, coinGold = 0;
+  int level = 0, fee = 0, feeGems = 0, prize = 0, winExp = 0, loseExp = 0, firstInGold = 0, coinGold = 0;
   int rivalLevel = 0, power = 0, accuracy = 0, wind = 0, openGems = 0;
   std::vector<int> chestOdds;
 };

@@ -5,9 +5,10 @@
 namespace LocalServer {
 namespace {
 
-constexpr int kMostHolesInOne = 5;     // four holes and a shoot-out
-constexpr int kNoLevelLimit = 999;     // no stadium closes to a player who outgrows it
-constexpr int kRankChangeRows = 12;    // the climb that the client animates is at most ten places long
+constexpr int kMatchHoles = 4;
+constexpr int kMostHolesReported = 18;
+constexpr int kNoLevelLimit = 999;         // no stadium closes to a player who outgrows it
+constexpr int kRankChangeRows = 12;        // the climb that the client animates is at most ten places long
 constexpr int kBonusPercentPerLevel = 10;  // of the level-1 value, as the client shows it
 
 Json Stadiums(Call& call) {
@@ -21,7 +22,7 @@ Json Stadiums(Call& call) {
                     {"ENTER_MAX_LV", kNoLevelLimit},
                     {"WIN_EXP", stadium.winExp},
                     {"LOSE_EXP", stadium.loseExp},
-                    {"FIRST_HOLEIN", stadium.holeInOneGold},
+                    {"FIRST_HOLEIN", stadium.firstInGold},
                     {"INGAME_COIN", stadium.coinGold},
                     {"AI_LV", stadium.rivalLevel},
                     {"AI_LV_SHOOT", stadium.rivalLevel},
@@ -60,22 +61,24 @@ void WinChest(Call& call, int id, Json& reply) {
   const int slot = call.PutInSlot(id);
   if (slot == 0) return;
   const Chest& chest = ById(call.economy.progress.chests, id);
-  reply["boxInfo"] = {{"slotId", slot}, {"CHEST", id}, {"UNLOCK_TIME", chest.unlockMinutes}, {"UNLOCK_PRICE", chest.unlockGems}};
+  reply["boxInfo"] = {
+      {"slotId", slot}, {"CHEST", id}, {"UNLOCK_TIME", chest.unlockMinutes}, {"UNLOCK_PRICE", chest.unlockGems}};
 }
 
 Json BattleEnd(Call& call) {
   Player& player = call.player;
   const bool won = call.form.Integer("win", 0, 1);
-  const int firstHolesInOne = call.form.Integer("firstHoleInOne", 0, kMostHolesInOne);
+  // Despite their names, these count the holes finished before the rival, and the holes finished at all.
+  const int holedFirst = std::min(call.form.Integer("firstHoleInOne", 0, kMostHolesReported), kMatchHoles);
+  call.form.Integer("holeInOneCount", 0, kMostHolesReported);
   const int coins = call.form.Integer("coinCount", 0, kMostCoins);
-  call.form.Integer("holeInOneCount", 0, kMostHolesInOne);
 
   const bool tutorial = player.tutorialStep == 0;  // the one match that needs no entry
   Require(tutorial || player.battleStadium != 0, Error::NoGame);
   const Stadium& stadium = ById(call.economy.modes.stadiums, std::max(std::exchange(player.battleStadium, 0), 1));
 
   const int gold = won ? stadium.prize : 0;
-  const std::int64_t bonus = DeckBonus(call, gold) + firstHolesInOne * stadium.holeInOneGold + coins * stadium.coinGold;
+  const std::int64_t bonus = DeckBonus(call, gold) + holedFirst * stadium.firstInGold + coins * stadium.coinGold;
   const int exp = MaxExp(call) == 0 ? 0 : won ? stadium.winExp : stadium.loseExp;
   player.gold += gold + bonus;
   ++player.plays;
@@ -126,7 +129,8 @@ void GainExp(Call& call, int exp, Json& reply, const char* stadiumKey) {
     player.exp -= MaxExp(call);
     ++player.level;
     levelGems += call.economy.progress.levelGems;
-    for (const Stadium& stadium : call.economy.modes.stadiums) stadiumGems += stadium.level == player.level ? stadium.openGems : 0;
+    for (const Stadium& stadium : call.economy.modes.stadiums)
+      stadiumGems += stadium.level == player.level ? stadium.openGems : 0;
   }
   if (MaxExp(call) == 0) player.exp = 0;
   player.gems += levelGems + stadiumGems;
@@ -139,7 +143,8 @@ std::int64_t DeckBonus(Call& call, std::int64_t gold) {
   std::int64_t hundredthsOfPercent = 0;
   for (int slot = 0; slot < kDeckSlots; ++slot) {
     const OwnedItem golfer = call.player.InDeck(DeckType::Pvp, Goods::Character, slot);
-    hundredthsOfPercent += ById(characters, golfer.id).goldBonus * (100 + kBonusPercentPerLevel * (golfer.level - 1)) / kDeckSlots;
+    hundredthsOfPercent +=
+        ById(characters, golfer.id).goldBonus * (100 + kBonusPercentPerLevel * (golfer.level - 1)) / kDeckSlots;
   }
   for (const OwnedItem& golfer : call.player.characters) {
     const Item& item = ById(characters, golfer.id);
