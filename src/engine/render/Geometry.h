@@ -47,14 +47,16 @@ class Geometry {
 
   const Triangles& Data() const { return triangles; }
   const Bounds& Extent() const { return bounds; }
-  const std::vector<Face>& BroadFaces() const { return broadFaces; }  // those large enough to take a shadow
+  std::size_t Serial() const { return serial; }  // no other geometry has it, even after this one is gone
+  const std::vector<Face>& BroadFaces() const;  // those large enough to take a shadow
 
   void Draw() const;  // for the renderer
 
  private:
   Triangles triangles;
   Bounds bounds;
-  std::vector<Face> broadFaces;
+  std::size_t serial;
+  mutable std::optional<std::vector<Face>> broadFaces;
   mutable unsigned vertexArray = 0;
   mutable std::array<unsigned, 2> buffers{};
 };

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/render/Drawable.h"
-#include "engine/render/Geometry.h"
 
 class GroundShadow final : public Drawable {
  public:
@@ -16,12 +15,10 @@ class GroundShadow final : public Drawable {
 
   void Describe(Fields& fields) override;
   void Submit(Render::DrawList& list) override;
+  void Cast(Render::DrawList& list);  // for the list, once it knows all the ground
 
-  struct Baked;
+  struct Cache;
 
  private:
-  void SubmitBlob(Render::DrawList& list) const;
-  void SubmitSilhouette(Render::DrawList& list);
-
-  std::shared_ptr<const Baked> baked;
+  std::shared_ptr<Cache> cache;
 };

@@ -45,12 +45,15 @@ class StaticBatch final : public Drawable {
   void Describe(Fields& fields) override;
   void Submit(Render::DrawList& list) override;
   void Rebuild() { stale = true; }  // after moving or tinting something below it
+  static void RefreshAll();  // for the renderer, before any mesh is asked
 
  private:
   struct Piece {
     GeometryRef geometry;
     MaterialRef material;
   };
+  void OnEnable() override;
+  void OnDisable() override;
   void Merge();
 
   std::vector<Piece> pieces;

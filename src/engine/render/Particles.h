@@ -67,13 +67,14 @@ class Particles final : public Drawable {
   void OnDisable() override;
   void OnLateFrame() override;
   void Advance(float seconds);
+  bool IsLocal() const { return local || IsHosted(); }
   float Roll(Vec2 range);
   Particle Spawn();
 
   std::vector<Particle> alive;
   std::minstd_rand dice;
   bool emitting = false;
-  bool burstDue = false;
+  bool burstDue = false, endingDue = false;
   float time = 0;
   float owed = 0;  // the fraction of a particle that the rate has earned
 };

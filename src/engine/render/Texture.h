@@ -16,7 +16,7 @@ class Texture {
   explicit operator bool() const { return image != nullptr; }
   bool operator==(const Texture&) const = default;
 
-  unsigned Id() const;  // for the renderer; plain white when empty
+  void Bind(bool repeat) const;  // for the renderer; plain white when empty
 
   struct Image;
 

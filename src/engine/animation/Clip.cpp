@@ -1,0 +1,128 @@
+#include "engine/animation/Clip.h"
+
+#include <algorithm>
+#include <map>
+#include <numbers>
+
+#include "engine/animation/Animator.h"
+
+namespace {
+
+float Bounce(float t) {
+  // Four arcs of a falling ball, each a quarter as high as the one before.
+  const float x = t * 2.75f;
+  if (x < 1) return x * x;
+  const float middle = x < 2 ? 1.5f : x < 2.5f ? 2.25f : 2.625f, halfWidth = x < 2 ? 0.5f : x < 2.5f ? 0.25f : 0.125f;
+  return 1 + (x - middle) * (x - middle) - halfWidth * halfWidth;
+}
+
+constexpr const char* kEaseNames[] = {"smooth", "linear", "in", "out", "back", "bounce", "elastic", "step"};
+constexpr float (*kEases[])(float) = {
+    [](float t) { return t * t * (3 - 2 * t); },
+    [](float t) { return t; },
+    [](float t) { return t * t; },
+    [](float t) { return t * (2 - t); },
+    [](float t) { return 1 + (t - 1) * (t - 1) * (2.7f * (t - 1) + 1.7f); },
+    Bounce,
+    [](float t) { return 1 - std::exp2(-8 * t) * (1 - t) * std::cos(t * 6 * std::numbers::pi_v<float>); },
+    [](float) { return 0.f; },
+};
+constexpr int kStepEase = 7;
+constexpr const char* kPropertyNames[] = {"position", "rotation", "scale", "active"};
+
+std::vector<Keyframe> ReadKeys(const Value& list, ClipSet::Property property) {
+  std::vector<Keyframe> keys;
+  for (const Value& key : list.Items()) {
+    const std::vector<Value> items = key.Items();
+    if (items.size() < 2 || items.size() > 3) key.Fail("a key is [seconds, value] or [seconds, value, ease]");
+    const float time = items[0].Float();
+    if (!keys.empty() && time < keys.back().time) key.Fail("comes before the key ahead of it");
+    if (property == ClipSet::Property::Active) {
+      keys.push_back({time, Vec3(items[1].Bool()), kEases[kStepEase]});
+    } else {
+      keys.push_back({time, items[1].AsVec3(property == ClipSet::Property::Scale ? 1 : 0),
+                      kEases[items.size() == 3 ? items[2].Choice(kEaseNames) : 0]});
+    }
+  }
+  return keys;
+}
+
+void ReadTracks(const Value& tracks, Clip& clip, std::vector<ClipSet::Channel>& channels) {
+  for (const auto& [path, properties] : tracks.Members()) {
+    for (const auto& [name, keys] : properties.Members()) {
+      const auto known = std::ranges::find(kPropertyNames, name);
+      if (known == std::end(kPropertyNames)) keys.Fail("is not position, rotation, scale or active");
+      const bool optional = path.ends_with('?');
+      const ClipSet::Channel channel{path.substr(0, path.size() - optional), static_cast<ClipSet::Property>(known - kPropertyNames), optional};
+      const auto same = [&](const auto& other) { return other.path == channel.path && other.property == channel.property; };
+      const std::size_t index = std::ranges::find_if(channels, same) - channels.begin();
+      if (index == channels.size()) channels.push_back(channel);
+      clip.tracks.resize(channels.size());
+      clip.tracks[index] = ReadKeys(keys, channel.property);
+      if (!clip.tracks[index].empty()) clip.length = std::max(clip.length, clip.tracks[index].back().time);
+    }
+  }
+}
+
+std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
+  auto set = std::make_shared<ClipSet>();
+  for (const auto& [name, written] : value.Members()) {
+    Clip clip{.name = name};
+    for (const auto& [key, member] : written.Members()) {
+      if (key == "tracks") {
+        ReadTracks(member, clip, set->channels);
+      } else if (key == "loop") {
+        clip.loop = member.Bool();
+      } else if (key == "fade") {
+        clip.fade = member.Float();
+      } else if (key == "trigger") {
+        clip.trigger = member.String();
+      } else if (key == "next") {
+        clip.next = member.String();
+        if (!value.Member(clip.next)) member.Fail("there is no clip \"" + clip.next + "\"");
+      } else if (key != "length") {
+        member.Fail("a clip has no such field");
+      }
+    }
+    if (const auto length = written.Member("length")) clip.length = length->Float();
+    set->clips.push_back(std::move(clip));
+  }
+  return set;
+}
+
+}  // namespace
+
+std::optional<Vec3> Clip::Sample(std::size_t channel, float time) const {
+  if (channel >= tracks.size() || tracks[channel].empty()) return {};
+  const std::vector<Keyframe>& keys = tracks[channel];
+  const auto after = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+  if (after == keys.begin()) return after->value;
+  const Keyframe& before = after[-1];
+  if (after == keys.end()) return before.value;
+  return glm::mix(before.value, after->value, after->ease((time - before.time) / (after->time - before.time)));
+}
+
+const Clip* ClipSet::Find(std::string_view name) const {
+  const auto found = std::ranges::find(clips, name, &Clip::name);
+  return found == clips.end() ? nullptr : &*found;
+}
+
+void FieldCodec<std::shared_ptr<const ClipSet>>::Read(const Value& value, std::shared_ptr<const ClipSet>& field) {
+  if (value.IsString()) {
+    static std::map<std::string, std::shared_ptr<const ClipSet>> loaded;
+    auto& set = loaded[value.String()];
+    if (!set) {
+      const std::optional<Value> file = Value::OfFile("animations/" + value.String());
+      if (!file) value.Fail("there is no animations/" + value.String() + ".json");
+      set = ReadSet(*file);
+    }
+    field = set;
+  } else {
+    field = ReadSet(value);
+  }
+  for (const ClipSet::Channel& channel : field->channels) {
+    if (value.Owner() && !channel.optional && !value.Owner()->Find(channel.path)) {
+      value.Fail("there is no node \"" + channel.path + "\" to animate");
+    }
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Keyframed clips as an Animator plays them. See docs/drawing.md.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct Keyframe {
+  float time;  // seconds
+  Vec3 value;
+  float (*ease)(float);  // on the way to this key
+};
+
+struct Clip {
+  std::string name, trigger, next;
+  float length = 0, fade = 0.1f;  // seconds
+  bool loop = false;
+  std::vector<std::vector<Keyframe>> tracks;  // one for each of the set's channels, empty where it leaves one alone
+
+  std::optional<Vec3> Sample(std::size_t channel, float time) const;
+};
+
+struct ClipSet {
+  enum class Property { Position, Rotation, Scale, Active };
+  struct Channel {
+    std::string path;
+    Property property;
+    bool optional = false;
+
+  };
+
+  std::vector<Channel> channels;
+  std::vector<Clip> clips;
+
+  const Clip* Find(std::string_view name) const;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Puts draw lists on the graphics card. All light and haze is worked out per vertex, so that a software renderer has
+// next to nothing to do for each pixel.
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Gl.h"
+
+namespace Render {
+
+struct Quality {
+  int samples = 0;  // of each pixel; 0 for no smoothing
+  bool realShadows = false;
+
+  static const Quality& Current();
+};
+
+// Notes where drawing goes, and goes back there when it ends.
+class FramebufferScope {
+ public:
+  FramebufferScope();
+  FramebufferScope(const FramebufferScope&) = delete;
+  ~FramebufferScope();
+
+  GLint framebuffer = 0;
+  glm::ivec4 viewport{0};
+
+ private:
+  bool scissored;
+};
+
+// Colour and depth to draw into, and a texture for the finished picture.
+class Target {
+ public:
+  Target() = default;
+  Target(const Target&) = delete;
+  ~Target() { Release(); }
+
+  void Bind(glm::ivec2 size, int samples);
+  GLuint Resolve() const;  // leaves the texture's framebuffer bound
+
+ private:
+  void Release();
+
+  glm::ivec2 size{0};
+  int samples = 0;
+  GLuint drawn = 0, resolved = 0, color = 0, depth = 0, texture = 0;
+};
+
+// Into the bound framebuffer, whose depth it clears. A sky fills what the meshes leave open.
+void Paint(const DrawList& list, const Sky* sky = nullptr);
+
+}  // namespace Render

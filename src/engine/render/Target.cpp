@@ -1,0 +1,80 @@
+// Where the painter draws, and how finely.
+
+#include <cstdlib>
+
+#include "engine/render/Painter.h"
+
+namespace Render {
+
+const Quality& Quality::Current() {
+  static const Quality quality = [] {
+    const char* wish = std::getenv("TANDREL_QUALITY");
+    const std::string_view name = wish ? wish : Window::IsSoftwareRenderer() ? "medium" : "high";
+    return Quality{name == "low" ? 0 : 4, name == "high"};
+  }();
+  return quality;
+}
+
+FramebufferScope::FramebufferScope() : scissored(glIsEnabled(GL_SCISSOR_TEST)) {
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, &viewport.x);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+FramebufferScope::~FramebufferScope() {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
+void Target::Bind(glm::ivec2 newSize, int newSamples) {
+  if (newSize != size || newSamples != samples) {
+    Release();
+    size = newSize, samples = newSamples;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+
+    const auto attach = [this](GLuint& buffer, GLenum format, GLenum attachment) {
+      glGenRenderbuffers(1, &buffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    if (samples) {
+      glGenFramebuffers(1, &drawn);
+      glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+      attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, samples ? drawn : resolved);
+  glViewport(0, 0, size.x, size.y);
+}
+
+GLuint Target::Resolve() const {
+  if (samples) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+  return texture;
+}
+
+void Target::Release() {
+  if (texture && Window::IsOpen()) {
+    const GLuint framebuffers[] = {drawn, resolved}, renderbuffers[] = {color, depth};
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteRenderbuffers(2, renderbuffers);
+    glDeleteTextures(1, &texture);
+  }
+  drawn = resolved = color = depth = texture = 0;
+}
+
+}  // namespace Render

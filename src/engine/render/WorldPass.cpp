@@ -1,0 +1,37 @@
+// The cameras' share of a frame.
+
+#include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Painter.h"
+
+namespace Render {
+namespace {
+
+void PaintCameras(const std::vector<Camera*>& cameras) {
+  for (const Camera* camera : cameras) {
+    const bool fills = camera->background.a > 0 || camera == cameras.front();
+    if (fills) {
+      glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Paint(DrawList::Of(*camera, Quality::Current().realShadows), fills ? Sky::Current() : nullptr);
+  }
+}
+
+void DrawWorld() {
+  const std::vector<Camera*> cameras = Camera::Running();
+  if (cameras.empty()) return;
+  const FramebufferScope window;
+  const glm::ivec2 origin(window.viewport), size(window.viewport.z, window.viewport.w);
+  static auto& target = *new Target;
+  target.Bind(size, Quality::Current().samples);
+  PaintCameras(cameras);
+  target.Resolve();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+[[maybe_unused]] const bool kJoined = Frame::On(Frame::Pass::World, DrawWorld);
+
+}  // namespace
+}  // namespace Render
