@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/Clip.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -59,7 +59,7 @@ void Animator::Describe(Fields& fields) {
 
 void Animator::OnEnable() {
   if (playing || play.empty()) return;
-  if (const Clip* first = Require(play)) Enter(first, phase * first->length, 0);
+  if (const AnimationClip* first = Require(play)) Enter(first, phase * first->length, 0);
 }
 
 void Animator::OnDisable() {
@@ -71,19 +71,19 @@ void Animator::Play() {
 }
 
 void Animator::Play(std::string_view state, float fromSeconds) {
-  if (const Clip* next = Require(state)) Enter(next, fromSeconds, 0);
+  if (const AnimationClip* next = Require(state)) Enter(next, fromSeconds, 0);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
-  if (const Clip* next = Require(state)) Enter(next, 0, seconds);
+  if (const AnimationClip* next = Require(state)) Enter(next, 0, seconds);
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
   if (clips) {
-    const auto found = std::ranges::find(clips->clips, trigger, &Clip::trigger);
+    const auto found = std::ranges::find(clips->clips, trigger, &AnimationClip::trigger);
     if (found != clips->clips.end()) return Enter(&*found, 0, found->fade);
   }
-  if (const Clip* next = Require(trigger)) Enter(next, 0, next->fade);
+  if (const AnimationClip* next = Require(trigger)) Enter(next, 0, next->fade);
 }
 
 void Animator::Stop() { Enter(nullptr, 0, 0); }
@@ -92,13 +92,13 @@ bool Animator::Has(std::string_view state) const { return clips && clips->Find(s
 float Animator::Length(std::string_view state) const { return Has(state) ? clips->Find(state)->length : 0; }
 std::string_view Animator::State() const { return clip ? clip->name : std::string_view(); }
 
-const Clip* Animator::Require(std::string_view state) const {
+const AnimationClip* Animator::Require(std::string_view state) const {
   if (Has(state)) return clips->Find(state);
   Log::Error("{} has no clip \"{}\"", node->Path(), state);
   return nullptr;
 }
 
-void Animator::Enter(const Clip* next, float fromSeconds, float fadeSeconds) {
+void Animator::Enter(const AnimationClip* next, float fromSeconds, float fadeSeconds) {
   if (!clips) return;
   Bind();
   for (std::size_t i = 0; i < bindings.size(); ++i) {
@@ -129,7 +129,7 @@ void Animator::OnFrame() {
   } else if (time >= clip->length) {
     const float over = time - clip->length;
     time = clip->length;
-    if (const Clip* next = clip->next.empty() ? nullptr : clips->Find(clip->next)) {
+    if (const AnimationClip* next = clip->next.empty() ? nullptr : clips->Find(clip->next)) {
       Pose();
       return Enter(next, over, next->fade);
     }

@@ -9,7 +9,7 @@
 
 #include "engine/scene/Fields.h"
 
-struct Clip;
+struct AnimationClip;
 struct ClipSet;
 
 // Written "Name", for assets/animations/Name.json, or as the set itself.
@@ -51,8 +51,8 @@ class Animator final : public Component {
   void OnDisable() override;
   void OnFrame() override;
   void PlayState(std::string state) { Play(state); }
-  const Clip* Require(std::string_view state) const;
-  void Enter(const Clip* next, float fromSeconds, float fadeSeconds);
+  const AnimationClip* Require(std::string_view state) const;
+  void Enter(const AnimationClip* next, float fromSeconds, float fadeSeconds);
   void Bind();
   void Pose();
 
@@ -61,7 +61,7 @@ class Animator final : public Component {
   float phase = 0;   // how far into that clip, as a fraction: keeps a crowd out of step
 
   std::vector<Binding> bindings;
-  const Clip* clip = nullptr;
+  const AnimationClip* clip = nullptr;
   bool playing = false;
   float time = 0;
   float fadeTime = 0, fadeLength = 0;

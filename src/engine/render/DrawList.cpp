@@ -109,7 +109,7 @@ void DrawList::Begin(Effect effect, Vec3 position) {
 }
 
 void DrawList::AddQuad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec4 color) {
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     vertices.push_back({center + halfRight * (2 * uv.x - 1) + halfUp * (1 - 2 * uv.y), uv, color});
   }
 }
@@ -123,6 +123,25 @@ void DrawList::Finish() {
   std::ranges::stable_sort(effects, {}, [](const Effect& effect) { return std::pair(effect.stage, -effect.depth); });
   std::ranges::stable_sort(opaque, std::less(), &Solid::depth);
   std::ranges::stable_sort(blended, std::greater(), &Solid::depth);
+}
+
+Rect DrawList::Coverage() const {
+  Bounds covered;
+  const auto include = [&](Vec3 point) {
+    const Vec4 clip = view.toClip * Vec4(point, 1);
+    if (clip.w > 0) return covered.Include(Vec3(clip) / clip.w);
+    covered.Include(Vec3(-1));
+    covered.Include(Vec3(1));
+  };
+  for (const EffectVertex& vertex : vertices) include(vertex.position);
+  for (const auto* solids : {&opaque, &blended}) {
+    for (const Solid& solid : *solids) {
+      for (int i = 0; i < 8; ++i)
+        include(glm::mix(solid.bounds.min, solid.bounds.max, Vec3(i & 1, i >> 1 & 1, i >> 2)));
+    }
+  }
+  if (covered.IsEmpty()) return {};
+  return {glm::clamp(Vec2(covered.min) * 0.5f + 0.5f, 0.f, 1.f), glm::clamp(Vec2(covered.max) * 0.5f + 0.5f, 0.f, 1.f)};
 }
 
 std::size_t DrawList::Signature() const {

@@ -83,6 +83,7 @@ class DrawList {
   void Begin(Effect effect, Vec3 position);                             // the vertices that follow are its triangles
   void AddQuad(Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec4 color);
 
+  Rect Coverage() const;          // the part of the view, from 0 to 1, outside which nothing is drawn
   std::size_t Signature() const;  // equal for lists that give the same picture
 
  private:

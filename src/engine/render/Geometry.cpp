@@ -1,6 +1,6 @@
 #include "engine/render/Geometry.h"
 
-#include "engine/render/Gl.h"
+#include "engine/render/Attribute.h"
 
 namespace {
 constexpr float kBroadArea = 0.04f;
@@ -22,7 +22,8 @@ void Triangles::Append(const Triangles& other, const Mat4& matrix) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 m(matrix);
   const bool mirrored = glm::determinant(m) < 0;
-  const glm::mat3 forNormals = glm::mat3(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])) * (mirrored ? -1.f : 1.f);
+  const glm::mat3 forNormals =
+      glm::mat3(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])) * (mirrored ? -1.f : 1.f);
   for (MeshVertex vertex : other.vertices) {
     vertex.position = matrix * Vec4(vertex.position, 1);
     vertex.normal = Normalized(forNormals * vertex.normal);
@@ -30,7 +31,8 @@ void Triangles::Append(const Triangles& other, const Mat4& matrix) {
   }
   for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
     const std::uint32_t* corner = &other.indices[i];
-    indices.insert(indices.end(), {first + corner[0], first + corner[mirrored ? 2 : 1], first + corner[mirrored ? 1 : 2]});
+    indices.insert(indices.end(),
+                   {first + corner[0], first + corner[mirrored ? 2 : 1], first + corner[mirrored ? 1 : 2]});
   }
 }
 
@@ -63,9 +65,11 @@ void Geometry::Draw() const {
     glGenBuffers(buffers.size(), buffers.data());
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::span(triangles.vertices).size_bytes(), triangles.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::span(triangles.vertices).size_bytes(), triangles.vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles.indices).size_bytes(), triangles.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles.indices).size_bytes(), triangles.indices.data(),
+                 GL_STATIC_DRAW);
     Gl::FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     Gl::FloatAttribute(1, 4, sizeof(MeshVertex), offsetof(MeshVertex, normal));  // with the glow
     Gl::FloatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));

@@ -39,7 +39,8 @@ struct Projector {
   }
   Bounds Volume() const {
     Bounds volume;
-    for (const Vec3 p : {Vec3(0, 0, -rise), Vec3(1, 1, -rise), Vec3(0, 0, reach), Vec3(1, 1, reach)}) volume.Include(Unproject(p));
+    for (const Vec3& p : {Vec3(0, 0, -rise), Vec3(1, 1, -rise), Vec3(0, 0, reach), Vec3(1, 1, reach)})
+      volume.Include(Unproject(p));
     return volume;
   }
 };
@@ -72,7 +73,8 @@ void AddPatches(std::vector<Patch>& patches, const Projector& projector, const R
   const bool mirrored = glm::determinant(glm::mat3(ground.matrix)) < 0;
   for (const auto& [a, b, c] : ground.geometry->BroadFaces()) {
     if (!volume.Overlaps({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
-    const Vec3 p = ground.matrix * Vec4(a, 1), q = ground.matrix * Vec4(mirrored ? c : b, 1), r = ground.matrix * Vec4(mirrored ? b : c, 1);
+    const Vec3 p = ground.matrix * Vec4(a, 1), q = ground.matrix * Vec4(mirrored ? c : b, 1),
+               r = ground.matrix * Vec4(mirrored ? b : c, 1);
     if (Normalized(glm::cross(q - p, r - p)).y < kSteepestGround) continue;
     Patch patch{projector.Project(p), projector.Project(q), projector.Project(r)};
     for (const int axis : {0, 1, 2}) {
@@ -94,7 +96,7 @@ std::vector<EffectVertex> Drape(const Projector& projector, const std::vector<Pa
   for (const Patch& patch : patches) {
     if (highest(patch) > firstFall + std::max(projector.size.x, projector.size.y) / 2) continue;
     for (std::size_t i = 2; i < patch.size(); ++i) {
-      for (const Vec3 p : {patch[0], patch[i - 1], patch[i]}) {
+      for (const Vec3& p : {patch[0], patch[i - 1], patch[i]}) {
         const float fade = 1 - projector.fades * Clamp01(p.z / projector.reach);
         vertices.push_back({projector.Unproject(p), Vec2(p), Render::Premultiplied(projector.color) * fade});
       }
@@ -117,7 +119,8 @@ void Fill(std::vector<float>& cover, glm::ivec2 size, std::array<Vec3, 3> corner
 Picture Soften(std::vector<float> cover, glm::ivec2 size) {
   for (const std::size_t stride : {1, size.x, 1, size.x}) {
     const std::vector<float> sharp = cover;
-    for (std::size_t i = stride; i + stride < cover.size(); ++i) cover[i] = (sharp[i - stride] + sharp[i] + sharp[i + stride]) / 3;
+    for (std::size_t i = stride; i + stride < cover.size(); ++i)
+      cover[i] = (sharp[i - stride] + sharp[i] + sharp[i + stride]) / 3;
   }
   Picture picture{size.x, size.y, std::vector<std::uint8_t>(cover.size() * 4, 255)};
   for (std::size_t i = 0; i < cover.size(); ++i) picture.pixels[i * 4 + 3] = static_cast<std::uint8_t>(cover[i] * 255);
@@ -164,7 +167,9 @@ void GroundShadow::Cache::Bake(const Node& node, const DrawList& list) {
   baked.rise = std::max(0.1f, -outline.min.z * 0.2f);
 
   std::vector<float> cover(size.x * size.y);
-  const auto corner = [&](std::size_t i) { return Vec3((Vec2(caster.vertices[caster.indices[i]].position) - low) / texel, 0); };
+  const auto corner = [&](std::size_t i) {
+    return Vec3((Vec2(caster.vertices[caster.indices[i]].position) - low) / texel, 0);
+  };
   for (std::size_t i = 0; i < caster.indices.size(); i += 3) {
     const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
     if (Cross(b - a, c - a) < 0) Fill(cover, size, {a, b, c});
@@ -213,6 +218,7 @@ void GroundShadow::Cast(DrawList& list) {
     for (const Render::Ground* ground : below) AddPatches(patches, projector, *ground);
     cache->vertices = Drape(projector, patches);
   }
-  list.Begin({Render::Effect::Stage::Shadow, Texture::Blob(), false, silhouette ? cache->texture : 0}, projector.corner);
+  list.Begin({Render::Effect::Stage::Shadow, Texture::Blob(), false, silhouette ? cache->texture : 0},
+             projector.corner);
   list.vertices.insert(list.vertices.end(), cache->vertices.begin(), cache->vertices.end());
 }

@@ -1,17 +1,18 @@
 #include "engine/render/ModelShot.h"
 
-#include "engine/render/Painter.h"
+#include "engine/render/Paint.h"
 
 namespace {
 
 constexpr int kPhotographSamples = 4;
 
-GLuint Shoot(Render::Target& target, const Render::DrawList& list, glm::ivec2 size, int samples) {
+GLuint Shoot(Render::Target& target, const Render::DrawList& list, glm::ivec2 size, int samples, const Rect& pixels) {
   target.Bind(size, samples);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   Render::Paint(list);
-  return target.Resolve();
+  // With a margin for the filter that reads it.
+  return target.Resolve(glm::max(glm::ivec2(pixels.min) - 1, 0), glm::min(glm::ivec2(pixels.max) + 1, size));
 }
 
 float AspectOf(glm::ivec2 size) { return static_cast<float>(size.x) / size.y; }
@@ -24,13 +25,14 @@ Picture PhotographModel(const Node& root, const ModelShot& shot, glm::ivec2 size
   if (!Window::IsOpen() || size.x <= 0 || size.y <= 0) return {};
   const Render::FramebufferScope scope;
   Render::Target target;
-  Shoot(target, Render::DrawList::Of(root, shot, AspectOf(size)), size, kPhotographSamples);
+  Shoot(target, Render::DrawList::Of(root, shot, AspectOf(size)), size, kPhotographSamples, {Vec2(0), size});
   std::vector<glm::u8vec4> drawn(size.x * size.y);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
 
   Picture picture{size.x, size.y};
   for (int y = size.y - 1; y >= 0; --y) {
-    for (const glm::ivec4 pixel : std::span(drawn).subspan(y * size.x, size.x)) {
+    for (int x = 0; x < size.x; ++x) {
+      const glm::ivec4 pixel = drawn[y * size.x + x];
       const glm::u8vec4 straight(glm::min(glm::ivec3(pixel) * 255 / std::max(pixel.a, 1), 255), pixel.a);
       picture.pixels.insert(picture.pixels.end(), {straight.r, straight.g, straight.b, straight.a});
     }
@@ -40,21 +42,24 @@ Picture PhotographModel(const Node& root, const ModelShot& shot, glm::ivec2 size
 
 struct ModelTexture::State {
   Render::Target target;
-  GLuint texture = 0;
+  Result result;
   std::size_t signature = 0;
 };
 
 ModelTexture::ModelTexture() : state(std::make_unique<State>()) {}
 ModelTexture::~ModelTexture() = default;
 
-unsigned ModelTexture::Update(const Node& root, const ModelShot& shot, glm::ivec2 size) {
+ModelTexture::Result ModelTexture::Update(const Node& root, const ModelShot& shot, glm::ivec2 size) {
   size = glm::max(size, 1);
   const Render::FramebufferScope scope;
   const auto list = Render::DrawList::Of(root, shot, AspectOf(size));
   std::size_t signature = list.Signature();
   Render::HashBytes(signature, &size, sizeof size);
   if (std::exchange(state->signature, signature) != signature) {
-    state->texture = Shoot(state->target, list, size, Render::Quality::Current().samples);
+    const Rect covered = list.Coverage();
+    const Rect used{glm::floor(covered.min * Vec2(size)), glm::ceil(covered.max * Vec2(size))};
+    const GLuint texture = Shoot(state->target, list, size, Render::Quality::Current().samples, used);
+    state->result = {texture, {used.min / Vec2(size), used.max / Vec2(size)}};
   }
-  return state->texture;
+  return state->result;
 }

@@ -26,9 +26,13 @@ class ModelTexture {
   ModelTexture();
   ~ModelTexture();
 
-  // Returns the texture: premultiplied, the bottom row first. Leaves the framebuffer, viewport and scissor as they
-  // were.
-  unsigned Update(const Node& root, const ModelShot& shot, glm::ivec2 size);
+  struct Result {
+    unsigned texture = 0;  // premultiplied, the bottom row first
+    Rect used{};           // from 0 to 1; outside it the texture holds nothing of use
+  };
+
+  // Leaves the framebuffer, viewport and scissor as they were.
+  Result Update(const Node& root, const ModelShot& shot, glm::ivec2 size);
 
  private:
   struct State;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
-#include "engine/render/Painter.h"
+#include "engine/render/Paint.h"
 
 namespace Render {
 namespace {
@@ -26,9 +26,10 @@ void DrawWorld() {
   static auto& target = *new Target;
   target.Bind(size, Quality::Current().samples);
   PaintCameras(cameras);
-  target.Resolve();
+  target.Resolve({0, 0}, size);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
-  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 [[maybe_unused]] const bool kJoined = Frame::On(Frame::Pass::World, DrawWorld);

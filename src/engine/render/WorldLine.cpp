@@ -1,4 +1,4 @@
-#include "engine/render/Line.h"
+#include "engine/render/WorldLine.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ using Render::DrawList;
 using Render::Effect;
 using Render::Premultiplied;
 
-REGISTER_COMPONENT(Line);
+REGISTER_COMPONENT(WorldLine);
 REGISTER_COMPONENT(Trail);
 REGISTER_COMPONENT(Billboard);
 
@@ -53,9 +53,11 @@ void Stroke::Describe(Fields& fields) {
   fields.FIELD(additive).FIELD(onTop);
 }
 
-void Line::Describe(Fields& fields) { stroke.Describe(fields.FIELD(points).FIELD(local).FIELD(dots).FIELD(outline)); }
+void WorldLine::Describe(Fields& fields) {
+  stroke.Describe(fields.FIELD(points).FIELD(local).FIELD(dots).FIELD(outline));
+}
 
-void Line::Submit(DrawList& list) {
+void WorldLine::Submit(DrawList& list) {
   if (points.empty()) return;
   const Mat4 matrix = list.MatrixOf(*node);
   std::vector<Vec3> placed;
@@ -100,12 +102,16 @@ void Trail::Submit(DrawList& list) {
   AddRibbon(list, std::move(points), fading);
 }
 
-void Billboard::Describe(Fields& fields) { fields.FIELD(sprite).FIELD(size).FIELD(color).FIELD(spin).FIELD(additive).FIELD(onTop); }
+void Billboard::Describe(Fields& fields) {
+  fields.FIELD(sprite).FIELD(size).FIELD(color).FIELD(spin).FIELD(additive).FIELD(onTop);
+}
 
 void Billboard::Submit(DrawList& list) {
   const Mat4 matrix = list.MatrixOf(*node);
   const Vec2 half = size * Vec2(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1]))) * 0.5f;
-  const Quat turn = glm::angleAxis(glm::radians(static_cast<float>(std::fmod(spin * Clock::Time(), 360))), list.view.forward);
+  const Quat turn =
+      glm::angleAxis(glm::radians(static_cast<float>(std::fmod(spin * Clock::Time(), 360))), list.view.forward);
   list.Begin({StageOf(onTop), sprite ? sprite : Texture::Blob()}, matrix[3]);
-  list.AddQuad(matrix[3], turn * list.view.right * half.x, turn * list.view.up * half.y, Premultiplied(color, additive));
+  list.AddQuad(matrix[3], turn * list.view.right * half.x, turn * list.view.up * half.y,
+               Premultiplied(color, additive));
 }

@@ -1,8 +1,9 @@
-#include "engine/render/Painter.h"
+#include "engine/render/Paint.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/render/Attribute.h"
 #include "engine/render/Shaders.h"
 
 namespace Render {
@@ -45,7 +46,8 @@ Mat4 PaintShadowMap(const DrawList& list) {
   const Mat4 toSun = glm::mat4_cast(glm::inverse(LookRotation(-list.view.lighting.sunDirection)));
   const float texel = 2 * kShadowRange / kShadowMapSize;
   const Vec3 focus = toSun * Vec4(list.view.eye + list.view.forward * kShadowRange, 1);
-  const Mat4 toShadow = glm::translate(glm::scale(Mat4(1), Vec3(1 / kShadowRange)), -glm::round(focus / texel) * texel) * toSun;
+  const Mat4 toShadow =
+      glm::translate(glm::scale(Mat4(1), Vec3(1 / kShadowRange)), -glm::round(focus / texel) * texel) * toSun;
 
   const Program& program = DepthProgram();
   glUseProgram(program.id);
@@ -75,12 +77,18 @@ MeshUniforms UniformsOf(const Solid& solid) {
           {pair > 0 ? stretch / pair : 0, m.stripeShade, pair, !m.additive}};
 }
 
-class Painter {
+class Brush {
  public:
-  Painter(const DrawList& list, const Mat4& toShadow) : list(list) {
+  Brush(const DrawList& list, const Mat4& toShadow) : list(list) {
     const Lighting& light = list.view.lighting;
-    scene = {list.view.toClip, toShadow, Vec4(list.view.eye, 1), Vec4(Normalized(light.sunDirection), 0),
-             AsVec4(light.sun), AsVec4(light.skyFill), AsVec4(light.groundFill), AsVec4(light.haze),
+    scene = {list.view.toClip,
+             toShadow,
+             Vec4(list.view.eye, 1),
+             Vec4(Normalized(light.sunDirection), 0),
+             AsVec4(light.sun),
+             AsVec4(light.skyFill),
+             AsVec4(light.groundFill),
+             AsVec4(light.haze),
              Vec4(light.hazeStart, 1 / std::max(light.hazeEnd - light.hazeStart, 1.f), 0, 0)};
   }
 
@@ -90,7 +98,8 @@ class Painter {
                                          (list.view.realShadows ? kShadows : 0));
     if (Use(program)) SetUniforms(program.scene, scene);
     SetUniforms(program.mesh, UniformsOf(solid));
-    if (material.sprite) material.sprite.Bind(material.tiling != Vec2(1) || material.offset != Vec2(0) || material.scroll != Vec2(0));
+    if (material.sprite)
+      material.sprite.Bind(material.tiling != Vec2(1) || material.offset != Vec2(0) || material.scroll != Vec2(0));
     material.twoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(IsMirrored(solid.matrix) ? GL_CCW : GL_CW);
     solid.geometry->Draw();
@@ -113,9 +122,11 @@ class Painter {
     const View& view = list.view;
     std::vector<EffectVertex> grid;
     for (int cell = 0; cell < kSkyCells.x * kSkyCells.y; ++cell) {
-      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const Vec2 p = (Vec2(cell % kSkyCells.x, cell / kSkyCells.x) + corner) / Vec2(kSkyCells) * 2.f - 1.f, slope = p * view.halfSpan;
-        grid.push_back({{p, 0.999999f}, {}, AsVec4(sky.ColorTowards(view.forward + view.right * slope.x + view.up * slope.y))});
+      for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 p = (Vec2(cell % kSkyCells.x, cell / kSkyCells.x) + corner) / Vec2(kSkyCells) * 2.f - 1.f,
+                   slope = p * view.halfSpan;
+        grid.push_back(
+            {{p, 0.999999f}, {}, AsVec4(sky.ColorTowards(view.forward + view.right * slope.x + view.up * slope.y))});
       }
     }
     UseEffects(false, Mat4(1));
@@ -174,18 +185,19 @@ void Paint(const DrawList& list, const Sky* sky) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  Painter painter(list, list.view.realShadows ? PaintShadowMap(list) : Mat4(1));
+  Brush brush(list, list.view.realShadows ? PaintShadowMap(list) : Mat4(1));
   glClear(GL_DEPTH_BUFFER_BIT);
-  for (const Solid& solid : list.opaque) painter.Draw(solid);
+  for (const Solid& solid : list.opaque) brush.Draw(solid);
   glDepthMask(GL_FALSE);
-  if (sky) painter.Draw(*sky);
+  if (sky) brush.Draw(*sky);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (!list.vertices.empty()) Painter::Stream(list.vertices);
+  if (!list.vertices.empty()) Brush::Stream(list.vertices);
   auto effect = list.effects.begin();
   const auto drawEffects = [&](Effect::Stage stage, float fartherThan = std::numeric_limits<float>::lowest()) {
-    for (; effect != list.effects.end() && effect->stage == stage && effect->depth > fartherThan; ++effect) painter.Draw(*effect);
+    for (; effect != list.effects.end() && effect->stage == stage && effect->depth > fartherThan; ++effect)
+      brush.Draw(*effect);
   };
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-0.5f, -8);
@@ -193,7 +205,7 @@ void Paint(const DrawList& list, const Sky* sky) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   for (const Solid& solid : list.blended) {
     drawEffects(Effect::Stage::Blended, solid.depth);
-    painter.Draw(solid);
+    brush.Draw(solid);
   }
   drawEffects(Effect::Stage::Blended);
   glDisable(GL_DEPTH_TEST);

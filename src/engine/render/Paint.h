@@ -36,7 +36,7 @@ class Target {
   ~Target() { Release(); }
 
   void Bind(glm::ivec2 size, int samples);
-  GLuint Resolve() const;  // leaves the texture's framebuffer bound
+  GLuint Resolve(glm::ivec2 low, glm::ivec2 high) const;  // those pixels; leaves the texture's framebuffer bound
 
  private:
   void Release();

@@ -13,7 +13,7 @@ struct Keyframe {
   float (*ease)(float);  // on the way to this key
 };
 
-struct Clip {
+struct AnimationClip {
   std::string name, trigger, next;
   float length = 0, fade = 0.1f;  // seconds
   bool loop = false;
@@ -28,11 +28,10 @@ struct ClipSet {
     std::string path;
     Property property;
     bool optional = false;
-
   };
 
   std::vector<Channel> channels;
-  std::vector<Clip> clips;
+  std::vector<AnimationClip> clips;
 
-  const Clip* Find(std::string_view name) const;
+  const AnimationClip* Find(std::string_view name) const;
 };

@@ -1,4 +1,4 @@
-#include "engine/animation/Clip.h"
+#include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
 #include <map>
@@ -47,14 +47,17 @@ std::vector<Keyframe> ReadKeys(const Value& list, ClipSet::Property property) {
   return keys;
 }
 
-void ReadTracks(const Value& tracks, Clip& clip, std::vector<ClipSet::Channel>& channels) {
+void ReadTracks(const Value& tracks, AnimationClip& clip, std::vector<ClipSet::Channel>& channels) {
   for (const auto& [path, properties] : tracks.Members()) {
     for (const auto& [name, keys] : properties.Members()) {
       const auto known = std::ranges::find(kPropertyNames, name);
       if (known == std::end(kPropertyNames)) keys.Fail("is not position, rotation, scale or active");
       const bool optional = path.ends_with('?');
-      const ClipSet::Channel channel{path.substr(0, path.size() - optional), static_cast<ClipSet::Property>(known - kPropertyNames), optional};
-      const auto same = [&](const auto& other) { return other.path == channel.path && other.property == channel.property; };
+      const ClipSet::Channel channel{path.substr(0, path.size() - optional),
+                                     static_cast<ClipSet::Property>(known - kPropertyNames), optional};
+      const auto same = [&](const auto& other) {
+        return other.path == channel.path && other.property == channel.property;
+      };
       const std::size_t index = std::ranges::find_if(channels, same) - channels.begin();
       if (index == channels.size()) channels.push_back(channel);
       clip.tracks.resize(channels.size());
@@ -67,7 +70,7 @@ void ReadTracks(const Value& tracks, Clip& clip, std::vector<ClipSet::Channel>& 
 std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
   auto set = std::make_shared<ClipSet>();
   for (const auto& [name, written] : value.Members()) {
-    Clip clip{.name = name};
+    AnimationClip clip{.name = name};
     for (const auto& [key, member] : written.Members()) {
       if (key == "tracks") {
         ReadTracks(member, clip, set->channels);
@@ -92,7 +95,7 @@ std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
 
 }  // namespace
 
-std::optional<Vec3> Clip::Sample(std::size_t channel, float time) const {
+std::optional<Vec3> AnimationClip::Sample(std::size_t channel, float time) const {
   if (channel >= tracks.size() || tracks[channel].empty()) return {};
   const std::vector<Keyframe>& keys = tracks[channel];
   const auto after = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
@@ -102,8 +105,8 @@ std::optional<Vec3> Clip::Sample(std::size_t channel, float time) const {
   return glm::mix(before.value, after->value, after->ease((time - before.time) / (after->time - before.time)));
 }
 
-const Clip* ClipSet::Find(std::string_view name) const {
-  const auto found = std::ranges::find(clips, name, &Clip::name);
+const AnimationClip* ClipSet::Find(std::string_view name) const {
+  const auto found = std::ranges::find(clips, name, &AnimationClip::name);
   return found == clips.end() ? nullptr : &*found;
 }
 

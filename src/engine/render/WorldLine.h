@@ -23,7 +23,7 @@ struct Stroke {
   void Describe(Fields& fields);
 };
 
-class Line final : public Drawable {
+class WorldLine final : public Drawable {
  public:
   std::vector<Vec3> points;
   bool local = false;         // the points are in the node's space, not the world's
