@@ -30,7 +30,7 @@ double UsualFrame() {
 BENCH(screens, "ui_draw_calls", "ui_sheet_frame_ms", "ui_popup_first_frame_ms", "ui_popup_frame_ms") {
   Studio studio;
   Node* mixed = Template::FromText(kMixedScreen).Instantiate();
-  WholeFrame();
+  for (int frame = 0; frame < 2; ++frame) WholeFrame();
   Bench::Report("ui_draw_calls", Frame::DrawCalls(), "calls");
   mixed->Destroy();
 

@@ -83,6 +83,7 @@ std::optional<Painter::Patch> Put(Page& page, const Picture& picture) {
 void AddPage() {
   Page& page = pages.emplace_back(Page{NewTexture(kPageSide, kPageSide, nullptr)});
   page.white = *Put(page, {1, 1, {255, 255, 255, 255}});
+  page.white.white = true;
 }
 
 void ClearPages() {

@@ -8,9 +8,6 @@ REGISTER_COMPONENT(Image);
 
 namespace {
 
-// Leaving out the blending is worth a draw call of its own only for this many square units.
-constexpr float kLargeArea = 1000 * 1000;
-
 // One image's way to the painter: pieces of its rectangle, each with a piece of its sprite.
 struct Brush {
   Painter& painter;
@@ -18,16 +15,17 @@ struct Brush {
   Painter::Blend blend;
   Rect whole;
   Color top, bottom;
+  bool opaqueInside;
 
   Painter::Corner At(Vec2 point, Vec2 uv) const {
     return {point, uv, top == bottom ? top : Lerp(bottom, top, (point.y - whole.min.y) / whole.Size().y)};
   }
 
-  void Box(const Rect& box, const Rect& uv) const {
+  void Box(const Rect& box, const Rect& uv, bool inside) const {
     if (box.Size().x <= 0 || box.Size().y <= 0) return;
     const Painter::Corner corners[] = {At(box.min, uv.min), At({box.max.x, box.min.y}, {uv.max.x, uv.min.y}),
                                        At(box.max, uv.max), At({box.min.x, box.max.y}, {uv.min.x, uv.max.y})};
-    painter.Polygon(patch, corners, blend);
+    painter.Polygon(patch, corners, inside && opaqueInside ? Painter::Blend::Opaque : blend);
   }
 
   // `low` and `high` are the borders at the lower left and upper right, as fractions of the sprite.
@@ -37,7 +35,7 @@ struct Brush {
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 3; ++x) {
         Box({{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}},
-            {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+            {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, x == 1 && y == 1);
       }
     }
   }
@@ -120,10 +118,10 @@ void Image::Paint(Painter& painter) {
     scale = std::min({scale, room.x, room.y});
   }
 
-  const bool unblended = rect.Size().x * rect.Size().y >= kLargeArea && painter.State().alpha >= 1 && IsOpaque();
-  const auto blend = additive ? Painter::Blend::Additive : unblended ? Painter::Blend::Opaque : Painter::Blend::Normal;
+  const auto blend = additive ? Painter::Blend::Additive : Painter::Blend::Normal;
   const Color bottom = gradient ? gradient->WithAlpha(gradient->a * color.a) : color;
-  const Brush brush{painter, painter.PatchOf(sprite, scale, grey), blend, rect, color, bottom};
+  const bool opaqueInside = !additive && color.a >= 1 && bottom.a >= 1 && (!sprite || sprite.IsOpaqueInside());
+  const Brush brush{painter, painter.PatchOf(sprite, scale, grey), blend, rect, color, bottom, opaqueInside};
   const Rect box = FilledPart(rect, fillFrom, amount);
   if (round && amount < 1) {
     const float from = fillStart - (fillFrom == FillFrom::Clockwise ? 0 : amount * 360);
@@ -133,6 +131,6 @@ void Image::Paint(Painter& painter) {
     brush.Sliced(box, low / native, high / native, native * glm::min(Vec2(scale), room));
   } else {
     const Rect picture = cover ? Around(rect.Center(), native * scale) : rect;
-    brush.Box(box, {(box.min - picture.min) / picture.Size(), (box.max - picture.min) / picture.Size()});
+    brush.Box(box, {(box.min - picture.min) / picture.Size(), (box.max - picture.min) / picture.Size()}, !sprite || sprite.IsOpaque());
   }
 }

@@ -22,7 +22,11 @@ void main() {
   color = tint;
   gl_Position = vec4(pointAndUv.xy / halfCanvas, 0.0, 1.0);
 })";
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kPlainShader = R"(
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })";
+constexpr const char* kTexturedShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 color;
@@ -35,6 +39,10 @@ constexpr float kFinestSmall = 2.05f, kFinestLarge = 1.6f;
 constexpr float kSmallArea = 260 * 320;
 constexpr int kMostHalvings = 5;
 
+// Square units. Without a graphics card every pixel counts: a large shape is worth a draw call of its own if that
+// spares it the texture or the blending, and a middling one is worth cutting to what can be seen of it.
+constexpr float kLargeArea = 400 * 400, kMiddlingArea = 100 * 100;
+
 constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
 
 Picture Greyed(Picture picture) {
@@ -44,6 +52,15 @@ Picture Greyed(Picture picture) {
   }
   return picture;
 }
+
+template <class Vertices>
+Rect BoxAround(const Vertices& vertices) {
+  Rect box{vertices[0].point, vertices[0].point};
+  for (const auto& vertex : vertices) box = {glm::min(box.min, vertex.point), glm::max(box.max, vertex.point)};
+  return box;
+}
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 void PutViewportOnView() {
   glViewport(Window::ViewOrigin().x, Window::ViewOrigin().y, Window::ViewSize().x, Window::ViewSize().y);
@@ -84,24 +101,62 @@ void Painter::Polygon(const Patch& patch, std::span<const Corner> convex, Blend 
                      Vec4(rgb * alpha, blend == Blend::Additive ? 0 : alpha)});
     inside &= state.clip.Contains(shape.back().point);
   }
-  if (!inside) CutToClip();
+  if (!inside) CutTo(state.clip);
   if (shape.size() < 3) return;
 
-  const bool opaque = blend == Blend::Opaque;
-  if (batches.empty() || batches.back().custom || batches.back().texture != patch.texture ||
-      batches.back().opaque != opaque) {
-    batches.push_back({patch.texture, opaque, static_cast<int>(vertices.size())});
+  const Rect box = BoxAround(shape);
+  const bool large = AreaOf(box) >= kLargeArea;
+  const bool opaque = large && blend == Blend::Opaque && state.alpha >= 1;
+  if (opaque && axisX.y == 0 && axisY.x == 0) DropHiddenBy(box);
+  const unsigned texture = large && patch.white ? 0 : patch.texture;
+  if (batches.empty() || batches.back().custom || batches.back().texture != texture || batches.back().opaque != opaque) {
+    batches.push_back({texture, opaque, static_cast<int>(vertices.size())});
   }
-  for (std::size_t i = 2; i < shape.size(); ++i) vertices.insert(vertices.end(), {shape[0], shape[i - 1], shape[i]});
+  AppendShape(vertices);
   batches.back().count = static_cast<int>(vertices.size()) - batches.back().first;
 }
 
+void Painter::AppendShape(std::vector<Vertex>& triangles) const {
+  for (std::size_t i = 2; i < shape.size(); ++i) triangles.insert(triangles.end(), {shape[0], shape[i - 1], shape[i]});
+}
+
+void Painter::DropHiddenBy(const Rect& cover) {
+  const Vec2 far = Canvas::Size();
+  const Rect around[] = {{-far, {far.x, cover.min.y}},
+                         {{-far.x, cover.max.y}, far},
+                         {{-far.x, cover.min.y}, {cover.min.x, cover.max.y}},
+                         {{cover.max.x, cover.min.y}, {far.x, cover.max.y}}};
+  const std::vector<Vertex> coverShape = shape;
+  kept.clear();
+  for (Batch& batch : batches) {
+    const int first = std::exchange(batch.first, static_cast<int>(kept.size()));
+    for (int at = first; at < first + batch.count; at += 3) {
+      const std::span<const Vertex> triangle(&vertices[at], 3);
+      const Rect box = BoxAround(triangle);
+      const Vec2 overlap = glm::max(glm::min(box.max, cover.max) - glm::max(box.min, cover.min), 0.f);
+      if (overlap == box.Size()) continue;
+      if (overlap.x * overlap.y < kMiddlingArea) {
+        kept.insert(kept.end(), triangle.begin(), triangle.end());
+        continue;
+      }
+      for (const Rect& side : around) {
+        shape.assign(triangle.begin(), triangle.end());
+        CutTo(side);
+        AppendShape(kept);
+      }
+    }
+    batch.count = static_cast<int>(kept.size()) - batch.first;
+  }
+  vertices.swap(kept);
+  shape = coverShape;
+}
+
 // Cutting the shapes, where a scissor would do, keeps a list in the same draw call as its surroundings.
-void Painter::CutToClip() {
+void Painter::CutTo(const Rect& bounds) {
   for (int side = 0; side < 4; ++side) {
     const int axis = side % 2;
     const auto depth = [&](const Vertex& v) {
-      return side < 2 ? v.point[axis] - state.clip.min[axis] : state.clip.max[axis] - v.point[axis];
+      return side < 2 ? v.point[axis] - bounds.min[axis] : bounds.max[axis] - v.point[axis];
     };
     scratch.clear();
     for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -143,33 +198,49 @@ void Painter::Begin(const Node& node, const Inherited& inherited) {
   axisY = Vec2(world[1]) * state.zoom;
 }
 
-void Painter::Submit() {
-  if (batches.empty()) return;
-  if (!program) {
-    program = Gl::Link(kVertexShader, kFragmentShader);
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &buffer);
-  }
-  BindState();
+void Painter::Prepare() {
+  texturedProgram = Gl::Link(kVertexShader, kTexturedShader);
+  plainProgram = Gl::Link(kVertexShader, kPlainShader);
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &buffer);
+  glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
 
-  for (const Batch& batch : batches) {
-    if (batch.custom) {
-      RunCustom(batch);
-      continue;
-    }
-    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, batch.texture);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-    Gl::CountDrawCall();
+  // A driver compiles each way of drawing when it is first used. An empty triangle makes it do so now, not when the
+  // first popup opens.
+  const int empty = static_cast<int>(vertices.size());
+  vertices.resize(empty + 3);
+  for (const unsigned texture : {0u, Atlas::White().texture}) {
+    for (const bool opaque : {false, true}) batches.push_back({texture, opaque, empty, 3});
   }
+}
+
+void Painter::Submit() {
+  if (batches.empty()) return;
+  if (!buffer) Prepare();
+  for (const unsigned program : {texturedProgram, plainProgram}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "halfCanvas"), Canvas::Size().x / 2, Canvas::Size().y / 2);
+  }
+  BindState();
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+  for (const Batch& batch : batches) batch.custom ? RunCustom(batch) : Draw(batch);
   glBindVertexArray(0);
   batches.clear();
+}
+
+void Painter::Draw(const Batch& batch) const {
+  if (batch.count == 0) return;
+  (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+  glUseProgram(batch.texture ? texturedProgram : plainProgram);
+  glBindTexture(GL_TEXTURE_2D, batch.texture);
+  glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  Gl::CountDrawCall();
 }
 
 void Painter::BindState() const {
@@ -178,8 +249,6 @@ void Painter::BindState() const {
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "halfCanvas"), Canvas::Size().x / 2, Canvas::Size().y / 2);
   glBindVertexArray(vertexArray);
 }
 
@@ -199,8 +268,10 @@ void Painter::RunCustom(const Batch& batch) const {
 
 void Painter::Release() {
   Atlas::Release();
-  if (!program) return;
-  glDeleteProgram(std::exchange(program, 0));
+  if (!buffer) return;
+  glDeleteProgram(texturedProgram);
+  glDeleteProgram(plainProgram);
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteBuffers(1, &buffer);
+  buffer = 0;
 }

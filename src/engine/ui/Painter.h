@@ -15,12 +15,14 @@ class Painter {
   struct Patch {
     unsigned texture = 0;
     Rect uv{{0, 0}, {1, 1}};  // `min` is the picture's lower left corner
+    bool white = false;       // all over, so that a large shape needs no texture
   };
   struct Corner {
     Vec2 point;
     Vec2 uv;  // 0 to 1 across the patch, y up
     Color color;
   };
+  // Opaque is for a rectangle that lets nothing through: what a large one hides is not drawn.
   enum class Blend { Normal, Additive, Opaque };
 
   // `unitsPerPixel` is how large one of the sprite's pixels is drawn. No sprite gives plain white.
@@ -48,7 +50,7 @@ class Painter {
     Vec4 color;
   };
   struct Batch {
-    unsigned texture = 0;
+    unsigned texture = 0;  // 0 for plain colours
     bool opaque = false;
     int first = 0, count = 0;
     Action custom;
@@ -56,13 +58,17 @@ class Painter {
   };
 
   Vec2 ToCanvas(Vec2 point) const { return origin + axisX * point.x + axisY * point.y; }
-  void CutToClip();
+  void CutTo(const Rect& bounds);
+  void AppendShape(std::vector<Vertex>& triangles) const;
+  void DropHiddenBy(const Rect& cover);
+  void Prepare();
+  void Draw(const Batch& batch) const;
   void BindState() const;
   void RunCustom(const Batch& batch) const;
 
   Inherited state;
   Vec2 origin, axisX, axisY;
-  std::vector<Vertex> vertices, shape, scratch;
+  std::vector<Vertex> vertices, shape, scratch, kept;
   std::vector<Batch> batches;
-  unsigned program = 0, vertexArray = 0, buffer = 0;
+  unsigned texturedProgram = 0, plainProgram = 0, vertexArray = 0, buffer = 0;
 };

@@ -28,6 +28,15 @@ Vec4 ReadBorders(const std::string& name) {
   return borders;
 }
 
+bool IsOpaqueWithin(const Picture& picture, glm::ivec4 borders) {
+  for (int y = borders.y; y < picture.height - borders.w; ++y) {
+    for (int x = borders.x; x < picture.width - borders.z; ++x) {
+      if (picture.pixels[std::size_t{4} * (y * picture.width + x) + 3] != 255) return false;
+    }
+  }
+  return true;
+}
+
 Picture Halved(const Picture& large) {
   Picture small{(large.width + 1) / 2, (large.height + 1) / 2};
   small.pixels.resize(std::size_t{4} * small.width * small.height);
@@ -55,8 +64,8 @@ SpriteData::SpriteData() {
 SpriteData& SpriteData::Loaded() {
   if (!levels.empty()) return *this;
   try {
-    Adopt(Picture::Load(FileOf(name)));
     borders = ReadBorders(name);
+    Adopt(Picture::Load(FileOf(name)));
   } catch (const AssetError& error) {
     Log::Error("{}", error.what());
     Adopt({1, 1, {0, 0, 0, 0}});
@@ -65,8 +74,8 @@ SpriteData& SpriteData::Loaded() {
 }
 
 void SpriteData::Adopt(Picture picture) {
-  opaque = true;
-  for (std::size_t i = 3; opaque && i < picture.pixels.size(); i += 4) opaque = picture.pixels[i] == 255;
+  opaque = IsOpaqueWithin(picture, glm::ivec4(0));
+  opaqueInside = opaque || IsOpaqueWithin(picture, glm::max(borders, 0.f));
   if (!opaque) Gl::Premultiply(picture);
   levels.push_back(std::move(picture));
 }
@@ -107,6 +116,8 @@ Vec2 Sprite::Size() const { return data ? Vec2(data->Level(0).width, data->Level
 Vec4 Sprite::Borders() const { return data ? data->Loaded().borders : Vec4(0); }
 
 bool Sprite::IsOpaque() const { return data && data->Loaded().opaque; }
+
+bool Sprite::IsOpaqueInside() const { return data && data->Loaded().opaqueInside; }
 
 void FieldCodec<Sprite>::Read(const Value& value, Sprite& field) {
   field = Sprite::Load(value.String());

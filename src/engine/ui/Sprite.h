@@ -23,6 +23,7 @@ class Sprite {
   Vec2 Size() const;
   Vec4 Borders() const;   // left, top, right, bottom
   bool IsOpaque() const;  // in every pixel
+  bool IsOpaqueInside() const;  // between its borders
 
  private:
   friend class Painter;

@@ -15,6 +15,6 @@ struct SpriteData {
   std::uint32_t id;
   std::string name;
   Vec4 borders{0};
-  bool opaque = false;
+  bool opaque = false, opaqueInside = false;
   std::deque<Picture> levels;
 };
