@@ -1,7 +1,9 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
@@ -54,6 +56,33 @@ Picture Halved(const Picture& large) {
   return small;
 }
 
+// Decodes the sprites that a scene names while it is still showing others, so that a popup finds its own ready.
+class ReadAhead {
+ public:
+  void Add(std::shared_ptr<SpriteData> sprite) {
+    const std::lock_guard lock(mutex);
+    queue.push_back(std::move(sprite));
+    wake.notify_one();
+  }
+
+ private:
+  std::shared_ptr<SpriteData> Next(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, stop, [this] { return !queue.empty(); });
+    if (stop.stop_requested()) return nullptr;
+    std::shared_ptr<SpriteData> next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+  }
+
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<std::shared_ptr<SpriteData>> queue;
+  std::jthread thread{[this](std::stop_token stop) {
+    while (const std::shared_ptr<SpriteData> sprite = Next(stop)) sprite->Loaded();
+  }};
+};
+
 }  // namespace
 
 SpriteData::SpriteData() {
@@ -62,14 +91,16 @@ SpriteData::SpriteData() {
 }
 
 SpriteData& SpriteData::Loaded() {
-  if (!levels.empty()) return *this;
-  try {
-    borders = ReadBorders(name);
-    Adopt(Picture::Load(FileOf(name)));
-  } catch (const AssetError& error) {
-    Log::Error("{}", error.what());
-    Adopt({1, 1, {0, 0, 0, 0}});
-  }
+  std::call_once(reading, [this] {
+    if (!levels.empty()) return;
+    try {
+      borders = ReadBorders(name);
+      Adopt(Picture::Load(FileOf(name)));
+    } catch (const AssetError& error) {
+      Log::Error("{}", error.what());
+      Adopt({1, 1, {0, 0, 0, 0}});
+    }
+  });
   return *this;
 }
 
@@ -95,6 +126,10 @@ Sprite Sprite::Load(const std::string& name) {
   if (!Assets::Exists("art/" + name + ".svg") && !Assets::Exists("art/" + name + ".png")) return sprite;
   sprite.data = std::make_shared<SpriteData>();
   sprite.data->name = name;
+  if (Window::IsOpen()) {
+    static ReadAhead readAhead;
+    readAhead.Add(sprite.data);
+  }
   return known[name] = sprite;
 }
 

@@ -13,7 +13,7 @@ struct SpriteData;
 class Sprite {
  public:
   Sprite() = default;
-  static Sprite Load(const std::string& name);  // empty when there is no such picture; its pixels are read on first use
+  static Sprite Load(const std::string& name);  // empty when there is no such picture
   static Sprite FromPicture(Picture picture);   // empty for an empty picture
 
   explicit operator bool() const { return data != nullptr; }

@@ -2,13 +2,14 @@
 // The pixels behind a Sprite, for the toolkit alone.
 
 #include <deque>
+#include <mutex>
 
 #include "engine/platform/Window.h"
 
 struct SpriteData {
   SpriteData();
 
-  SpriteData& Loaded();
+  SpriteData& Loaded();  // safe from any thread
   const Picture& Level(int halvings);  // premultiplied
   void Adopt(Picture picture);
 
@@ -17,4 +18,5 @@ struct SpriteData {
   Vec4 borders{0};
   bool opaque = false, opaqueInside = false;
   std::deque<Picture> levels;
+  std::once_flag reading;
 };
