@@ -1,6 +1,7 @@
 #include "foundation/qxJsonTable.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
 #include "foundation/qxUtil.h"
 #include "services/Device.h"
 #include "services/Settings.h"
@@ -85,6 +86,15 @@ const char* CodeOf(SystemLanguage language) {
   }
 }
 
+std::optional<std::string> LabelText(const std::string& tableAndKey) {
+  const std::size_t slash = tableAndKey.find('/');
+  const std::string table = tableAndKey.substr(0, slash), key = tableAndKey.substr(slash + 1);
+  if (!qxJsonTable::isKeyExist(table, key)) return std::nullopt;
+  return qxJsonTable::getLocalData(table, key);
+}
+
+const bool kServesLabels = (Text::SetLookup(LabelText), true);
+
 }  // namespace
 
 void qxJsonTable::loadFromFile(const std::string& fileName, const std::string& tableName, const std::string& keyName) {
@@ -133,6 +143,7 @@ const std::string& qxJsonTable::getLocalCode() { return LocalCode(); }
 void qxJsonTable::setLocalCode(const std::string& code) {
   LocalCode() = code;
   Settings::SetString(kCodeSetting, code);
+  Text::RefreshKeys();
 }
 
 void qxJsonTable::InitLocalCode() {

@@ -51,6 +51,15 @@ TEST_F(Painting, WhatAnOpaquePageHidesIsLeftOutOnlyWhileItIsOpaque) {
   EXPECT_EQ(RgbAt({0, 0}), 0x660000u);
 }
 
+TEST_F(Painting, ALargePanelLeavesAllAroundItAsItWas) {
+  Show(R"({ "anchor": "fill", "Image": { "color": "#ff0000" } }, { "anchor": "fill", "Image": { "color": "black/0.6" } },
+          { "size": 600, "Image": {} }, { "size": 600, "position": [0, 640], "rotation": 45, "Image": {} })");
+  EXPECT_EQ(RgbAt({297, -297}), 0xffffffu);
+  for (const Vec2& beside : {Vec2(303, 0), Vec2(-303, 0), Vec2(0, -303), Vec2(250, 303), Vec2(-400, 900)}) {
+    EXPECT_EQ(RgbAt(beside), 0x660000u) << beside.x << ", " << beside.y;
+  }
+}
+
 TEST_F(Painting, PicturesStayRightWhileTheAtlasFillsAndStartsAgain) {
   Show(R"({ "name": "Kept", "position": [0, 600], "Image": { "sprite": "kit/circle" } },
           { "name": "Changing", "size": 1000, "Image": {} })");

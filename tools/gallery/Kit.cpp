@@ -8,6 +8,6 @@ GALLERY_SET(kit) {
   Loop::Run(0.1f);
   Gallery::Shoot("kit");
   Template::Load("KitPopup").Instantiate();
-  Loop::Run(0.7f);
+  Loop::Run(0.5f);
   Gallery::Shoot("kit_popup");
 }

@@ -8,11 +8,13 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Loop.h"
+#include "foundation/qxJsonTable.h"
 
 Studio::Studio(glm::ivec2 size) {
   setenv("SDL_AUDIODRIVER", "none", 1);
   if (!Window::IsOpen()) Window::Open({.title = "Tandrel Golf", .size = size, .offscreen = true});
   Random::Seed(1);
+  qxJsonTable::setLocalCode(HarnessDefaults::language);
 }
 
 Studio::~Studio() { Loop::Reset(); }

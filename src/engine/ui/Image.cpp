@@ -54,8 +54,8 @@ struct Brush {
   }
 };
 
-Rect FilledPart(Rect rect, Image::FillFrom from, float amount) {
-  const Vec2 empty = rect.Size() * (1 - amount);
+Rect FilledPart(Rect rect, Image::FillFrom from, float amount, Vec2 least) {
+  const Vec2 empty = rect.Size() - glm::max(rect.Size() * amount, least);
   if (from == Image::FillFrom::Left) rect.max.x -= empty.x;
   if (from == Image::FillFrom::Right) rect.min.x += empty.x;
   if (from == Image::FillFrom::Bottom) rect.max.y -= empty.y;
@@ -122,13 +122,12 @@ void Image::Paint(Painter& painter) {
   const Color bottom = gradient ? gradient->WithAlpha(gradient->a * color.a) : color;
   const bool opaqueInside = !additive && color.a >= 1 && bottom.a >= 1 && (!sprite || sprite.IsOpaqueInside());
   const Brush brush{painter, painter.PatchOf(sprite, scale, grey), blend, rect, color, bottom, opaqueInside};
-  const Rect box = FilledPart(rect, fillFrom, amount);
+  const Rect box = FilledPart(rect, fillFrom, amount, (low + high) * scale);
   if (round && amount < 1) {
     const float from = fillStart - (fillFrom == FillFrom::Clockwise ? 0 : amount * 360);
     brush.Pie(from, from + amount * 360);
   } else if (sliced) {
-    const Vec2 room = box.Size() / glm::max(low + high, Vec2(1));
-    brush.Sliced(box, low / native, high / native, native * glm::min(Vec2(scale), room));
+    brush.Sliced(box, low / native, high / native, native * scale);
   } else {
     const Rect picture = cover ? Around(rect.Center(), native * scale) : rect;
     brush.Box(box, {(box.min - picture.min) / picture.Size(), (box.max - picture.min) / picture.Size()}, !sprite || sprite.IsOpaque());

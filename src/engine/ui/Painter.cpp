@@ -44,11 +44,15 @@ constexpr int kMostHalvings = 5;
 constexpr float kLargeArea = 400 * 400, kMiddlingArea = 100 * 100;
 
 constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
+constexpr Vec3 kGreyTint{1, 1.08f, 1.22f};  // cool, like the rest of the interface
+
+Vec3 Greyed(Vec3 rgb, float brightest) { return glm::min(glm::dot(rgb, kLuminance) * kGreyTint, brightest); }
 
 Picture Greyed(Picture picture) {
   for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
     std::uint8_t* pixel = &picture.pixels[i];
-    std::fill_n(pixel, 3, static_cast<std::uint8_t>(glm::dot(Vec3(pixel[0], pixel[1], pixel[2]), kLuminance)));
+    const Vec3 grey = Greyed(Vec3(pixel[0], pixel[1], pixel[2]), pixel[3]);
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(grey[channel]);
   }
   return picture;
 }
@@ -95,7 +99,7 @@ void Painter::Polygon(const Patch& patch, std::span<const Corner> convex, Blend 
   bool inside = true;
   for (const Corner& corner : convex) {
     Vec3 rgb(corner.color.r, corner.color.g, corner.color.b);
-    if (state.grey) rgb = Vec3(glm::dot(rgb, kLuminance));
+    if (state.grey) rgb = Greyed(rgb, 1);
     const float alpha = Clamp01(corner.color.a * state.alpha);
     shape.push_back({ToCanvas(corner.point), glm::mix(patch.uv.min, patch.uv.max, corner.uv),
                      Vec4(rgb * alpha, blend == Blend::Additive ? 0 : alpha)});

@@ -16,8 +16,12 @@ namespace {
 constexpr float kBaseline = 0.865f;
 constexpr float kStrikeHeight = 0.33f, kStrikeThickness = 0.09f;
 
-Text::Lookup lookUp;
 std::unordered_set<Text*> shown;
+
+Text::Lookup& TheLookup() {
+  static Text::Lookup lookup;
+  return lookup;
+}
 
 // Glyphs are drawn at a few sizes only, so that labels share them; small ones finer than the view, to stay sharp
 // wherever they fall between its pixels.
@@ -46,7 +50,7 @@ std::span<const char* const> EnumNames(Text::Fit) {
 
 void FieldCodec<TextKey>::Read(const Value& value, TextKey& field) {
   field.name = value.String();
-  if (lookUp && !field.name.empty() && !lookUp(field.name)) value.Fail("there is no text \"" + field.name + "\"");
+  if (TheLookup() && !field.name.empty() && !TheLookup()(field.name)) value.Fail("there is no text \"" + field.name + "\"");
 }
 
 Text::Text() = default;
@@ -86,13 +90,13 @@ void Text::SetKey(std::string tableAndKey) {
 
 void Text::ReadKey() {
   if (key.name.empty()) return;
-  const std::optional<std::string> found = lookUp ? lookUp(key.name) : key.name;
+  const std::optional<std::string> found = TheLookup() ? TheLookup()(key.name) : key.name;
   if (!found) Log::Error("{}: there is no text \"{}\"", node->Path(), key.name);
   if (found != text) block.reset();
   text = found.value_or(key.name);
 }
 
-void Text::SetLookup(Lookup lookup) { lookUp = std::move(lookup); }
+void Text::SetLookup(Lookup lookup) { TheLookup() = std::move(lookup); }
 
 void Text::RefreshKeys() {
   for (Text* label : shown) label->ReadKey();
