@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Paint.h"
+#include "engine/ui/Canvas.h"
 
 namespace Render {
 namespace {
@@ -20,7 +21,7 @@ void PaintCameras(const std::vector<Camera*>& cameras) {
 
 void DrawWorld() {
   const std::vector<Camera*> cameras = Camera::Running();
-  if (cameras.empty()) return;
+  if (cameras.empty() || Canvas::HidesWorld()) return;
   const FramebufferScope window;
   const glm::ivec2 origin(window.viewport), size(window.viewport.z, window.viewport.w);
   static auto& target = *new Target;
