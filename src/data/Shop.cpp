@@ -56,9 +56,9 @@ void Shop::SetData(const Reply& json) {
 
   RefillIfPresent(popupStoreTable1, json["PopupStore1"]);
   RefillIfPresent(popupStoreTable2, json["PopupStore2"]);
-  if (const Reply product = json["PopupStore3"]) {  // the one offer that is not a list
+  if (const Reply product = json["PopupStore3"]) {  // the one offer that is not a list; empty once it is withdrawn
     popupStoreTable3.clear();
-    popupStoreTable3.emplace_back().SetData(product);
+    if (product.Count() > 0) popupStoreTable3.emplace_back().SetData(product);
   }
   RefillIfPresent(popupStoreTable4, json["PopupStore4"]);
   RefillIfPresent(popupStoreTable5, json["PopupStore5"]);

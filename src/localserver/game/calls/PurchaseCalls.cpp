@@ -8,7 +8,15 @@
 namespace LocalServer {
 namespace {
 
-enum OfferNumber { kCurrencyOffer = 1, kThreeCardOffer, kOneCardOffer, kBigOffer, kLevelOffer, kFreeOffer, kFollowUpOffer };
+enum OfferNumber {
+  kCurrencyOffer = 1,
+  kThreeCardOffer,
+  kOneCardOffer,
+  kBigOffer,
+  kLevelOffer,
+  kFreeOffer,
+  kFollowUpOffer
+};
 
 constexpr int kOfferRestEveryDays = 4;
 constexpr int kLowestOfferGrade = 3;  // of offer 3's first variant
@@ -26,7 +34,9 @@ struct Offer {
 };
 
 int Variants(const Call& call, int number) {
-  return number == kOneCardOffer ? kOneCardVariants : number == kLevelOffer ? call.economy.shop.levelOfferFrom.size() : 0;
+  return number == kOneCardOffer ? kOneCardVariants
+         : number == kLevelOffer ? call.economy.shop.levelOfferFrom.size()
+                                 : 0;
 }
 
 // Empty on the offer's day of rest, and once it has been bought that day.
@@ -37,7 +47,8 @@ std::optional<Offer> OnShow(const Call& call, int number) {
   Offer offer{number};
   if (number == kOneCardOffer) offer.variant = today.day % kOneCardVariants + 1;
   if (number == kLevelOffer) {
-    offer.variant = std::ranges::count_if(call.economy.shop.levelOfferFrom, [&](int from) { return call.player.level >= from; });
+    offer.variant =
+        std::ranges::count_if(call.economy.shop.levelOfferFrom, [&](int from) { return call.player.level >= from; });
   }
   return offer;
 }
@@ -51,7 +62,8 @@ std::vector<Reward> GoodsOf(const Call& call, const Offer& offer) {
   };
   switch (offer.number) {
     case kThreeCardOffer:
-      return {card(Goods::Character, kThreeCardGrade), card(Goods::Club, kThreeCardGrade), card(Goods::Ball, kThreeCardGrade)};
+      return {card(Goods::Character, kThreeCardGrade), card(Goods::Club, kThreeCardGrade),
+              card(Goods::Ball, kThreeCardGrade)};
     case kOneCardOffer:
       return {card(kItemKinds[dice.Between(0, kItemKinds.size() - 1)], kLowestOfferGrade + offer.variant - 1)};
     case kFreeOffer: return economy.shop.freeOffer;
@@ -86,7 +98,8 @@ Json Deliver(Call& call, const std::string& product) {
 
   if (const auto offer = FindPaidOffer(call, product)) return Deliver(call, *offer);
   for (int pack = 1; pack <= std::ssize(shop.gemPacks); ++pack) {
-    if (product == fmt::format("golf_gem_{}", pack)) return grant.Add({Goods::Gem, ById(shop.gemPacks, pack).num}).Reply();
+    if (product == fmt::format("golf_gem_{}", pack))
+      return grant.Add({Goods::Gem, ById(shop.gemPacks, pack).num}).Reply();
   }
   if (product == "golf_championshipticket") return grant.Reply({{"ticket", ++player.championship.tickets}});
   if (product == "golf_luckyshot") {
@@ -152,11 +165,8 @@ void AddOffers(const Call& call, Json& reply) {
       }
     }
     const std::string key = fmt::format("PopupStore{}", number);
-    if (number != kOneCardOffer) {
-      reply[key] = std::move(rows);
-    } else if (!rows.empty()) {
-      reply[key] = rows[0];
-    }
+    // Always sent, since the client keeps an offer that a reply leaves out.
+    reply[key] = number == kOneCardOffer && !rows.empty() ? rows[0] : rows;
   }
 }
 
