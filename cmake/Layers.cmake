@@ -41,8 +41,8 @@ function(tandrel_layer name)
   target_link_libraries(${name} PRIVATE fmt::fmt ${arg_USES})
   tandrel_layers_below(below ${arg_ON})
   set_property(TARGET ${name} PROPERTY LAYERS_BELOW ${below})
-  if(arg_OPTIONS)
-    # A precompiled header only serves sources that are optimised as it was.
+  if(arg_OPTIONS OR "OPTIONS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+    # The shared header only serves sources with its optimisation and its macros, and the media libraries set their own.
     target_compile_options(${name} PRIVATE ${arg_OPTIONS})
     get_property(headers TARGET precompiled PROPERTY PRECOMPILE_HEADERS)
     target_precompile_headers(${name} PRIVATE ${headers})
