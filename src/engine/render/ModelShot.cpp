@@ -4,10 +4,9 @@
 
 namespace {
 
-constexpr int kPhotographSamples = 4;
 
-GLuint Shoot(Render::Target& target, const Render::DrawList& list, glm::ivec2 size, int samples, const Rect& pixels) {
-  target.Bind(size, samples);
+GLuint Shoot(Render::Target& target, const Render::DrawList& list, glm::ivec2 size, Render::Smoothing smoothing, const Rect& pixels) {
+  target.Bind(size, smoothing);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   Render::Paint(list);
@@ -25,7 +24,7 @@ Picture PhotographModel(const Node& root, const ModelShot& shot, glm::ivec2 size
   if (!Window::IsOpen() || size.x <= 0 || size.y <= 0) return {};
   const Render::FramebufferScope scope;
   Render::Target target;
-  Shoot(target, Render::DrawList::Of(root, shot, AspectOf(size)), size, kPhotographSamples, {Vec2(0), size});
+  Shoot(target, Render::DrawList::Of(root, shot, AspectOf(size)), size, Render::Smoothing::Multisampled, {Vec2(0), size});
   std::vector<glm::u8vec4> drawn(size.x * size.y);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
 
@@ -58,7 +57,7 @@ ModelTexture::Result ModelTexture::Update(const Node& root, const ModelShot& sho
   if (std::exchange(state->signature, signature) != signature) {
     const Rect covered = list.Coverage();
     const Rect used{glm::floor(covered.min * Vec2(size)), glm::ceil(covered.max * Vec2(size))};
-    const GLuint texture = Shoot(state->target, list, size, Render::Quality::Current().samples, used);
+    const GLuint texture = Shoot(state->target, list, size, Render::Quality::Current().smoothing, used);
     state->result = {texture, {used.min / Vec2(size), used.max / Vec2(size)}};
   }
   return state->result;

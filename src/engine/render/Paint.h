@@ -7,8 +7,10 @@
 
 namespace Render {
 
+enum class Smoothing { None, Afterwards, Multisampled };
+
 struct Quality {
-  int samples = 0;  // of each pixel; 0 for no smoothing
+  Smoothing smoothing = Smoothing::None;
   bool realShadows = false;
 
   static const Quality& Current();
@@ -35,14 +37,14 @@ class Target {
   Target(const Target&) = delete;
   ~Target() { Release(); }
 
-  void Bind(glm::ivec2 size, int samples);
+  void Bind(glm::ivec2 size, Smoothing smoothing);
   GLuint Resolve(glm::ivec2 low, glm::ivec2 high) const;  // those pixels; leaves the texture's framebuffer bound
 
  private:
   void Release();
 
   glm::ivec2 size{0};
-  int samples = 0;
+  Smoothing smoothing = Smoothing::None;
   GLuint drawn = 0, resolved = 0, color = 0, depth = 0, texture = 0;
 };
 

@@ -3,14 +3,19 @@
 #include <cstdlib>
 
 #include "engine/render/Paint.h"
+#include "engine/render/Smoothing.h"
 
 namespace Render {
+namespace {
+constexpr int kSamples = 4;
+}
 
 const Quality& Quality::Current() {
   static const Quality quality = [] {
     const char* wish = std::getenv("TANDREL_QUALITY");
     const std::string_view name = wish ? wish : Window::IsSoftwareRenderer() ? "medium" : "high";
-    return Quality{name == "low" ? 0 : 4, name == "high"};
+    if (name == "high") return Quality{Smoothing::Multisampled, true};
+ return Quality{name == "low" ? Smoothing::None : Smoothing::Afterwards};
   }();
   return quality;
 }
@@ -27,10 +32,11 @@ FramebufferScope::~FramebufferScope() {
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
-void Target::Bind(glm::ivec2 newSize, int newSamples) {
-  if (newSize != size || newSamples != samples) {
+void Target::Bind(glm::ivec2 newSize, Smoothing newSmoothing) {
+  const int samples = newSmoothing == Smoothing::Multisampled ? kSamples : 0;
+  if (newSize != size || newSmoothing != smoothing) {
     Release();
-    size = newSize, samples = newSamples;
+    size = newSize, smoothing = newSmoothing;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -41,7 +47,7 @@ void Target::Bind(glm::ivec2 newSize, int newSamples) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
-    const auto attach = [this](GLuint& buffer, GLenum format, GLenum attachment) {
+    const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
       glGenRenderbuffers(1, &buffer);
       glBindRenderbuffer(GL_RENDERBUFFER, buffer);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -59,12 +65,21 @@ void Target::Bind(glm::ivec2 newSize, int newSamples) {
 }
 
 GLuint Target::Resolve(glm::ivec2 low, glm::ivec2 high) const {
-  if (samples) {
+  if (smoothing == Smoothing::Multisampled) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+  if (const glm::ivec2 span = high - low; smoothing == Smoothing::Afterwards && span.x > 0 && span.y > 0) {
+    static std::vector<std::uint32_t> pixels;
+    const std::size_t count = span.x * span.y;
+    pixels.resize(std::max(pixels.size(), count));
+    glReadPixels(low.x, low.y, span.x, span.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    SmoothEdges({pixels.data(), count}, span.x);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, span.x, span.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
   return texture;
 }
 

@@ -25,7 +25,7 @@ void DrawWorld() {
   const FramebufferScope window;
   const glm::ivec2 origin(window.viewport), size(window.viewport.z, window.viewport.w);
   static auto& target = *new Target;
-  target.Bind(size, Quality::Current().samples);
+  target.Bind(size, Quality::Current().smoothing);
   PaintCameras(cameras);
   target.Resolve({0, 0}, size);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
