@@ -9,7 +9,7 @@ struct Lighting {
   Vec3 sunDirection{0.5f, 0.8f, -0.3f};  // towards the sun, in the world
   Color sun{0.40f, 0.34f, 0.22f};
   Color skyFill{0.66f, 0.71f, 0.82f};     // on what faces up
-  Color groundFill{0.62f, 0.57f, 0.57f};  // on what faces down
+  Color groundFill{0.60f, 0.57f, 0.61f};  // on what faces down
   Color shadow = Color::Hex(0x10304a, 0.34f);
   Color haze = Color::Hex(0xcfeefc, 0);  // the alpha is its strength at `hazeEnd` and beyond
   float hazeStart = 200, hazeEnd = 1500;

@@ -15,9 +15,9 @@ namespace {
 Lighting StudioLighting(const View& view) {
   Lighting lighting;
   lighting.sunDirection = kUp * 0.75f - view.right * 0.45f - view.forward * 0.6f;
-  lighting.skyFill = {0.72f, 0.75f, 0.84f};
-  lighting.groundFill = {0.68f, 0.62f, 0.63f};
-  lighting.sun = {0.38f, 0.34f, 0.25f};
+  lighting.skyFill = {0.68f, 0.72f, 0.82f};
+  lighting.groundFill = {0.62f, 0.57f, 0.6f};
+  lighting.sun = {0.34f, 0.3f, 0.22f};
   return lighting;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 
 namespace {
@@ -33,8 +34,11 @@ void Frame::Draw() {
   drawCalls = 0;
   BindView();
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0.05f, 0.09f, 0.17f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // A camera fills the view, and in software a needless clear costs half a millisecond.
+  if (!Camera::Main() || Window::ViewOrigin() != glm::ivec2(0)) {
+    glClearColor(0.05f, 0.09f, 0.17f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   for (const std::vector<Action>& pass : Passes()) {
     for (const Action& draw : pass) {
       BindView();

@@ -40,6 +40,7 @@ const Bounds& Mesh::WorldBounds() const {
 
 void Mesh::Submit(Render::DrawList& list) {
   if (!geometry) return;
+  if (tint != Color{}) LeaveBatch();
   const Mat4 matrix = list.MatrixOf(*node);
   const Bounds bounds = list.IsOfScene() ? WorldBounds() : geometry->Extent().Transformed(matrix);
   if (ground && !material->IsBlended()) list.grounds.push_back({node, geometry.get(), matrix, bounds});

@@ -40,10 +40,13 @@ void main() {
 
   float lit = finish.z * (1.0 - normalAndGlow.w);
   vec3 direct = sun * clamp(dot(normal, toSun) * 0.9 + 0.14, 0.0, 1.0);
-  vec3 light = mix(vec3(1.0), mix(scene[12].rgb, skyFill, normal.y * 0.5 + 0.5) + direct, lit);
+  float facing = abs(dot(normal, toEye));
+  // Upright faces that are turned to the player get more of the sky, so that no golfer's face is dull.
+  vec3 fill = mix(scene[12].rgb, skyFill, normal.y * 0.5 + 0.5) + skyFill * 0.17 * facing * (1.0 - abs(normal.y));
+  vec3 light = mix(vec3(1.0), fill + direct, lit);
   float glint = max(dot(normal, normalize(toSun + toEye)), 0.0);
   glint *= glint; glint *= glint; glint *= glint; glint *= glint;
-  float edge = 1.0 - abs(dot(normal, toEye));
+  float edge = 1.0 - facing;
   vec3 shine = mesh[6].rgb + lit * (0.5 * finish.x * glint + finish.y * edge * edge * edge * skyFill);
 
   float far = clamp((range - scene[14].x) * scene[14].y, 0.0, 1.0);

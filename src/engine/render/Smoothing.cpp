@@ -7,7 +7,7 @@
 namespace Render {
 namespace {
 
-constexpr std::uint8_t kContrast = 14;  // in any channel, between the two sides of an edge
+constexpr std::uint8_t kContrast = 18;  // in any channel, between the two sides of an edge
 constexpr int kLongestRamp = 24;        // pixels
 constexpr int kLanes = 4;
 
@@ -24,7 +24,10 @@ Bytes Load(const std::uint32_t* pixels) {
   return bytes;
 }
 
-Lanes Differ(Bytes a, Bytes b) { return reinterpret_cast<Lanes>((a > b ? a : b) - (a > b ? b : a) > kContrast); }
+// Not zero in the lanes whose pixels differ.
+Lanes Differ(Bytes a, Bytes b) {
+  return reinterpret_cast<Lanes>(__builtin_elementwise_max(a, b) - __builtin_elementwise_min(a, b) > kContrast);
+}
 
 // `share` is out of 256.
 void Mix(std::uint32_t& pixel, std::uint32_t other, std::uint32_t share) {
@@ -36,7 +39,6 @@ void Mix(std::uint32_t& pixel, std::uint32_t other, std::uint32_t share) {
 // A stair's tread is a run of edges. Where a riser meets it, the true edge passes half a pixel to that side, and it
 // comes back by the middle of the tread.
 void SmoothTread(std::uint32_t* pixels, const std::uint8_t* edges, Edge tread, Edge riser, int along, int across) {
-  if (!(edges[0] & tread) || edges[-along] & tread) return;
   int length = 1;
   while (edges[length * along] & tread) ++length;
   const int last = (length - 1) * along;
@@ -57,28 +59,32 @@ void SmoothTread(std::uint32_t* pixels, const std::uint8_t* edges, Edge tread, E
 }  // namespace
 
 void SmoothEdges(std::span<std::uint32_t> pixels, int width) {
+  static std::vector<std::uint8_t> edgeStore;
+  static std::vector<int> levelStore, uprightStore;
+  edgeStore.assign(pixels.size(), 0);
+  for (auto* store : {&levelStore, &uprightStore}) store->resize(std::max(store->size(), pixels.size()));
+  std::uint8_t* const edges = edgeStore.data();
+  int *level = levelStore.data(), *upright = uprightStore.data();  // where treads begin
+
   // The picture's border is left without edges, so that no search leaves it.
-  static std::vector<std::uint8_t> edges;
-  static std::vector<int> found;
-  edges.assign(pixels.size(), 0);
-  found.clear();
   const int height = width > 0 ? static_cast<int>(pixels.size()) / width : 0;
   for (int y = 1; y + 1 < height; ++y) {
-    for (int at = y * width + 1; at + kLanes < (y + 1) * width; at += kLanes) {
-      const std::uint32_t* here = pixels.data() + at;
+    for (int first = y * width + 1; first + kLanes < (y + 1) * width; first += kLanes) {
+      const std::uint32_t* here = pixels.data() + first;
       const Lanes inRow = Differ(Load(here), Load(here + 1)), inColumn = Differ(Load(here), Load(here + width));
       const auto any = reinterpret_cast<Halves>(inRow | inColumn);
       if (!(any[0] | any[1])) continue;
-      for (int lane = 0; lane < kLanes; ++lane) {
-        edges[at + lane] = (inRow[lane] ? kInRow : 0) | (inColumn[lane] ? kInColumn : 0);
-        if (edges[at + lane]) found.push_back(at + lane);
+      const auto found = ((inRow != 0) & int{kInRow}) | ((inColumn != 0) & int{kInColumn});
+      for (int lane = 0, at = first; lane < kLanes; ++lane, ++at) {
+        edges[at] = found[lane];
+        *level = *upright = at;
+        level += (found[lane] & ~edges[at - 1] & kInColumn) != 0;
+        upright += (found[lane] & ~edges[at - width] & kInRow) != 0;
       }
     }
   }
-  for (const int at : found) {
-    SmoothTread(&pixels[at], &edges[at], kInColumn, kInRow, 1, width);
-    SmoothTread(&pixels[at], &edges[at], kInRow, kInColumn, width, 1);
-  }
+  for (const int at : std::span(levelStore.data(), level)) SmoothTread(&pixels[at], edges + at, kInColumn, kInRow, 1, width);
+  for (const int at : std::span(uprightStore.data(), upright)) SmoothTread(&pixels[at], edges + at, kInRow, kInColumn, width, 1);
 }
 
 }  // namespace Render
