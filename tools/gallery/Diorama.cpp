@@ -5,7 +5,7 @@
 
 GALLERY_SET(diorama) {
   Studio studio;
-  Template::Load("Diorama").Instantiate()->At<Body>("Ball")->velocity = {1, 9, 20};
+  Template::Load("Diorama").Instantiate();
   Loop::Run(1.25f);
   Gallery::Shoot("diorama");
 }
