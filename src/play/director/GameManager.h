@@ -118,6 +118,7 @@ class GameManager : public Component {
   void ZonePlayEnd(Common::GameClearType clearType, bool isPlayer);
   void ZoneMove();
   void TimeOut();
+  void OnRivalStageReady();
   void GameReplay();
   void TutorialSkip();
 
@@ -161,5 +162,72 @@ class GameManager : public Component {
   void OnDestroy() override;
 
  private:
-  DateTime pauseTime{};
+  // Set-up.
+  void DecodeMode();
+  bool SetUpTour();
+  bool SetUpMatch();
+  bool InitLuckyShotStage();
+  void AnnounceHole();
+
+  // The course.
+  bool InitStageAI();
+  bool InitStagePvP();
+  bool InitWorldShip();
+  void MakeHoles(const std::vector<std::string>& names);
+  void ZoningInit();
+  void Dress(Node& hole) const;
+  void MakeLandscape();
+  int ZoningIndex() const;
+
+  // The golfers.
+  void PlayerSetting();
+  void PlayerReset();
+  void PlacePlayer(int slot, int lives, int labelNumber);
+  void PlaceRival(int slot);
+  void PlaceOnMap();
+  void PlaceNameLabels();
+  void ShowDeckControls();
+
+  // The clock.
+  void NormalGameUpdate();
+  void WorldChampionShipUpdate();
+
+  // Between holes.
+  bool IsLastHole() const;
+  void LeavePlay();
+  void ShowScoreBoard();
+  void DrawCurtain();
+  Routine ChangeHole();
+  Routine ScoreFailedHole();
+  Routine ZoneLoading();
+  Routine TimeOutZoneLoading();
+  Routine WorldZoneLoading();
+  Routine PlayerFail(bool rivalFinished);
+  Routine PlayerFailStep();
+  Routine RivalFail(bool playerFinished);
+  void ContinueTourHole();
+  void ClearHoleDisplay();
+  void OpenHole();
+  void StageLevelReset();
+  void WorldLevelReset();
+
+  // The match's end.
+  void CutMatchShort();
+  Routine DelayClearStep();
+  Routine DelayGameLostStep();
+  Routine ShootOutReady();
+  Routine ShootOutTimeOutZoneLoading();
+  std::string ShootOutMapInit();
+  void MakeMap(const std::string& name);
+
+  // The lucky shot.
+  void ResultCheck(float distance);
+  void OnLuckyBattleEnd(int errorCode, const std::string& data);
+  Routine LuckyShotClearStep(bool isClear, int zone);
+
+  std::string mapName;         // of shootOutStage
+  bool worldzoneWait = false;  // the hole's report has been answered
+  bool isOpeningHole = true;   // from a hole's reset until its GO
+  std::optional<DateTime> pauseTime;
+  std::optional<double> lastVibration;  // real seconds
 };

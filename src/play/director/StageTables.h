@@ -76,6 +76,7 @@ struct ZoningData {
 };
 
 Template LoadStagePrefab(const std::string& name);  // throws AssetError
+bool Lists(const std::vector<std::string>& table, const std::string& name);
 
 // The first index whose running sum of weights is above `roll` (or reaches it), else 0.
 enum class WeightEdge { Above, Reaches };
