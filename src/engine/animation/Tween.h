@@ -100,5 +100,8 @@ class Tween {
  private:
   friend struct TweenTrack;
   explicit Tween(std::shared_ptr<TweenTrack> track) : track(std::move(track)) {}
+  template <class T>
+  Tween With(T TweenTrack::*setting, T value) const;
+
   std::shared_ptr<TweenTrack> track;
 };

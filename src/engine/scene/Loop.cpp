@@ -61,6 +61,8 @@ void Run(float seconds, float frameSeconds) {
   for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) Step(frameSeconds);
 }
 
+float FixedStepProgress() { return std::clamp(static_cast<float>(unsteppedSeconds) / Clock::kFixedStep, 0.f, 1.f); }
+
 bool On(Phase phase, Action action) {
   Joined(phase).push_back(std::move(action));
   return true;

@@ -17,6 +17,7 @@ enum class Phase {
 
 void Step(float realSeconds);
 void Run(float seconds, float frameSeconds = 1.f / 60);  // that much time, as fast as it goes
+float FixedStepProgress();  // how far the clock is towards the next fixed step, from 0 to 1
 
 // For good. It returns a value so that a system can join from a constant's initialiser.
 bool On(Phase phase, Action action);
