@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cstdio>
+#include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Text.h"
+#include "foundation/qxJsonTable.h"
 #include "services/Device.h"
 #include "services/Settings.h"
 
@@ -56,8 +60,21 @@ std::string qxUtil::GetDate() { return Dates::ToText(Dates::Now(), "%y%m%d"); }
 
 double qxUtil::GetElapseTime(std::string_view time) { return -Dates::Until(time).count(); }
 
+Tween qxUtil::DelayCallback(float delay, Action callback) {
+  return callback ? Tween::Sequence(nullptr).Wait(delay).Call(std::move(callback)) : Tween();
+}
+
 void qxUtil::DelayCallback(Action callback, float delay) {
   if (callback) After(delay, std::move(callback));
+}
+
+void qxUtil::SetAllTextWithLang(Node* obj) {
+  for (Text* label : obj->GetAllInChildren<Text>(true)) {
+    std::istringstream name(label->node->name);
+    std::string prefix, table, key;
+    for (std::string* part : {&prefix, &table, &key}) std::getline(name, *part, '.');
+    if (!table.empty() && !key.empty()) label->SetText(qxJsonTable::getLocalData(table, key));
+  }
 }
 
 std::string qxUtil::StrikeThrough(std::string_view s) {
@@ -89,6 +106,8 @@ Color qxUtil::ParseHexColor(std::string_view hex) {
 }
 
 float qxUtil::GetAngle(Vec2 v1, Vec2 v2) { return glm::degrees(std::atan2(v2.y - v1.y, v2.x - v1.x)); }
+
+void qxUtil::SetMaterial(Node* obj, MaterialRef material) { obj->At<Mesh>(".")->SetMaterial(std::move(material)); }
 
 float qxUtil::AspectRatioDifference(int width, int height) {
   const Vec2 screen = Window::ViewSize();

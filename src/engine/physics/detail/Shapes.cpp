@@ -63,9 +63,9 @@ Piece Placed(std::unique_ptr<btConvexShape> shape, Vec3 middle, Quat rotation = 
 
 Piece Hull(const std::vector<Vec3>& points, Vec3 center, Vec3 scale) {
   Vec3 middle{0};
-  for (const Vec3 point : points) middle += point / static_cast<float>(points.size());
+  for (const Vec3& point : points) middle += point / static_cast<float>(points.size());
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3 point : points) hull->addPoint(ToBullet((point - middle) * scale), false);
+  for (const Vec3& point : points) hull->addPoint(ToBullet((point - middle) * scale), false);
   return Placed(std::move(hull), (center + middle) * scale);
 }
 
@@ -128,7 +128,7 @@ std::vector<Piece> MakePieces(const Collider& collider, Vec3 scale) {
     case Collider::Shape::Prism:
       for (const Polygon& part : ConvexParts(collider.outline)) {
         std::vector<Vec3> points;
-        for (const Vec2 corner : part) {
+        for (const Vec2& corner : part) {
           for (const float side : {-0.5f, 0.5f}) points.emplace_back(side * collider.size.x, corner.y, corner.x);
         }
         pieces.push_back(Hull(points, collider.center, scale));
