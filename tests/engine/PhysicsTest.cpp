@@ -1,0 +1,298 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "support/SceneTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr float kTopSpeed = 76;  // of the strongest power shot
+constexpr float kForcePerPower = 1.7f;
+
+// Writes down entries and exits, and runs `onEnter`.
+struct Ear : Component, ContactListener {
+  std::vector<std::string> heard;
+  Contact first;
+  int stays = 0;
+  Action onEnter;
+
+  void Enter(const char* what, const Contact& contact) {
+    if (heard.empty()) first = contact;
+    heard.push_back(what + contact.node->name);
+    if (onEnter) onEnter();
+  }
+  void OnCollisionEnter(const Contact& contact) override { Enter("hit ", contact); }
+  void OnCollisionStay(const Contact&) override { ++stays; }
+  void OnCollisionExit(const Contact& contact) override { heard.push_back("off " + contact.node->name); }
+  void OnTriggerEnter(const Contact& contact) override { Enter("in ", contact); }
+  void OnTriggerExit(const Contact& contact) override { heard.push_back("out " + contact.node->name); }
+};
+
+struct Lift : Component {
+  void OnFrame() override { node->SetPosition(node->Position() + kUp * 10.f * Clock::Delta()); }
+};
+
+class PhysicsTest : public SceneTest {
+ protected:
+  static Body* Ball(Vec3 position, Vec3 velocity = {}, Node* parent = nullptr) {
+    static const Template kBall = Template::FromText(R"({"name": "Ball", "tag": "Ball",
+        "Body": {"mass": 1.35, "drag": 0.1, "angularDrag": 8, "lockPosition": "x"},
+        "Collider": {"shape": "sphere", "radius": 1, "bounce": 0.4}})");
+    Body* ball = kBall.Instantiate(position, kNoRotation, parent)->Get<Body>();
+    ball->velocity = velocity;
+    return ball;
+  }
+  static Collider* Box(const char* name, Vec3 position, Vec3 size, Node* parent = nullptr) {
+    Node* node = Node::Create(name, parent);
+    node->SetPosition(position);
+    node->SetLocalScale(size);
+    return node->Add<Collider>();
+  }
+  static Collider* Floor() { return Box("Floor", {0, -1, 0}, {20, 2, 600}); }
+  static Body* Domino(float z) {
+    Body* domino = Box("Domino", {0, 3, z}, {3, 6, 0.8f})->node->Add<Body>();
+    domino->mass = 0.3f;
+    return domino;
+  }
+  static void Step(int count = 1) {
+    while (count-- > 0) PhysicsWorld::Main().Step();
+  }
+};
+
+TEST_F(PhysicsTest, NoBallPassesThroughThinWallsOrMovingPlatforms) {
+  Random::Seed(7);
+  int passed = 0, hits = 0;
+  for (int shot = 0; shot < 2000; ++shot) {
+    Collider* wall = Box("Wall", {}, {20, 400, 0.5f});
+    if (shot % 4 >= 2) {
+      wall->shape = Collider::Shape::Prism;
+      wall->outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    }
+    wall->node->SetEuler({Random::Range(0.f, 360.f), 0, 0});
+    const Vec3 through = wall->node->Forward();
+    const Vec3 drift = through * (shot % 2 ? Random::Range(-20.f, 10.f) : 0) * Clock::kFixedStep;
+    const Vec3 aim = FromEuler({Random::Range(-50.f, 50.f), 0, 0}) * through;
+    Body* ball = Ball(through * -Random::Range(2.f, 6.f), aim * kTopSpeed * Random::Range(0.8f, 2.f));
+    const Ear* ear = ball->node->Add<Ear>();
+    for (int step = 0; step < 20; ++step) {
+      wall->node->SetPosition(wall->node->Position() + drift);
+      Step();
+    }
+    passed += glm::dot(ball->node->Position() - wall->node->Position(), through) > 0;
+    hits += !ear->heard.empty();
+    Loop::Reset();
+  }
+  EXPECT_EQ(passed, 0);
+  EXPECT_EQ(hits, 2000);
+}
+
+TEST_F(PhysicsTest, BallRollsOverSeamsWithoutHopping) {
+  const char* const floors[] = {
+      R"({"Collider": {"center": [0, -1, -50], "size": [9, 2, 100]}, "Collider#2": {"center": [0, -1, 50], "size": [9, 2, 100]}})",
+      R"({"Collider": {"center": [0, -1, -50], "size": [9, 2, 100]},
+          "Collider#2": {"shape": "prism", "size": 9, "outline": [[0, 0], [100, 0], [90, -5], [0, -5]]}})",
+      R"({"Collider": {"shape": "prism", "size": 9,
+          "outline": [[-100, 0], [0, 0], [3, 0], [100, 0], [100, -9], [50, -2], [0, -9], [-50, -2], [-100, -9]]}})"};
+  for (const char* floor : floors) {
+    for (float speed = 8; speed < kTopSpeed; speed += 1.3f) {
+      Make(floor);
+      const Body* ball = Ball({0, 1, -1.5f}, {0, 0, speed});
+      float highest = 0;
+      for (int step = 0; step < 40; ++step, Step()) highest = std::max(highest, ball->node->Position().y);
+      ASSERT_LT(highest, 1.01f) << speed << " on " << floor;
+      ASSERT_GT(ball->node->Position().z, 0.5f);
+      ASSERT_NEAR(ball->node->Position().y, 1, 0.01f);
+      Loop::Reset();
+    }
+  }
+}
+
+TEST_F(PhysicsTest, ShotsRestAtTheDistancesThatHolesAreBuiltFor) {
+  for (const auto& [power, distance] : {std::pair(1400.f, 42.f), {2000.f, 79.f}, {2900.f, 153.f}}) {
+    Floor();
+    Body* ball = Ball({0, 1, 0});
+    ball->AddForce(Normalized({0, 1, 1}) * power * kForcePerPower);
+    Step(1000);
+    EXPECT_NEAR(ball->node->Position().z, distance, distance * 0.05f);
+    EXPECT_LT(ball->Speed(), 0.1f);
+    Loop::Reset();
+  }
+}
+
+TEST_F(PhysicsTest, ConcaveOutlineHoldsABallInItsDip) {
+  Make(R"({"Collider": {"shape": "prism", "size": 9,
+      "outline": [[-9, 0], [-2, 0], [-2, -3], [2, -3], [2, 0], [9, 0], [9, -6], [-9, -6]]}})");
+  const Body* ball = Ball({0, 1, -5}, {0, 0, 12});
+  Step(200);
+  EXPECT_NEAR(ball->node->Position().y, -2, 0.02f);
+}
+
+TEST_F(PhysicsTest, DominoesStandUntilHitThenAllToppleTheSameWayEachTime) {
+  std::vector<Vec3> ends;
+  for (int run = 0; run < 2; ++run) {
+    Floor();
+    std::vector<Body*> row;
+    for (int i = 0; i < 10; ++i) row.push_back(Domino(i * 3.5f));
+    Step(200);
+    for (const Body* domino : row) EXPECT_GT(domino->node->Up().y, 0.999f);
+    Ball({0, 5, -4}, {0, 0, 25});
+    Step(400);
+    for (const Body* domino : row) EXPECT_LT(domino->node->Up().y, 0.6f);
+    ends.push_back(row.back()->node->Position());
+    Loop::Reset();
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
+TEST_F(PhysicsTest, SleeperWakesWhenItsFloorMovesOrGoes) {
+  Collider* floor = Floor();
+  const Body* domino = Domino(0);
+  Step(100);
+  for (int step = 0; step < 50; ++step, Step()) floor->node->SetPosition(floor->node->Position() + kUp * 0.02f);
+  Step(100);
+  EXPECT_NEAR(domino->node->Position().y, 4, 0.05f);
+  floor->SetEnabled(false);
+  Step(50);
+  EXPECT_LT(domino->node->Position().y, -10);
+}
+
+TEST_F(PhysicsTest, LiftMovedOnceAFrameCarriesTheBallAtAnyFrameRate) {
+  for (const float frame : {1.f / 24, 1.f / 60, 1.f / 144}) {
+    Floor()->node->Add<Lift>();
+    const Body* ball = Ball({0, 1, 0});
+    float fastest = 0;
+    for (float time = 0; time < 3; time += frame) {
+      Loop::Step(frame);
+      if (time > 2) fastest = std::max(fastest, ball->velocity.y);
+    }
+    EXPECT_NEAR(fastest, 10, 0.5f) << frame;
+    Loop::Reset();
+  }
+}
+
+TEST_F(PhysicsTest, BothSidesHearOfACollisionEvenWhenDisabled) {
+  Node* car = Make(R"({"name": "Car", "Body": {"kinematic": true}})");
+  Ear* carEar = car->Add<Ear>();
+  carEar->SetEnabled(false);
+  Box("Bumper", {0, 0, 5}, {4, 40, 2}, car);
+  Body* ball = Ball({}, {0, 0, 30});
+  const Ear* ballEar = ball->node->Add<Ear>();
+  Step(30);
+  EXPECT_THAT(carEar->heard, ElementsAre("hit Ball", "off Ball"));
+  EXPECT_THAT(ballEar->heard, ElementsAre("hit Car", "off Car"));
+  EXPECT_TRUE(carEar->first.HasTag("Ball"));
+  EXPECT_NEAR(carEar->first.normal.z, 1, 1e-3f);
+  EXPECT_NEAR(carEar->first.relativeVelocity.z, 30, 0.5f);
+  EXPECT_NEAR(ballEar->first.normal.z, -1, 1e-3f);
+  EXPECT_NEAR(ball->velocity.z, -0.4f * 30, 1);
+}
+
+TEST_F(PhysicsTest, BodyOfSeveralCollidersRestsOnThemAndNamesTheOneHit) {
+  Floor();
+  Node* table = Make(R"({"position": [0, 5, 0], "Body": {"mass": 50}})");
+  Box("Near", {0, 3, -3}, {4, 4, 1}, table);
+  const Collider* far = Box("Far", {0, 3, 3}, {4, 4, 1}, table);
+  const Ear* ear = Ball({0, 2.5f, 0}, {0, 0, 10})->node->Add<Ear>();
+  Step(100);
+  EXPECT_NEAR(table->Position().y, 4, 0.05f);
+  EXPECT_EQ(ear->first.other, far);
+  EXPECT_GT(ear->stays, 10);
+}
+
+TEST_F(PhysicsTest, TriggerNoticesTheFastestBallButNotACornerOfItsBounds) {
+  Collider* gate = Box("Gate", {}, {4, 4, 0.1f});
+  gate->trigger = true;
+  Ear* ear = gate->node->Add<Ear>();
+  for (float z = -6; z < -3; z += 0.25f) {
+    Body* ball = Ball({0, 0, z}, {0, 0, 2 * kTopSpeed});
+    Step(6);
+    EXPECT_THAT(std::exchange(ear->heard, {}), ElementsAre("in Ball", "out Ball")) << z;
+    ball->SetActive(false);
+  }
+  Ball({2.8f, 2.8f, 0})->kinematic = true;
+  Step();
+  EXPECT_THAT(ear->heard, IsEmpty());
+}
+
+TEST_F(PhysicsTest, ListenerMayTeleportFreezeAndRemoveThings) {
+  Collider* portal = Box("Portal", {0, -5, 0}, {4, 1, 4});
+  portal->trigger = true;
+  Body* ball = Ball({});
+  portal->node->Add<Ear>()->onEnter = [&] {
+    portal->SetActive(false);
+    portal->node->Destroy();
+    ball->node->SetPosition({0, 50, 7});
+    ball->kinematic = true;
+  };
+  Loop::Run(1);
+  EXPECT_EQ(ball->node->Position(), Vec3(0, 50, 7));
+  EXPECT_EQ(ball->Speed(), 0);
+
+  ball->kinematic = ball->useGravity = false;
+  ball->AddImpulse({5, 0, 5});
+  Loop::Run(1);
+  EXPECT_EQ(Vec2(ball->node->Position()), Vec2(0, 50));
+  EXPECT_GT(ball->node->Position().z, 10);
+}
+
+TEST_F(PhysicsTest, LayersThatIgnoreEachOtherPassFromTheNextStep) {
+  Floor()->node->layer = 15;
+  Body* ball = Ball({0, 1, 0});
+  Step(20);
+  PhysicsWorld::SetLayersCollide(15, 16, false);
+  Step(20);
+  EXPECT_NEAR(ball->node->Position().y, 1, 0.01f);
+  ball->node->layer = 16;
+  Step(50);
+  EXPECT_LT(ball->node->Position().y, -10);
+}
+
+TEST_F(PhysicsTest, QueriesSeeNodesWhereTheyStandNow) {
+  PhysicsWorld& world = PhysicsWorld::Main();
+  Collider* floor = Floor();
+  floor->node->layer = 8;
+  Box("Car", {0, 5, 0}, Vec3(4));
+  Collider* wall = Box("Wall", {0, 5, 50}, {4, 10, 2});
+  EXPECT_THAT(world.OverlapSphere({0, 1, 30}, 1, LayerMask::Of({8})), ElementsAre(floor));
+  EXPECT_THAT(world.OverlapSphere({0, 1.2f, 30}, 1), IsEmpty());
+  EXPECT_THAT(world.OverlapSphere({0, -1, 30}, 1, LayerMask::Of({9})), IsEmpty());
+  EXPECT_FALSE(world.Raycast({0, 5, 0}, kForward, 6));
+
+  wall->node->SetPosition({0, 5, 6});
+  const std::optional<RayHit> hit = world.Raycast({0, 5, 0}, kForward, 6);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, wall);
+  EXPECT_NEAR(hit->distance, 5, 0.01f);
+  EXPECT_NEAR(hit->normal.z, -1, 0.01f);
+}
+
+TEST_F(PhysicsTest, SeparateWorldPredictsTheFlightAndTouchesNothingElse) {
+  Floor();
+  PhysicsWorld* preview = Node::Create("Prediction")->Add<PhysicsWorld>();
+  const Body* real = Ball({0, 1, 0}, {0, 40, 30});
+  const Body* dummy = Ball({0, 1, 0}, {0, 40, 30});
+  dummy->node->SetParent(preview->node);
+  Step(90);
+  EXPECT_EQ(dummy->node->Position(), Vec3(0, 1, 0));
+  for (int step = 0; step < 90; ++step) preview->Step();
+  EXPECT_LT(glm::distance(dummy->node->Position(), real->node->Position()), 0.01f);
+  for (int step = 0; step < 90; ++step) preview->Step();
+  EXPECT_LT(dummy->node->Position().y, -10);
+}
+
+TEST_F(PhysicsTest, InterpolationSmoothsThePictureWithoutChangingThePath) {
+  Body *plain = Ball({0, 0, 0}, {0, 0, 30}), *smooth = Ball({9, 0, 0}, {0, 0, 30});
+  smooth->interpolate = true;
+  NextFrames(5);
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = smooth->node->Position().z;
+    NextFrames();
+    EXPECT_NEAR(smooth->node->Position().z - before, 0.5f, 0.03f);
+  }
+  Step();
+  EXPECT_EQ(smooth->node->Position().z, plain->node->Position().z);
+}
+
+}  // namespace

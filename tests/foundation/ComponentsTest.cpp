@@ -1,0 +1,135 @@
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "foundation/GameSoundController.h"
+#include "foundation/effects/BlinkUI.h"
+#include "foundation/effects/ImageChangeAni.h"
+#include "foundation/effects/RandomGemEffect.h"
+#include "foundation/effects/TextureUVAnimation.h"
+#include "foundation/effects/TwinklEffect.h"
+#include "foundation/qxUtil.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+struct Hub : MonoSingleton<Hub> {};
+struct Stats : Singleton<Stats> {};
+REGISTER_COMPONENT(Stats);
+
+using Foundation = SceneTest;
+
+void LoadScene(const std::string& children) {
+  static int count = 0;
+  const std::string name = "Test" + std::to_string(++count);
+  Assets::Provide("scenes/" + name + ".json", R"({"children": [)" + children + "]}");
+  Scenes::LoadNow(name);
+  Loop::Run(0.1f);
+}
+
+TEST_F(Foundation, MonoSingletonOnlyFindsAnActiveOne) {
+  Node* node = Node::Create("Hub");
+  node->SetActive(false);
+  const Hub* hub = node->Add<Hub>();
+  EXPECT_FALSE(Hub::Instance());
+  node->SetActive(true);
+  EXPECT_EQ(Hub::Instance(), hub);
+  LoadScene("");
+  EXPECT_FALSE(Hub::Instance());
+}
+
+TEST_F(Foundation, SingletonMakesItselfAndAKeptOneDrivesOutCopies) {
+  EXPECT_EQ(Stats::instance()->node->name, "Stats");
+  LoadScene("");
+  EXPECT_FALSE(Stats::isInstanceAlive());
+  LoadScene(R"({"name": "First", "Stats": {"keepAlive": true}})");
+  LoadScene(R"({"name": "Copy", "Stats": {}})");
+  EXPECT_EQ(Stats::instance()->node->name, "First");
+  EXPECT_FALSE(Scenes::FindNode("Copy"));
+}
+
+TEST_F(Foundation, DelayedCallOutlivesItsSceneUnlessKilled) {
+  int calls = 0;
+  qxUtil::DelayCallback(1, [&calls] { ++calls; });
+  qxUtil::DelayCallback(1, [&calls] { calls += 10; }).Id("PING");
+  EXPECT_FALSE(qxUtil::DelayCallback(1, nullptr).IsPlaying());
+  LoadScene("");
+  Tween::KillId("PING");
+  EXPECT_EQ(calls, 0);
+  Loop::Run(2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Foundation, SoundFollowsTheSceneAndTheMuteSettings) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(Audio::Open());
+  std::vector<std::string> played;
+  Audio::EffectPlayed().Connect([&played](const std::string& key, float) { played.push_back(key); });
+
+  GameSoundController::SetMuteMusic(true);
+  LoadScene(R"({"GameSoundController": {"bgm": "lobby"}})");
+  EXPECT_EQ(Audio::Music(), "");
+  GameSoundController::SetMuteMusic(false);
+  GameSoundController::PlayBGM();
+  EXPECT_EQ(Audio::Music(), "lobby");
+  LoadScene(R"({"GameSoundController": {"bgm": "match", "soundDatas": [{"keyname": "ding", "audioClip": "coin"}]}})");
+  EXPECT_EQ(Audio::Music(), "match");
+
+  for (const bool mute : {true, false}) {
+    GameSoundController::SetMuteSound(mute);
+    for (const char* key : {"ding", "unknown", "swing"}) GameSoundController::PlayEffect(key);
+  }
+  EXPECT_THAT(played, testing::ElementsAre("coin", "swing"));
+  for (const std::string& path : Assets::List("sound/effects", ".ogg")) Audio::PlayEffect(path.substr(path.rfind('/') + 1));
+  LoadScene("");
+  EXPECT_EQ(Audio::Music(), "");
+  Audio::EffectPlayed().Clear();
+  Audio::Close();
+}
+
+TEST_F(Foundation, GemBurstsThenFliesToItsCounter) {
+  Node* gem = Make(R"({"position": [1000, 0], "RandomGemEffect": {"isDisable": true}})");
+  gem->Get<RandomGemEffect>()->Show({-400, 800, 0});
+  Loop::Run(0.6f);
+  EXPECT_NEAR(glm::distance(gem->Position(), {1000, 0, 0}), 170, 131);
+  Loop::Run(0.65f);
+  EXPECT_EQ(gem->Position(), Vec3(-400, 800, 0));
+  EXPECT_FALSE(gem->IsActive());
+}
+
+TEST_F(Foundation, SheetsAndFlipBooksPickTheirFrameAndSurviveBeingEmpty) {
+  Node* sheet = Make(R"({"Mesh": {}, "TextureUVAnimation": {"meshfilter": ".", "tileX": 4, "tileY": 2}})");
+  const Material& material = *sheet->Get<Mesh>()->GetMaterial();
+  EXPECT_EQ(material.offset, Vec2(0, 0.5f));
+  sheet->Get<TextureUVAnimation>()->ChangeCutIndex(6);
+  EXPECT_EQ(material.offset, Vec2(0.25f, 0));
+  Node* noTiles = Make(R"({"Mesh": {}, "TextureUVAnimation": {"meshfilter": ".", "tileX": 0, "tileY": 0}})");
+  EXPECT_EQ(noTiles->Get<Mesh>()->GetMaterial()->tiling, Vec2(1));
+
+  Make(R"({"Image": {}, "ImageChangeAni": {"image": "."}})");
+  const Image* image = Make(R"({"Image": {}, "ImageChangeAni": {"image": ".", "sprites": ["icon/gem", "icon/gold"]}})")->Get<Image>();
+  for (const char* name : {"icon/gem", "icon/gold", "icon/gem"}) {
+    EXPECT_EQ(image->sprite.Name(), name);
+    Loop::Run(0.35f);
+  }
+}
+
+TEST_F(Foundation, FlashReturnsToTheMeshsOwnColour) {
+  Node* cup = Make(R"({"Mesh": {"material": {"color": "#ff0000"}}, "TwinklEffect": {"_renderer": ["."]}})");
+  cup->Get<TwinklEffect>()->ShowEffect();
+  NextFrames();
+  EXPECT_EQ(cup->Get<Mesh>()->GetMaterial()->color, Color{});
+  Loop::Run(0.3f);
+  EXPECT_EQ(cup->Get<Mesh>()->GetMaterial()->color, Color::Hex(0xff0000));
+}
+
+TEST_F(Foundation, BlinkAndTimerStartOverWhenShownAgain) {
+  Node* hint = Make(R"({"BlinkUI": {"m_ftime": 1}, "TimerDisable": {}})");
+  Loop::Run(1);
+  hint->SetActive(false);
+  hint->SetActive(true);
+  Loop::Run(1.75f);
+  EXPECT_NEAR(hint->Get<CanvasGroup>()->alpha, 0.75f, 0.04f);
+  Loop::Run(0.3f);
+  EXPECT_FALSE(hint->IsActive());
+}
+
+}  // namespace
