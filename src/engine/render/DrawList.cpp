@@ -94,7 +94,7 @@ bool DrawList::Sees(const Bounds& bounds) const {
 
 void DrawList::Add(Solid solid) {
   const bool isBlended = solid.material->IsBlended() || solid.tint.a < 1;
-  if (view.realShadows && !isBlended && solid.material->lit) casters.push_back(solid);
+  if (view.realShadows && solid.casts && !isBlended && solid.material->lit) casters.push_back(solid);
   if (!Sees(solid.bounds)) return;
   // By its far side, so that the sea comes after the islands that hide it.
   solid.depth = glm::dot(solid.bounds.Center() - view.eye, view.forward) +

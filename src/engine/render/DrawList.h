@@ -29,6 +29,7 @@ struct Solid {
   Mat4 matrix;
   Color tint;
   Bounds bounds;
+  bool casts = true;
   float depth = 0;
 };
 

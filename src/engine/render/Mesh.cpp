@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Enabled.h"
+#include "engine/render/GroundShadow.h"
 
 REGISTER_COMPONENT(Mesh);
 REGISTER_COMPONENT(StaticBatch);
@@ -44,7 +45,10 @@ void Mesh::Submit(Render::DrawList& list) {
   const Mat4 matrix = list.MatrixOf(*node);
   const Bounds bounds = list.IsOfScene() ? WorldBounds() : geometry->Extent().Transformed(matrix);
   if (ground && !material->IsBlended()) list.grounds.push_back({node, geometry.get(), matrix, bounds});
-  if (!batch || !batch->IsRunning() || !list.IsOfScene()) list.Add({geometry.get(), material.get(), matrix, tint, bounds});
+  if (batch && batch->IsRunning() && list.IsOfScene()) return;
+  // A blob tells the player where a ball is, and a second shadow beside it would mislead.
+  const GroundShadow* shadow = list.view.realShadows ? node->GetInParents<GroundShadow>() : nullptr;
+  list.Add({geometry.get(), material.get(), matrix, tint, bounds, !shadow || shadow->silhouette});
 }
 
 void Mesh::OnDisable() {
