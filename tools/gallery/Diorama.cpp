@@ -5,7 +5,7 @@
 
 GALLERY_SET(diorama) {
   Studio studio;
-  Template::Load("Diorama").Instantiate();
+  Template::Load("Diorama").Instantiate()->At<Body>("Ball")->velocity = {1, 9, 20};
   Loop::Run(1.25f);
   Gallery::Shoot("diorama");
 }

@@ -2,32 +2,14 @@
 
 #include <algorithm>
 #include <map>
-#include <numbers>
 
 #include "engine/animation/Animator.h"
 
 namespace {
 
-float Bounce(float t) {
-  // Four arcs of a falling ball, each a quarter as high as the one before.
-  const float x = t * 2.75f;
-  if (x < 1) return x * x;
-  const float middle = x < 2 ? 1.5f : x < 2.5f ? 2.25f : 2.625f, halfWidth = x < 2 ? 0.5f : x < 2.5f ? 0.25f : 0.125f;
-  return 1 + (x - middle) * (x - middle) - halfWidth * halfWidth;
-}
-
 constexpr const char* kEaseNames[] = {"smooth", "linear", "in", "out", "back", "bounce", "elastic", "step"};
-constexpr float (*kEases[])(float) = {
-    [](float t) { return t * t * (3 - 2 * t); },
-    [](float t) { return t; },
-    [](float t) { return t * t; },
-    [](float t) { return t * (2 - t); },
-    [](float t) { return 1 + (t - 1) * (t - 1) * (2.7f * (t - 1) + 1.7f); },
-    Bounce,
-    [](float t) { return 1 - std::exp2(-8 * t) * (1 - t) * std::cos(t * 6 * std::numbers::pi_v<float>); },
-    [](float) { return 0.f; },
-};
-constexpr int kStepEase = 7;
+constexpr std::optional<Ease> kEases[] = {Ease::InOutSine, Ease::Linear,    Ease::InQuad,     Ease::OutQuad,
+                                          Ease::OutBack,   Ease::OutBounce, Ease::OutElastic, std::nullopt};
 constexpr const char* kPropertyNames[] = {"position", "rotation", "scale", "active"};
 
 std::vector<Keyframe> ReadKeys(const Value& list, ClipSet::Property property) {
@@ -38,7 +20,7 @@ std::vector<Keyframe> ReadKeys(const Value& list, ClipSet::Property property) {
     const float time = items[0].Float();
     if (!keys.empty() && time < keys.back().time) key.Fail("comes before the key ahead of it");
     if (property == ClipSet::Property::Active) {
-      keys.push_back({time, Vec3(items[1].Bool()), kEases[kStepEase]});
+      keys.push_back({time, Vec3(items[1].Bool()), std::nullopt});
     } else {
       keys.push_back({time, items[1].AsVec3(property == ClipSet::Property::Scale ? 1 : 0),
                       kEases[items.size() == 3 ? items[2].Choice(kEaseNames) : 0]});
@@ -101,8 +83,9 @@ std::optional<Vec3> AnimationClip::Sample(std::size_t channel, float time) const
   const auto after = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
   if (after == keys.begin()) return after->value;
   const Keyframe& before = after[-1];
-  if (after == keys.end()) return before.value;
-  return glm::mix(before.value, after->value, after->ease((time - before.time) / (after->time - before.time)));
+  if (after == keys.end() || !after->ease) return before.value;
+  return glm::mix(before.value, after->value,
+                  EaseValue(*after->ease, (time - before.time) / (after->time - before.time)));
 }
 
 const AnimationClip* ClipSet::Find(std::string_view name) const {

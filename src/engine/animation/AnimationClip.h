@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Ease.h"
 #include "engine/core/Math.h"
 
 struct Keyframe {
   float time;  // seconds
   Vec3 value;
-  float (*ease)(float);  // on the way to this key
+  std::optional<Ease> ease;  // on the way to this key; without one it jumps
 };
 
 struct AnimationClip {
