@@ -79,9 +79,10 @@ MeshUniforms UniformsOf(const Solid& solid) {
 
 class Brush {
  public:
-  Brush(const DrawList& list, const Mat4& toShadow) : list(list) {
+  Brush(const DrawList& list, const Mat4& toShadow, Rows rows)
+      : list(list), flipped(rows == Rows::TopFirst), flip(glm::scale(Mat4(1), {1, flipped ? -1 : 1, 1})) {
     const Lighting& light = list.view.lighting;
-    scene = {list.view.toClip,
+    scene = {flip * list.view.toClip,
              toShadow,
              Vec4(list.view.eye, 1),
              Vec4(Normalized(light.sunDirection), 0),
@@ -101,13 +102,13 @@ class Brush {
     if (material.sprite)
       material.sprite.Bind(material.tiling != Vec2(1) || material.offset != Vec2(0) || material.scroll != Vec2(0));
     material.twoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-    glFrontFace(IsMirrored(solid.matrix) ? GL_CCW : GL_CW);
+    glFrontFace(IsMirrored(solid.matrix) != flipped ? GL_CCW : GL_CW);
     solid.geometry->Draw();
   }
 
   void Draw(const Effect& effect) {
     const bool textured = effect.sprite || effect.bakedTexture;
-    UseEffects(textured, list.view.toClip);
+    UseEffects(textured, scene.toClip);
     if (effect.bakedTexture) {
       glBindTexture(GL_TEXTURE_2D, effect.bakedTexture);
     } else if (textured) {
@@ -129,7 +130,7 @@ class Brush {
             {{p, 0.999999f}, {}, AsVec4(sky.ColorTowards(view.forward + view.right * slope.x + view.up * slope.y))});
       }
     }
-    UseEffects(false, Mat4(1));
+    UseEffects(false, flip);
     Stream(grid);
     glDrawArrays(GL_TRIANGLES, 0, grid.size());
     Gl::CountDrawCall();
@@ -173,19 +174,21 @@ class Brush {
   }
 
   const DrawList& list;
+  bool flipped;
+  Mat4 flip;
   SceneUniforms scene;
   const Program* current = nullptr;
 };
 
 }  // namespace
 
-void Paint(const DrawList& list, const Sky* sky) {
+void Paint(const DrawList& list, const Sky* sky, Rows rows) {
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  Brush brush(list, list.view.realShadows ? PaintShadowMap(list) : Mat4(1));
+  Brush brush(list, list.view.realShadows ? PaintShadowMap(list) : Mat4(1), rows);
   glClear(GL_DEPTH_BUFFER_BIT);
   for (const Solid& solid : list.opaque) brush.Draw(solid);
   glDepthMask(GL_FALSE);

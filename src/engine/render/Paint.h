@@ -48,7 +48,9 @@ class Target {
   GLuint drawn = 0, resolved = 0, color = 0, depth = 0, texture = 0;
 };
 
+enum class Rows { BottomFirst, TopFirst };
+
 // Into the bound framebuffer, whose depth it clears. A sky fills what the meshes leave open.
-void Paint(const DrawList& list, const Sky* sky = nullptr);
+void Paint(const DrawList& list, const Sky* sky = nullptr, Rows rows = Rows::BottomFirst);
 
 }  // namespace Render

@@ -7,15 +7,28 @@
 
 namespace Render {
 namespace {
+
 constexpr int kSamples = 4;
+constexpr GLenum kBlueFirst = 0x80e1;  // GL_BGRA_EXT
+
+// In a window's own byte order, a software renderer copies the picture there without shading it again.
+GLenum FormatFor(Smoothing smoothing) {
+  static const bool blueFirst = [] {
+    const std::string_view offered = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return Window::IsSoftwareRenderer() && offered.find("GL_EXT_texture_format_BGRA8888") != offered.npos &&
+           offered.find("GL_EXT_read_format_bgra") != offered.npos;
+  }();
+  return blueFirst && smoothing != Smoothing::Multisampled ? kBlueFirst : GL_RGBA;
 }
+
+}  // namespace
 
 const Quality& Quality::Current() {
   static const Quality quality = [] {
     const char* wish = std::getenv("TANDREL_QUALITY");
     const std::string_view name = wish ? wish : Window::IsSoftwareRenderer() ? "medium" : "high";
     if (name == "high") return Quality{Smoothing::Multisampled, true};
- return Quality{name == "low" ? Smoothing::None : Smoothing::Afterwards};
+    return Quality{name == "low" ? Smoothing::None : Smoothing::Afterwards};
   }();
   return quality;
 }
@@ -39,7 +52,8 @@ void Target::Bind(glm::ivec2 newSize, Smoothing newSmoothing) {
     size = newSize, smoothing = newSmoothing;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    const GLenum format = FormatFor(smoothing);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
@@ -47,10 +61,10 @@ void Target::Bind(glm::ivec2 newSize, Smoothing newSmoothing) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
-    const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
+    const auto attach = [&](GLuint& buffer, GLenum storage, GLenum attachment) {
       glGenRenderbuffers(1, &buffer);
       glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     if (samples) {
@@ -75,10 +89,11 @@ GLuint Target::Resolve(glm::ivec2 low, glm::ivec2 high) const {
     static std::vector<std::uint32_t> pixels;
     const std::size_t count = span.x * span.y;
     pixels.resize(std::max(pixels.size(), count));
-    glReadPixels(low.x, low.y, span.x, span.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(low.x, low.y, span.x, span.y, FormatFor(smoothing), GL_UNSIGNED_BYTE, pixels.data());
     SmoothEdges({pixels.data(), count}, span.x);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, span.x, span.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, span.x, span.y, FormatFor(smoothing), GL_UNSIGNED_BYTE,
+                    pixels.data());
   }
   return texture;
 }

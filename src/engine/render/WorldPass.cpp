@@ -15,7 +15,7 @@ void PaintCameras(const std::vector<Camera*>& cameras) {
       glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    Paint(DrawList::Of(*camera, Quality::Current().realShadows), fills ? Sky::Current() : nullptr);
+    Paint(DrawList::Of(*camera, Quality::Current().realShadows), fills ? Sky::Current() : nullptr, Rows::TopFirst);
   }
 }
 
@@ -29,7 +29,8 @@ void DrawWorld() {
   PaintCameras(cameras);
   target.Resolve({0, 0}, size);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
-  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y, GL_COLOR_BUFFER_BIT,
+  // A window keeps its top row first, so in memory this is a plain copy.
+  glBlitFramebuffer(0, size.y, size.x, 0, origin.x, origin.y, origin.x + size.x, origin.y + size.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
 }
 
