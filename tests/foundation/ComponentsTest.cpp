@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Window.h"
 #include "foundation/GameSoundController.h"
 #include "foundation/effects/BlinkUI.h"
 #include "foundation/effects/ImageChangeAni.h"
@@ -130,6 +134,36 @@ TEST_F(Foundation, BlinkAndTimerStartOverWhenShownAgain) {
   EXPECT_NEAR(hint->Get<CanvasGroup>()->alpha, 0.75f, 0.04f);
   Loop::Run(0.3f);
   EXPECT_FALSE(hint->IsActive());
+}
+
+TEST_F(Foundation, LabelsKeepToTheirEdgeAndFaceTheCameraUpright) {
+  Make(R"({"position": [50, 50, 0], "Camera": {}})");
+  const Node* label = Make(R"({"BillboardUI": {}})");
+  const Node* canvas = Make(R"({"size": [1080, 1920], "children": [
+      {"AnchorUI": {"m_canvas": "..", "isSideUpDown": true, "direction": -1, "distance": -100}},
+      {"AnchorUI": {"m_canvas": ".."}}]})");
+  NextFrames();
+  EXPECT_NEAR(label->Forward().x, 1, 1e-4f);
+  EXPECT_EQ(canvas->Child(0)->LocalPosition(), Vec3(0, 860, 0));
+  EXPECT_EQ(canvas->Child(1)->LocalPosition(), Vec3(-270, 0, 0));
+}
+
+TEST_F(Foundation, ScreenShotIsTwiceTheViewAndLeavesItAsItWas) {
+  const auto folder = std::filesystem::temp_directory_path() / ("tandrel-shot-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  Window::Open({.size = {90, 160}, .offscreen = true});
+  Make(R"({"ScreenShot": {}, "Camera": {"background": "#ff0000"}})");
+  Input::FeedKey(Input::Key::P);
+  NextFrames(2);
+  EXPECT_EQ(Window::ViewSize(), glm::ivec2(90, 160));
+  const Picture picture = Picture::Load(*std::filesystem::directory_iterator(folder));
+  EXPECT_EQ(picture.height, 320);
+  EXPECT_EQ(picture.pixels[4 * (picture.width - 1)], 255);  // the far corner was drawn too
+  Window::Close();
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
