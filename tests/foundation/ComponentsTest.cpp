@@ -153,13 +153,13 @@ TEST_F(Foundation, ScreenShotIsTwiceTheViewAndLeavesItAsItWas) {
   std::filesystem::create_directories(folder);
   const auto home = std::filesystem::current_path();
   std::filesystem::current_path(folder);
-  Window::Open({.size = {90, 160}, .offscreen = true});
+  Window::Open({.size = {180, 320}, .offscreen = true});
   Make(R"({"ScreenShot": {}, "Camera": {"background": "#ff0000"}})");
   Input::FeedKey(Input::Key::P);
   NextFrames(2);
-  EXPECT_EQ(Window::ViewSize(), glm::ivec2(90, 160));
+  EXPECT_EQ(Window::ViewSize(), glm::ivec2(180, 320));
   const Picture picture = Picture::Load(*std::filesystem::directory_iterator(folder));
-  EXPECT_EQ(picture.height, 320);
+  EXPECT_EQ(picture.height, 640);
   EXPECT_EQ(picture.pixels[4 * (picture.width - 1)], 255);  // the far corner was drawn too
   Window::Close();
   std::filesystem::current_path(home);

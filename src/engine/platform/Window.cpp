@@ -18,6 +18,7 @@ constexpr glm::ivec2 kSmallest{180, 320};
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 glm::ivec2 pixels{540, 960};
+GLuint framebuffer = 0;
 bool software = false;
 bool minimised = false;
 bool onDisplay = false;
@@ -49,6 +50,34 @@ void OnWindowEvent(int event) {
   if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
   Loop::SetPaused(minimised);
 }
+
+// Stands in for the window's own pixels while it lives.
+class HiddenSurface {
+ public:
+  explicit HiddenSurface(glm::ivec2 size) : windowPixels(std::exchange(pixels, size)) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(buffers[0], GL_RGB8, GL_COLOR_ATTACHMENT0);
+    Attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  }
+  ~HiddenSurface() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(2, buffers);
+    framebuffer = 0;
+    pixels = windowPixels;
+  }
+
+ private:
+  static void Attach(GLuint& buffer, GLenum format, GLenum attachment) {
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, pixels.x, pixels.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  }
+
+  glm::ivec2 windowPixels;
+  GLuint buffers[2]{};
+};
 
 }  // namespace
 
@@ -104,10 +133,7 @@ glm::ivec2 ViewSize() {
 
 glm::ivec2 ViewOrigin() { return (pixels - ViewSize()) / 2; }
 
-void SetSize(glm::ivec2 size) {
-  pixels = size;
-  if (window) SDL_SetWindowSize(window, size.x, size.y);
-}
+unsigned Framebuffer() { return framebuffer; }
 
 void PollEvents() {
   for (SDL_Event event; window && SDL_PollEvent(&event);) {
@@ -146,13 +172,20 @@ Picture Capture() {
   const glm::ivec2 size = ViewSize();
   const std::size_t row = size.x * 4;
   Picture picture{size.x, size.y, std::vector<std::uint8_t>(row * size.y)};
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glReadPixels(ViewOrigin().x, ViewOrigin().y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   for (int y = 0; y < size.y / 2; ++y) {
     std::swap_ranges(&picture.pixels[y * row], &picture.pixels[(y + 1) * row], &picture.pixels[(size.y - 1 - y) * row]);
   }
   for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
   return picture;
+}
+
+Picture CaptureEnlarged(int factor, void (*draw)()) {
+  if (!context) return {};
+  const HiddenSurface surface(ViewSize() * factor);
+  draw();
+  return Capture();
 }
 
 }  // namespace Window

@@ -34,7 +34,7 @@ bool IsSoftwareRenderer();
 
 glm::ivec2 ViewSize();    // pixels; 540 x 960 while no window is open
 glm::ivec2 ViewOrigin();  // of its lower left corner in the window
-void SetSize(glm::ivec2 size);
+unsigned Framebuffer();  // for the renderer: where the view is drawn
 
 void PollEvents();  // feeds Input, and pauses, resumes or quits the loop
 bool IsMinimised();
@@ -43,5 +43,6 @@ void SetTextEntry(bool on);
 void Present();
 void Finish();      // waits until everything is drawn
 Picture Capture();  // the view as last drawn, before Present
+Picture CaptureEnlarged(int factor, void (*draw)());  // the view drawn anew out of sight, that many times as wide
 
 }  // namespace Window

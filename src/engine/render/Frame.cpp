@@ -16,7 +16,7 @@ std::array<std::vector<Action>, 2>& Passes() {
 }
 
 void BindView() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, Window::Framebuffer());
   glViewport(Window::ViewOrigin().x, Window::ViewOrigin().y, Window::ViewSize().x, Window::ViewSize().y);
 }
 

@@ -15,10 +15,6 @@ void ScreenShot::OnFrame() {
 
 Routine ScreenShot::Capture() {
   co_await EndOfFrame();
-  const glm::ivec2 size = Window::ViewSize();
-  Window::SetSize(size * kEnlargement);
-  Frame::Draw();
-  const Picture picture = Window::Capture();
-  Window::SetSize(size);
+  const Picture picture = Window::CaptureEnlarged(kEnlargement, Frame::Draw);
   picture.SavePng(Dates::ToText(Dates::Now(), "Screen_%Y-%m-%d_%H-%M-%S.png"));
 }
