@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Window.h"
 
 int main(int count, char** words) {
@@ -19,7 +20,9 @@ int main(int count, char** words) {
     if (!Assets::Exists("scenes/" + scene + ".json")) throw std::runtime_error("--scene: there is no scene " + scene);
     Application application({.profileFolder = Profile::FolderOf(profile), .serverUrl = server});
     Window::Open(window);
+    Audio::Open();
     application.Play(scene);
+    Audio::Close();
     return true;
   });
 }
