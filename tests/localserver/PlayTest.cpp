@@ -68,6 +68,11 @@ TEST_F(Playing, RanksAgreeWithTheTablesAndASeasonPaysForThem) {
   EXPECT_EQ(client.Call("/ranking/getMyLastResultReward").Code(), 301);
   EXPECT_EQ(client.Get("/account/info")["collectionLeagueTrophyGold"], 1);
 
+  Play(client, 1);
+  const Json seenByGrace = grace.Get("/ranking/getLeagueRankingTop")["ranking"];
+  const Json own = client.Get("/ranking/getLeagueRankingTop")["myRank"];
+  EXPECT_EQ(seenByGrace.at(own["rank"].get<int>() - 1), own);
+
   // What Grace leaves unclaimed for another season waits in her gift box.
   const std::size_t gifts = server.ReadPlayer("Grace")["gifts"].size();
   now += 7 * kDay;

@@ -18,7 +18,8 @@ using namespace LocalServer;
 using namespace std::chrono_literals;
 
 constexpr int kClients = 8;
-constexpr auto kDuration = 1500ms;
+constexpr auto kTurn = 200ms;
+constexpr int kTurns = 10;
 
 // Accounts that have each won a match this season, written in one transaction.
 std::vector<Credentials> StoreAccounts(const Options& options, int count) {
@@ -26,11 +27,12 @@ std::vector<Credentials> StoreAccounts(const Options& options, int count) {
   const Settings settings;
   const Form form;
   Store store(options.dataDir / "game.db");
+  RecentPlayers recent;
   Dice dice{count};
   std::vector<Credentials> accounts;
   Database::Change change(store.Data());
   for (int i = 0; i < count; ++i) {
-    Call call{economy, settings, store, dice, form, std::chrono::system_clock::to_time_t(options.clock())};
+    Call call{economy, settings, store, recent, dice, form, std::chrono::system_clock::to_time_t(options.clock())};
     OpenAccount(call, fmt::format("Golfer{}", i));
     const Board league = LeagueBoard(call);
     call.player.tutorialStep = kLastTutorialStep;
@@ -65,40 +67,60 @@ int Visit(FormClient& client, const Credentials& account, const std::string& tra
   return 1 + std::size(calls);
 }
 
-double CallsPerSecond(int accountCount) {
-  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  // Beside the program, since the temporary folder may be in memory, where a write to disk costs nothing.
-  const Options options{.dataDir = programs / fmt::format("bench-server-{}", getpid()),
-                        .assetsDir = programs / "assets"};
-  std::filesystem::create_directories(options.dataDir);
-  const std::vector<Credentials> accounts = StoreAccounts(options, accountCount);
+class LoadedServer {
+ public:
+  explicit LoadedServer(int accountCount) {
+    // Beside the program, since the temporary folder may be in memory, where a write to disk costs nothing.
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    folder = programs / fmt::format("bench-server-{}-{}", getpid(), accountCount);
+    std::filesystem::create_directories(folder);
+    const Options options{.dataDir = folder, .assetsDir = programs / "assets"};
+    accounts = StoreAccounts(options, accountCount);
+    server.emplace(options);
+  }
 
+  ~LoadedServer() {
+    server.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void TakeTurn(int turn) {
+    const auto end = std::chrono::steady_clock::now() + kTurn;
+    const auto play = [&](int number) {
+      FormClient client(server->Url());
+      Dice dice{turn, number};
+      for (int visit = 0; std::chrono::steady_clock::now() < end; ++visit) {
+        // No two clients share an account, because a login ends the session before it.
+        const int account = dice.Between(0, accounts.size() / kClients - 1) * kClients + number;
+        calls += Visit(client, accounts[account], fmt::format("{}-{}-{}", turn, number, visit));
+      }
+    };
+    milliseconds += Bench::Milliseconds([&] {
+      std::vector<std::future<void>> clients;
+      for (int number = 0; number < kClients; ++number) clients.push_back(std::async(std::launch::async, play, number));
+      for (auto& client : clients) client.get();
+    });
+  }
+
+  double CallsPerSecond() const { return calls * 1000.0 / milliseconds; }
+
+ private:
+  std::filesystem::path folder;
+  std::vector<Credentials> accounts;
+  std::optional<Server> server;
   std::atomic<int> calls = 0;
-  std::optional<Server> server(options);
-  const double milliseconds = Bench::Milliseconds([&] {
-    const auto end = std::chrono::steady_clock::now() + kDuration;
-    std::vector<std::future<void>> clients;
-    for (int number = 0; number < kClients; ++number) {
-      clients.push_back(std::async(std::launch::async, [&, number] {
-        FormClient client(server->Url());
-        Dice dice{number};
-        for (int visit = 0; std::chrono::steady_clock::now() < end; ++visit) {
-          // No two clients share an account, because a login ends the session before it.
-          const int account = dice.Between(0, accountCount / kClients - 1) * kClients + number;
-          calls += Visit(client, accounts[account], fmt::format("{}-{}", number, visit));
-        }
-      }));
-    }
-    for (auto& client : clients) client.get();
-  });
-  server.reset();
-  std::filesystem::remove_all(options.dataDir);
-  return calls * 1000 / milliseconds;
-}
+  double milliseconds = 0;
+};
 
 }  // namespace
 
+// The two take turns, so that whatever else the machine is doing slows both alike.
 BENCH(server, "server_calls_per_s", "server_calls_per_s_100_accounts") {
-  Bench::Report("server_calls_per_s", CallsPerSecond(10'000), "calls/s");
-  Bench::Report("server_calls_per_s_100_accounts", CallsPerSecond(100), "calls/s");
+  LoadedServer large(10'000), small(100);
+  for (int turn = 0; turn < kTurns; ++turn) {
+    large.TakeTurn(turn);
+    small.TakeTurn(turn);
+  }
+  Bench::Report("server_calls_per_s", large.CallsPerSecond(), "calls/s");
+  Bench::Report("server_calls_per_s_100_accounts", small.CallsPerSecond(), "calls/s");
 }

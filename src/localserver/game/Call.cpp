@@ -11,14 +11,14 @@ constexpr std::size_t kMailKept = 20;
 
 void Call::Enter(PlayerId account) {
   id = account;
-  player = stored = Load(account);
+  player = stored = recent.Load(store, account);
   RollOver(*this);
 }
 
 void Call::Save() {
   if (id == 0 || player == stored) return;
   if (player.nick != stored.nick) store.Rename(id, player.nick);
-  store.SaveDocument(id, player.ToDocument().dump());
+  recent.Save(store, id, player);
 }
 
 Player Call::Load(PlayerId account) const { return Player::FromDocument(Json::parse(store.Document(account))); }

@@ -13,6 +13,7 @@
 #include "localserver/game/Errors.h"
 #include "localserver/game/Form.h"
 #include "localserver/game/Player.h"
+#include "localserver/game/RecentPlayers.h"
 #include "localserver/game/Settings.h"
 #include "localserver/store/Store.h"
 
@@ -39,6 +40,7 @@ struct Call {
   const Economy& economy;
   const Settings& settings;
   Store& store;
+  RecentPlayers& recent;
   Dice& dice;
   const Form& form;
   Time now = 0;

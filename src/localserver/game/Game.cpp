@@ -69,11 +69,12 @@ HttpReply Game::Answer(const HttpRequest& request) {
 bool Game::Commit() { return store.Data().Commit(); }
 
 Call Game::NewCall(const Form& form) {
-  return {economy, settings.Current(), store, dice, form, std::chrono::system_clock::to_time_t(clock())};
+  return {economy, settings.Current(), store, recent, dice, form, std::chrono::system_clock::to_time_t(clock())};
 }
 
 Json Game::Dispatch(const HttpRequest& request) {
-  const auto route = request.target.starts_with(kPrefix) ? routes.find(request.target.substr(kPrefix.size())) : routes.end();
+  const auto route =
+      request.target.starts_with(kPrefix) ? routes.find(request.target.substr(kPrefix.size())) : routes.end();
   if (route == routes.end() && request.target != kVersionCheck) throw UnknownPath();
   Require(request.method == "POST", Error::BadRequest);
 

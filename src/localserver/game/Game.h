@@ -39,6 +39,7 @@ class Game {
   const Economy economy;
   SettingsFile settings;
   Store store;
+  RecentPlayers recent;
   Dice dice;
   Routes routes;
 };

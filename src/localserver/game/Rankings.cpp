@@ -13,6 +13,10 @@ constexpr int kHallOfFameSeasons = 10;
 constexpr std::int64_t kBallsLimit = 10'000;
 constexpr std::int64_t kTimeLimitMs = 1'000'000'000;
 
+// All that a row shows of a player. Reading only these is several times faster than reading the player.
+constexpr std::string_view kRowMembers = R"(["nick", "level", "portrait", "country", "leagueRecord", "localRecord",
+                                             "worldRecord", "championshipRecord", "worldTop10", "worldTop100"])";
+
 struct Entry {
   std::int64_t points = 0;
   PlayerId player = 0;  // 0 for a computer player
@@ -37,7 +41,9 @@ std::vector<Entry> Top(const Call& call, const Board& board, int limit) {
   std::vector<Entry> entries;
   for (const Score& score : call.store.Top(board, limit)) entries.push_back({score.points, score.player});
   for (const Entry& entry : RivalEntries(call, board)) entries.push_back(entry);
-  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tuple(-entry.points, entry.player == 0, entry.player, entry.rival); });
+  std::ranges::sort(entries, {}, [](const Entry& entry) {
+    return std::tuple(-entry.points, entry.player == 0, entry.player, entry.rival);
+  });
   if (std::ssize(entries) > limit) entries.resize(limit);
   return entries;
 }
@@ -71,7 +77,9 @@ Json Row(const Player& player, Board::Kind kind, std::int64_t points, int rank) 
 
 Json Row(const Call& call, Board::Kind kind, const Entry& entry, int rank) {
   if (entry.player == call.id) return Row(call.player, kind, entry.points, rank);
-  return Row(entry.player ? call.Load(entry.player) : Rivals(call.economy).Profile(entry.rival), kind, entry.points, rank);
+  if (entry.player == 0) return Row(Rivals(call.economy).Profile(entry.rival), kind, entry.points, rank);
+  return Row(Player::FromDocument(Json::parse(call.store.Excerpt(entry.player, kRowMembers))), kind, entry.points,
+             rank);
 }
 
 }  // namespace

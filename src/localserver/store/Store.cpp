@@ -66,6 +66,14 @@ std::string Store::Document(PlayerId player) {
   return rows.Next() ? rows.Text(0) : std::string();
 }
 
+std::string Store::Excerpt(PlayerId player, std::string_view members) {
+  auto rows = database.Query(
+      "SELECT json_group_object(value, document -> value) FROM players, json_each(?) WHERE players.id = ? AND "
+      "document -> value IS NOT NULL",
+      {members, player});
+  return rows.Next() ? rows.Text(0) : std::string();
+}
+
 void Store::SaveDocument(PlayerId player, std::string_view document) {
   database.Run("UPDATE players SET document = ? WHERE id = ?", {document, player});
 }
@@ -86,8 +94,9 @@ std::string Store::UserKey(PlayerId player) {
 std::string Store::IssueSecret(PlayerId player) {
   const std::string secret = RandomKey();
   database.Run("INSERT INTO secrets (player, hash) VALUES (?, ?)", {player, Hash(secret)});
-  database.Run("DELETE FROM secrets WHERE id IN (SELECT id FROM secrets WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-               {player, kDevicesPerPlayer});
+  database.Run(
+      "DELETE FROM secrets WHERE id IN (SELECT id FROM secrets WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+      {player, kDevicesPerPlayer});
   return secret;
 }
 
@@ -112,7 +121,8 @@ bool Store::AddLink(std::string_view provider, std::string_view token, PlayerId 
 }
 
 std::optional<PlayerId> Store::FindLink(std::string_view provider, std::string_view token) {
-  return Found(database.QueryInteger("SELECT player FROM links WHERE provider = ? AND hash = ?", {provider, Hash(token)}));
+  return Found(
+      database.QueryInteger("SELECT player FROM links WHERE provider = ? AND hash = ?", {provider, Hash(token)}));
 }
 
 bool Store::AddReceipt(std::string_view transaction, std::string_view product, PlayerId player) {
@@ -153,9 +163,9 @@ int Store::CountAhead(const Board& board, Score score) {
 
 std::int64_t Store::OpenLeague(int season, std::int64_t first, std::int64_t last, int size) {
   const std::int64_t kind = Kind({});
-  const std::int64_t newest = database.QueryInteger(
-      "SELECT max(league) FROM scores WHERE kind = ? AND season = ? AND league BETWEEN ? AND ?",
-      {kind, season, first, last});
+  const std::int64_t newest =
+      database.QueryInteger("SELECT max(league) FROM scores WHERE kind = ? AND season = ? AND league BETWEEN ? AND ?",
+                            {kind, season, first, last});
   if (newest == 0) return first;
   const std::int64_t members = database.QueryInteger(
       "SELECT count(*) FROM scores WHERE kind = ? AND season = ? AND league = ?", {kind, season, newest});

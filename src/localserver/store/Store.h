@@ -37,6 +37,7 @@ class Store {
   // Players
   PlayerId AddPlayer(std::string_view nick, std::string_view document);
   std::string Document(PlayerId player);
+  std::string Excerpt(PlayerId player, std::string_view members);  // those of the document that a JSON array names
   void SaveDocument(PlayerId player, std::string_view document);
   void Rename(PlayerId player, std::string_view nick);
   std::optional<PlayerId> FindNick(std::string_view nick);  // whatever the case of its ASCII letters
