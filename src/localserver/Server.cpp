@@ -11,6 +11,8 @@
 namespace LocalServer {
 namespace {
 
+constexpr std::size_t kMostCallsPerCommit = 64;
+
 Options Complete(Options options) {
   if (options.assetsDir.empty()) {
     options.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
@@ -40,8 +42,13 @@ struct Server::Parts {
   // Nobody hears of a change before it is on disk. The calls that arrive together share one write.
   void WhenOnDisk(std::function<void(bool saved)> then) {
     waiting.push_back(std::move(then));
-    if (waiting.size() > 1) return;
-    listener.Post([this] {
+    if (waiting.size() == 1) CommitWhenQuiet(0);
+  }
+
+  // Lets the sockets have another turn for as long as each turn brings more calls.
+  void CommitWhenQuiet(std::size_t seen) {
+    listener.Post([this, seen] {
+      if (waiting.size() > seen && waiting.size() < kMostCallsPerCommit) return CommitWhenQuiet(waiting.size());
       const bool saved = game.Commit();
       for (const auto& waiter : std::exchange(waiting, {})) waiter(saved);
     });

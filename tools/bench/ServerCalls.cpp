@@ -36,6 +36,7 @@ std::vector<Credentials> StoreAccounts(const Options& options, int count) {
     OpenAccount(call, fmt::format("Golfer{}", i));
     const Board league = LeagueBoard(call);
     call.player.tutorialStep = kLastTutorialStep;
+    call.player.today.greeted = true;  // or only the large server would spend its time on first visits of the day
     call.player.league.league = league.league;
     call.player.league.prize = dice.Between(1, 5000);
     store.SaveScore({league.kind, league.season, league.league, call.player.country},
