@@ -1,0 +1,10 @@
+#pragma once
+// The way into a lucky-shot game: its rewards, and what it costs.
+
+#include "engine/scene/Node.h"
+
+class LuckyShotPopup : public Component {
+ public:
+  void Open();
+  void LuckyShotUIOnOff(bool ison);
+};

@@ -1,0 +1,9 @@
+#pragma once
+// What a lucky-shot ball has won.
+
+#include "engine/scene/Node.h"
+
+class LuckyShotRewardPopup : public Component {
+ public:
+  void Open(int type);  // the target's number, from 1
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Announces a tour or a stadium that the last match has opened, with the gems for it.
+
+#include "engine/scene/Node.h"
+
+class Image;
+class InGameResultPanel;
+class Text;
+
+class NewChapterResultPanel : public Component {
+ public:
+  Handle<InGameResultPanel> inGameResultPanel;
+
+  void Describe(Fields& fields) override;
+
+  void Set(int level, bool isNewTour);
+  void Init();
+  void OnClick();
+
+ private:
+  struct Poster {
+    Handle<Node> root;
+    Handle<Image> picture;
+    Handle<Text> headline, number, name;
+
+    void Describe(Fields& fields);
+  };
+
+  Routine StartShow();
+
+  Poster tourInfo, chapterInfo;
+  Handle<Image> tourImage, whiteBGImage;
+  Handle<Node> gemPrizeObj, gemObj, gemIcon;
+  Handle<Text> gemPrizeLabel, gemLabel;
+  bool isTour = true;
+};
