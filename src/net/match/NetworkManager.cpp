@@ -1,7 +1,9 @@
 #include "net/match/NetworkManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Node.h"
+#include "net/match/PVPManager.h"
 #include "services/Credentials.h"
 #include "services/Settings.h"
 
@@ -28,10 +30,15 @@ void NetworkManager::OnCreate() {
   // Every return to the boot scene brings another copy.
   if (Instance() == this) {
     node->KeepAcrossScenes();
+    pvpManager = node->Add<PVPManager>();
   } else {
     node->Destroy();
   }
 }
+
+void NetworkManager::NextHole(int curRound) { Log::Debug("Hole {} begins", curRound + 1); }
+
+void NetworkManager::DisconnectServer() { _matchStart = false; }
 
 void NetworkManager::OnFrame() { RunMainThreadStuff(); }
 

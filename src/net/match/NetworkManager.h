@@ -8,6 +8,8 @@
 
 #include "foundation/Singleton.h"
 
+class PVPManager;
+
 using MainThreadStuff = Action;
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
@@ -25,6 +27,15 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   static std::string _userKey();
   static std::string _secretKey();
   static void StoreCredentials(const std::string& userKey, const std::string& secretKey);
+
+  // The real-time match.
+  Handle<PVPManager> pvpManager;
+  bool _matchStart = false;
+  bool _bLostOpponent = false;
+
+  static bool IsMatchStart() { return Instance() && Instance()->_matchStart; }
+  void NextHole(int curRound);
+  void DisconnectServer();
 
   // From any thread. The actions run in order in the next frame, with those that they queue in turn.
   void AddMainThreadStuff(MainThreadStuff stuff);

@@ -1,0 +1,187 @@
+#include "engine/core/Random.h"
+#include "play/director/Director.h"
+#include "play/director/TableLookup.h"
+#include "play/ui/EmoticonController.h"
+
+using Common::AIShotType;
+
+REGISTER_COMPONENT(AIPlayController);
+
+namespace {
+
+constexpr float kBackswingSeconds = 0.53f, kDownswingSeconds = 0.2f;
+constexpr float kTutorialOvershoot = 300;
+constexpr float kPowerPerTargetStep = 300;  // carries a shoot-out ball one target place further
+constexpr float kVariantPlanZ = 90;         // where a shoot-out plan's second step lands
+constexpr Vec3 kMarkerOffset{3, 25, 0};
+
+// The occasions on which the rival may send an emoticon. Those from kSilent on are drawn, and never come.
+enum Occasion { kHoleBegins = 0, kThirdHoleDone = 1, kFourthStroke = 4, kSilent = 8, kOccasions = 10 };
+constexpr float kLongestEmoticonDelay = 2.5f, kEmoticonSeconds = 1.5f;
+
+GameManager& Game() { return *GameManager::Instance; }
+
+template <class List>
+const auto& AnyOf(const List& list) {
+  return Nearest(list, Random::Range(0, static_cast<int>(list.size())));
+}
+
+float EitherWay(float least, float most) {
+  const float sign = Random::Range(0, 2) == 0 ? 1 : -1;
+  return sign * Random::Range(least, most);
+}
+
+float SlightlyOff(float power) { return power + EitherWay(0.03f * power, 0.1f * power); }
+
+}  // namespace
+
+void AIShotTypeData::Describe(Fields& fields) { fields.FIELD(aIShotTypes); }
+void AIShotBestData::Describe(Fields& fields) { fields.FIELD(aIShotTypeDatas); }
+const AIData& AIData::Get() { return DataTable<AIData>("AIData"); }
+
+void AIData::Describe(Fields& fields) {
+  fields.FIELD(aIShotBestDatas).FIELD(aIShotBestDatas2).FIELD(aIShotBestDatas3).FIELD(aIShotTime);
+}
+
+void AIPlayController::Describe(Fields& fields) { fields.FIELD(_aiThinkObject); }
+
+void AIPlayController::OnCreate() {
+  Instance = this;
+  const int first = Random::Range(0, kOccasions);
+  const int second = Random::Range(0, kOccasions - 1);
+  curEmoticonAIType = {first, second < first ? second : second + 1};
+}
+
+void AIPlayController::OnStart() { SetAIThinkObjectPosition(); }
+
+void AIPlayController::SetAIDataValue(int level, std::vector<AIDataValue> plan) {
+  if (plan.empty()) Log::Warning("The hole has no plan for the computer rival");
+  aIDataValues = std::move(plan);
+  AIBestLevel = level - 1;
+  const AIData& data = AIData::Get();
+  if (Game().IsTutorial) {
+    aishotTypedata = Nearest(Nearest(data.aIShotBestDatas, 0).aIShotTypeDatas, 1);
+    return;
+  }
+  const std::size_t steps = aIDataValues.size();
+  const auto& levels = steps == 3 ? data.aIShotBestDatas3 : steps == 2 ? data.aIShotBestDatas2 : data.aIShotBestDatas;
+  aishotTypedata = AnyOf(Nearest(levels, AIBestLevel).aIShotTypeDatas);
+}
+
+void AIPlayController::Reset() {
+  shotIndex = AIshotIndex = 0;
+  PlayerShotStop();
+}
+
+void AIPlayController::PlayerShot() {
+  PlayerShotStop();
+  shot = Start(Game().IsShootOut ? ShootOutShot() : NormalShot());
+}
+
+void AIPlayController::PlayerShotStop() {
+  Stop(std::exchange(shot, RoutineId::None));
+  preparing = false;
+  ShowAIThinkObject(false);
+}
+
+void AIPlayController::PvPPlayerShot(Vec3 angle, float power) {
+  ShowAIThinkObject(false);
+  shot = Start(Swing(angle.x, power));
+}
+
+Routine AIPlayController::Think() {
+  preparing = true;
+  ShowAIThinkObject(true);
+  co_await Seconds(AnyOf(AIData::Get().aIShotTime));
+}
+
+Routine AIPlayController::Swing(float angle, float power) {
+  preparing = true;
+  aiPlayer->ShotPlayer();
+  co_await Seconds(kBackswingSeconds);
+  if (Game().isPlayerFinish) GameSoundController::PlayEffect("swing");
+  co_await Seconds(kDownswingSeconds);
+  preparing = false;
+  ShowAIThinkObject(false);
+  aiPlayer->AIBallShot({angle, 0, 0}, power);
+  ++shotIndex;
+}
+
+Routine AIPlayController::NormalShot() {
+  co_await Think();
+  if (Game()._GameStats == GameManager::GameState::Result) co_return;
+
+  const AIDataValue step = Nearest(aIDataValues, AIshotIndex);
+  float angle = step.angle;
+  float power = step.power + (Game().IsTutorial ? kTutorialOvershoot : 0);
+  const AIShotType quality = Game().IsTutorial ? AIShotType::Bad : Nearest(aishotTypedata.aIShotTypes, shotIndex);
+  Director::Hud().m_DevAIText->SetText(fmt::format("AI P:{:.2f} A:({:.2f}, 0.00, 0.00) T:{} I:{}", power, angle,
+                                                   EnumNames(quality)[static_cast<int>(quality)], AIshotIndex));
+  if (quality == AIShotType::Bad) {
+    power += EitherWay(0.1f * power, 0.3f * power);
+    angle += EitherWay(9, 27.000002f);
+  } else if (quality == AIShotType::Good) {
+    power = SlightlyOff(power);
+  }
+  co_await Swing(angle, power);
+}
+
+Routine AIPlayController::ShootOutShot() {
+  const AIDataValue step = Nearest(aIDataValues, AIshotIndex);
+  co_await Think();
+
+  float angle = step.angle;
+  float spread = kPowerPerTargetStep;
+  if (AIBestLevel == 0) {
+    angle += EitherWay(20, 50);
+    spread += EitherWay(100, 200);
+  } else if (AIBestLevel == 1) {
+    angle += EitherWay(10, 30);
+    spread += EitherWay(50, 100);
+  } else if (AIBestLevel == 2) {
+    angle += Random::Range(-10.f, 10.f);
+  }
+  const Node& target = *Game().shootOutStage->Goaltransform;
+  const float extra = AIshotIndex == 0 ? spread * (target.LocalPosition().z - ShootOutStage::kNearestTarget)
+                                       : kPowerPerTargetStep * (target.Position().z - kVariantPlanZ);
+  co_await Swing(angle, SlightlyOff(step.power + extra / ShootOutStage::kTargetStep));
+  if (++AIshotIndex >= std::ssize(aIDataValues)) AIshotIndex = 0;
+}
+
+void AIPlayController::AIShotIndexPlus(Common::GimmickType type) {
+  if (AIshotIndex + 1 < std::ssize(aIDataValues) && aIDataValues[AIshotIndex].gimmickType == type) ++AIshotIndex;
+}
+
+void AIPlayController::ShotIndexPrev() { AIshotIndex = std::max(AIshotIndex - 1, 0); }
+
+void AIPlayController::ShowAIThinkObject(bool show) { _aiThinkObject->SetActive(show); }
+
+void AIPlayController::SetAIThinkObjectPosition() {
+  if (aiPlayer) _aiThinkObject->SetPosition(aiPlayer->node->Position() + kMarkerOffset);
+}
+
+void AIPlayController::OnFrame() {
+  if (!aiPlayer || emoticonUse || Game().IsTutorial || Game().IsPvP) return;
+  for (std::optional<int>& occasion : curEmoticonAIType) {
+    if (!occasion || !EmoticonIsDue(*occasion)) continue;
+    const std::vector<int> pictures = *occasion == kThirdHoleDone ? std::vector{0, 2, 3, 4} : std::vector{0, 3, 4};
+    occasion.reset();
+    Start(DelayEmoticonUse(AnyOf(pictures)));
+  }
+}
+
+bool AIPlayController::EmoticonIsDue(int kind) const {
+  const GameManager& game = Game();
+  if (kind == kHoleBegins) return game._GameStats == GameManager::GameState::Play;
+  if (kind == kThirdHoleDone) return game.CurrentRoundIndex == 2 && game.isRivalFinish;
+  if (kind <= kFourthStroke) return game._player->ShotCount == kind && !game.isPlayerFinish;
+  return kind < kSilent && EmoticonController::Instance->emoUseCount == kind - kFourthStroke;
+}
+
+Routine AIPlayController::DelayEmoticonUse(int number) {
+  emoticonUse = true;
+  co_await Seconds(Random::Range(0.f, kLongestEmoticonDelay));
+  EmoticonController::Instance->ShowRivalEmoticon(0, number);
+  co_await Seconds(kEmoticonSeconds);
+  emoticonUse = false;
+}

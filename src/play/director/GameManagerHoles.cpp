@@ -1,0 +1,261 @@
+// How a golfer's hole ends, and the way from one hole to the next.
+#include "data/MatchResults.h"
+#include "data/Spin.h"
+#include "net/api/Championship.h"
+#include "net/api/Tour.h"
+#include "play/director/Director.h"
+#include "play/ui/GameScoreBoard.h"
+#include "play/ui/PlayChestPopup.h"
+#include "play/ui/TourContinuePanel.h"
+
+using namespace Director;
+
+namespace {
+
+constexpr float kHoleEndPause = 1;  // seconds
+constexpr int kHoleRoulette = 1;
+
+void ChargeAllLives(BasePlayer& golfer) {
+  golfer.ShotCount = golfer.MaxLife;
+  golfer.DefeatPlayer(false);
+}
+
+void ShowFailedHole(BasePlayer& golfer, int totalBefore) {
+  ChargeAllLives(golfer);
+  golfer._scoreBoard->SetScore(totalBefore + golfer.ShotCount);
+  golfer._scoreBoard->ShowDone(true);
+}
+
+}  // namespace
+
+void GameManager::ZonePlayEnd(Common::GameClearType clearType, bool isPlayer) {
+  if (_GameStats == GameState::Result || std::exchange(isPlayer ? isPlayerFinish : isRivalFinish, true)) return;
+
+  if (clearType == Common::GameClearType::Fail) {
+    if (isPlayer) Hud().ShowMyUsedBallFinish(true);
+    Start(isPlayer ? PlayerFail(isRivalFinish) : RivalFail(isPlayerFinish));
+  } else if (clearType == Common::GameClearType::Clear) {
+    if (!isPlayer) return Hud().RivalHoleEnd();
+    ++playerGoalCount;
+    if (!isRivalFinish) {
+      IsFirstGoal = true;
+      ++playerFirstGoalCount;
+    }
+    Hud().PlayerHoleEnd(playerTotalShotCount, _player->ShotCount);
+  }
+}
+
+void GameManager::GameReplay() {
+  if (!_player->IsShot) return;
+  _player->SuperBallReset();
+  _player->BallMoveEnd(false);
+}
+
+void GameManager::TutorialSkip() {
+  if (_GameStats != GameState::Play || isPlayerFinish) return;
+  ZoneMove();
+  _player->WavePlayer();
+  Hud().ShowTutorialSkip(false);
+  Hud().SlingReady(false);
+}
+
+void GameManager::ZoneMove() {
+  _ssi->Reset();
+  LeavePlay();
+  Hud().ShowRivalFinish(false);
+  Start(IsWorldShipStage ? WorldZoneLoading() : ZoneLoading());
+}
+
+bool GameManager::IsLastHole() const {
+  return IsWorldShipStage ? worldShipStageIndex >= StageMAX - 1 : CurrentRoundIndex >= std::ssize(bgObject) - 1;
+}
+
+void GameManager::LeavePlay() {
+  _GameStats = GameState::ZoneLoading;
+  View().PlayerZoom();
+  View().OriginSetting();
+  Hud().ShowTimer(false);
+  Hud().ShowReplayBTN(false);
+}
+
+void GameManager::ShowScoreBoard() {
+  Hud()._GameScoreBoard->SetScore(playerTotalShotCount + _player->ShotCount,
+                                  rivalTotalShotCount + _rivalplayer->ShotCount);
+  Hud()._GameScoreBoard->Show();
+}
+
+void GameManager::DrawCurtain() {
+  _player->ReadyPlayer();
+  if (_rivalplayer) _rivalplayer->ReadyPlayer();
+  Hud().ShowLoadingUI(true);
+  HideWind();
+  Hud().ShowTimeLabel(false);
+  _TimeLimitDuration = 0;
+  isPlayerFinish = isRivalFinish = false;
+}
+
+Routine GameManager::ChangeHole() {
+  DrawCurtain();
+  co_await Seconds(kCurtainSeconds);
+  StageLevelReset();
+}
+
+Routine GameManager::ZoneLoading() {
+  co_await Seconds(kHoleEndPause);
+  Hud().ShowTopBar(false);
+  if (IsLastHole()) co_return GameResult();
+  ShowScoreBoard();
+  co_await Seconds(kScoreBoardSeconds);
+  co_await ChangeHole();
+  NetworkManager::Instance()->NextHole(CurrentRoundIndex);
+}
+
+// A hole that ends in a failure shows the board even when it was the last.
+Routine GameManager::ScoreFailedHole() {
+  ShowScoreBoard();
+  co_await Seconds(kScoreBoardSeconds);
+  if (IsLastHole()) co_return GameResult();
+  co_await ChangeHole();
+}
+
+Routine GameManager::PlayerFail(bool rivalFinished) {
+  if (!IsWorldShipStage && !rivalFinished) {
+    co_await Seconds(kHoleEndPause);
+    Hud().playerStageEnd = true;
+    View().RivalCameraIn(_rivalplayer->node);
+    co_return;
+  }
+  if (_GameType == GameType::Stage && tourContinuePanel->Open()) {
+    co_await Until([this] { return !tourContinuePanel->isOpen; });
+    if (tourContinuePanel->cointinueType == TourContinuePanel::CointinueType::AdPlay) co_return ContinueTourHole();
+  }
+  co_await PlayerFailStep();
+  if (IsWorldShipStage) co_return GameResult();
+  co_await ScoreFailedHole();
+}
+
+void GameManager::ContinueTourHole() {
+  View().OriginSetting();
+  _GameStats = GameState::Play;
+  _player->ReadyPlayer();
+  Hud().SlingReady(true);
+  _ssi->SetEnabled(true);
+  isPlayerFinish = false;
+  _player->ShotCount = 0;
+  Hud().playScoreBoard->ResetLife(_player->MaxLife);
+}
+
+Routine GameManager::PlayerFailStep() {
+  LeavePlay();
+  Hud().ShowRivalFinish(false);
+  co_await Seconds(kDefeatDelay);
+  ShowFailedHole(*_player, playerTotalShotCount);
+  co_await Seconds(kDefeatSeconds);
+  Hud().ShowTopBar(false);
+}
+
+Routine GameManager::RivalFail(bool playerFinished) {
+  if (playerFinished) LeavePlay();
+  ChargeAllLives(*_rivalplayer);
+  Hud().RivalHoleEnd();
+  if (!playerFinished) co_return;
+  co_await Seconds(kDefeatDelay + kDefeatSeconds);
+  Hud().ShowRivalFinish(false);
+  Hud().ShowTopBar(false);
+  co_await ScoreFailedHole();
+}
+
+Routine GameManager::TimeOutZoneLoading() {
+  if (IsPvP && !IsTimeOut) {
+    if (Link().IsHost) Link().TimeOut();
+    co_await Until([this] { return IsTimeOut || !IsPvP; });
+  }
+  Hud().ShowTimeOut(true);
+  _ssi->Reset();
+  co_await Seconds(kDefeatDelay);
+  if (!isPlayerFinish) ShowFailedHole(*_player, playerTotalShotCount);
+  if (!isRivalFinish) ShowFailedHole(*_rivalplayer, rivalTotalShotCount);
+  co_await Seconds(kDefeatSeconds);
+  Hud().ShowTopBar(false);
+  if (IsLastHole()) co_return GameResult();
+  co_await ScoreFailedHole();
+}
+
+Routine GameManager::WorldZoneLoading() {
+  OV::Data::TourResult::holeClearChest = 0;  // or a failed report would show the last hole's chest again
+  const int slot = Stats().worldSelectCharacter;
+  const auto answered = Guard([this](int, const std::string&) {
+    worldzoneWait = true;
+    if (_GameType == GameType::Stage) AddCoinCount = 0;
+  });
+  if (_GameType == GameType::WorldShip) {
+    OV::Http::Championship::ClearHole(static_cast<int>(_TimeLimitDuration * 1000), _player->ShotCount, slot, answered);
+  } else {
+    OV::Http::Tour::ClearHole(_player->ShotCount, slot, AddCoinCount, answered);
+  }
+  co_await Until([this] { return worldzoneWait; });
+  worldzoneWait = false;
+  co_await Seconds(kHoleEndPause);
+
+  Hud().ShowTopBar(false);
+  if (IsLastHole()) co_return GameResult();
+  DrawCurtain();
+  Hud().HideItemButtons(false, kAbilityButtons);
+  if (Hud().playChestPopup->Open()) co_await Until([] { return !Hud().playChestPopup->isPlaying; });
+  if (OV::Data::Spin::isAvailable) {
+    Hud().OpenSpin(kHoleRoulette);
+    co_await Until([] { return !Hud().isSpin; });
+  }
+  co_await Seconds(kCurtainSeconds);
+  WorldLevelReset();
+  NetworkManager::Instance()->NextHole(worldShipStageIndex);
+}
+
+void GameManager::ClearHoleDisplay() {
+  Hud().ShowTimer(true);
+  Hud().StageUIReset();
+  Hud().ShowLoadingUI(false);
+}
+
+void GameManager::OpenHole() {
+  isOpeningHole = true;
+  IsTimeOut = IsWindStage = false;
+  GameSoundController::PlayEffect("humangroup");
+  _player->WavePlayer();
+  if (_rivalplayer) _rivalplayer->WavePlayer();
+  View().StartCamera();
+}
+
+void GameManager::StageLevelReset() {
+  ClearHoleDisplay();
+  playerTotalShotCount += _player->ShotCount;
+  rivalTotalShotCount += _rivalplayer->ShotCount;
+  Stats().UseWorldPlayer();
+
+  bgObject[CurrentRoundIndex]->SetActive(false);
+  Node* hole = bgObject.at(++CurrentRoundIndex);
+  hole->SetActive(true);
+  _Stage = hole->Get<Stage>();
+  ZoningInit();
+
+  Hud().TimerUpdate(1);
+  PlayerReset();
+  OpenHole();
+  _ssi->SetEnabled(true);
+  AnnounceHole();
+}
+
+void GameManager::WorldLevelReset() {
+  ClearHoleDisplay();
+  playerTotalShotCount += _player->ShotCount;
+  Stats().UseWorldPlayer();
+
+  _Stage->node->Destroy();
+  ++worldShipStageIndex;
+  InitWorldShip();
+
+  PlayerReset();
+  OpenHole();
+  _ssi->SetEnabled(true);
+  AnnounceHole();
+}

@@ -1,0 +1,117 @@
+// The ways in which a match ends: after its last hole, by surrender, or with a rival who is gone.
+#include "play/director/Director.h"
+
+using namespace Director;
+
+namespace {
+
+constexpr float kClosingSeconds = 1.5f;
+constexpr float kRivalLostSeconds = 3;
+
+}  // namespace
+
+void GameManager::GameResult() {
+  if (_GameStats == GameState::Result) return;
+  _ssi->ArrowReset();
+  _GameStats = GameState::Result;
+  if (_GameType == GameType::LuckyShot) return ResultCheck(playershootoutDistance);
+
+  bool isTied = false;
+  if (IsWorldShipStage) {
+    if (_player->IsBallClear) playerTotalShotCount += _player->ShotCount;
+  } else {
+    playerTotalShotCount += _player->ShotCount;
+    rivalTotalShotCount += _rivalplayer->ShotCount;
+    isTied = playerTotalShotCount == rivalTotalShotCount;
+    Rival().PlayerShotStop();
+  }
+
+  if (isTied && !IsShootOut) {
+    _GameStats = GameState::ZoneLoading;
+    IsShootOut = true;
+    Start(ShootOutReady());
+    return;
+  }
+  if (!isTied) {
+    Hud().ShowReplayBTN(false);
+    PlayVibration(Vibration::Light);
+  }
+  Start(DelayClearStep());
+}
+
+Routine GameManager::DelayClearStep() {
+  co_await Seconds(kClosingSeconds);
+  if (!IsWorldShipStage) {
+    PlayerChange();
+    _player->JoyPlayer(false);
+    View().PlayerClearZone();
+  }
+  Hud().Result(true);
+}
+
+int GameManager::IsSurrendChecked() const {
+  if (IsTutorial || CurrentRoundIndex < Common::kMatchHoles - 1 || _player->ShotCount < 1 ||
+      _GameStats != GameState::Play || IsSurrend != kNoSurrender) {
+    return -1;
+  }
+  if (rivalTotalShotCount + _rivalplayer->MaxLife < playerTotalShotCount + _player->ShotCount) return 1;
+  const int playerAtWorst = playerTotalShotCount + (isPlayerFinish ? _player->ShotCount : _player->MaxLife);
+  return !IsPvP && playerAtWorst < rivalTotalShotCount + _rivalplayer->ShotCount ? 2 : -1;
+}
+
+// Whatever was leading to another hole stops, so that nothing starts again behind the result.
+void GameManager::CutMatchShort() {
+  StopAllRoutines();
+  if (_player) _ssi->Reset();
+  _GameStats = GameState::Result;
+  Rival().PlayerShotStop();
+  Hud().CharacterChangeClose();
+  Hud().ShowLoadingUI(false);
+  Hud().ShowReplayBTN(false);
+}
+
+void GameManager::GameSurrend() {
+  if (_GameStats == GameState::Result) return;
+  CutMatchShort();
+  IsSurrend = kPlayerSurrendered;
+  if (_rivalplayer) PlayerChange();
+  Hud().Result(true);
+}
+
+void GameManager::AIChange() {
+  const bool wasRemote = std::exchange(IsPvP, false);
+  if (_GameStats != GameState::Play || isRivalFinish || Rival().IsPreparingShot()) return;
+  if (!_rivalplayer->IsShot) return Rival().PlayerShot();
+  // The remote player will never report a shot that has already ended here.
+  if (wasRemote && (_rivalBall->IsBallDeath || _rivalplayer->IsAIBallClear)) {
+    _rivalplayer->BallMoveEnd(_rivalplayer->IsAIBallClear);
+  }
+}
+
+void GameManager::OnSurrend() {
+  if (_GameStats == GameState::Result) return;
+  IsSurrend = kRivalSurrendered;
+  GamePlayerLost();
+}
+
+void GameManager::GamePlayerLost() {
+  if (_GameStats == GameState::Result || (IsSurrend != kNoSurrender && IsSurrend != kRivalSurrendered)) return;
+  CutMatchShort();
+  Start(DelayGameLostStep());
+}
+
+Routine GameManager::DelayGameLostStep() {
+  if (IsSurrend == kRivalSurrendered) {
+    Hud().ShowRivalSurrend();
+  } else {
+    Hud().ShowRivalLost();
+  }
+  co_await Seconds(kRivalLostSeconds);
+  PlayerChange();
+  ShowClearFX();
+  _player->JoyPlayer(false);
+  View().PlayerClearZone();
+  Hud().Result(true);
+}
+
+void GameManager::ShowClearFX() { _fxClearObject->SetActive(true); }

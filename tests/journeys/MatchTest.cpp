@@ -1,0 +1,214 @@
+// Whole matches against the computer, played by dragging and tapping.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "engine/assets/Assets.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+#include "play/shot/PredictionManager.h"
+#include "services/Settings.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using State = GameManager::GameState;
+
+class Match : public testing::Test {
+ protected:
+  // The rival plays these qualities on every hole.
+  void EnterAgainst(const nlohmann::json& qualities, float thinkingSeconds = 2) {
+    const nlohmann::json levels = {{{"aIShotTypeDatas", {{{"aIShotTypes", qualities}}}}}};
+    Assets::Provide("Data/AIData.json", nlohmann::json{{"aIShotTime", {thinkingSeconds}},
+                                                       {"aIShotBestDatas", levels},
+                                                       {"aIShotBestDatas2", levels},
+                                                       {"aIShotBestDatas3", levels}}
+                                            .dump());
+    EnterMatch(game, MatchMode::Stadium);
+    before = game.Player();
+  }
+
+  static GameManager& Now() { return MatchPlayer::Director(); }
+  int Gained(const char* member) const { return game.Player()[member].get<int>() - before[member].get<int>(); }
+
+  // The verdict reached the server, and the lobby shows what it paid.
+  void ExpectBackInLobby(int wins) {
+    player.LeaveResult();
+    EXPECT_EQ(Gained("plays"), 1);
+    EXPECT_EQ(Gained("wins"), wins);
+    EXPECT_EQ(OV::Data::Account::coin, game.Player()["gold"].get<std::uint64_t>());
+  }
+
+  Game game;
+  MatchPlayer player{game};
+  nlohmann::json before;
+};
+
+TEST_F(Match, TheTutorialHasFourHolesWithoutAClockAndPaysOnce) {
+  game.SignUp("Newcomer");
+  game.BootInto("GameScene");
+  before = game.Player();
+  player.WaitForTurn();
+  game.Minimise(100s);
+  game.Wait(2);
+  EXPECT_EQ(Now()._TimeLimitDuration, 0);
+
+  const std::vector<std::string> holes = StageNameData::Load(StageNameData::kTutorial).value().stagename;
+  for (int hole = 0; hole < Common::kMatchHoles; ++hole) {
+    EXPECT_EQ(Now()._Stage->node->name, holes[hole]);
+    player.HoleOut(hole == 0 ? 1 : 0);
+    EXPECT_TRUE(Now()._player->IsBallClear) << holes[hole];
+    player.WaitForNextHole();
+  }
+  EXPECT_EQ(Now().playerTotalShotCount, 5);
+  player.LeaveResult();
+  EXPECT_GT(game.Player()["tutorialStep"], 0);
+  EXPECT_GT(Gained("gold"), 0);
+}
+
+TEST_F(Match, FewerStrokesWin) {
+  EnterAgainst({"Bad", "Best"});
+  player.PlayToResult();
+  EXPECT_EQ(Now().playerTotalShotCount, 4);
+  EXPECT_EQ(Now().playerFirstGoalCount, 4);
+  EXPECT_FALSE(Now().IsShootOut);
+  ExpectBackInLobby(1);
+  EXPECT_GT(Gained("gold"), 0);
+}
+
+TEST_F(Match, OneStrokeMoreLoses) {
+  EnterAgainst({"Best"});
+  player.HoleOut(1);
+  player.PlayToResult();
+  EXPECT_EQ(Now().playerTotalShotCount, 5);
+  EXPECT_EQ(Now().rivalTotalShotCount, 4);
+  ExpectBackInLobby(0);
+}
+
+TEST_F(Match, ATieIsPlayedOffAndTheNearerBallWins) {
+  EnterAgainst({"Best"});
+  player.PlayToResult();
+  ASSERT_TRUE(Now().IsShootOut);
+  EXPECT_LT(Now().playershootoutDistance, Now().rivalshootoutDistance);
+  ExpectBackInLobby(1);
+}
+
+TEST_F(Match, AShootOutWithoutAShotIsLostOnTime) {
+  EnterAgainst({"Best"});
+  while (!Now().IsShootOut) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  game.WaitUntil([] { return Now()._GameStats == State::Result; }, "the shoot-out's clock");
+  ExpectBackInLobby(0);
+}
+
+TEST_F(Match, RunningOutOfTimeCostsEveryBallOfThatHoleOnly) {
+  EnterAgainst({"Best"});
+  player.WaitForTurn();
+  const int lives = Now()._player->MaxLife;
+  game.Wait(59);
+  EXPECT_EQ(Now()._GameStats, State::Play);
+  player.WaitForNextHole();
+  EXPECT_EQ(Now().playerTotalShotCount, lives);
+  EXPECT_EQ(Now().rivalTotalShotCount, 1);
+  player.HoleOut();
+  EXPECT_TRUE(Now()._player->IsBallClear);
+}
+
+TEST_F(Match, TheClockCountsTheTimeAway) {
+  EnterAgainst({"Best"});
+  player.WaitForTurn();
+  game.Minimise(45s);
+  EXPECT_NEAR(Now()._TimeLimitDuration, 45, 1);
+  game.Minimise(20s);
+  game.Wait(0.1f);
+  EXPECT_EQ(Now()._GameStats, State::ZoneLoading);
+}
+
+class HopelessMatch : public Match {
+ protected:
+  void SetUp() override {
+    EnterAgainst({"Best"});
+    player.WaitForTurn();
+    for (int hole = 0; hole < 3; ++hole) {
+      while (!Now().isPlayerFinish) player.Miss();
+      player.WaitForNextHole();
+    }
+    player.Miss();
+  }
+};
+
+TEST_F(HopelessMatch, CanBeGivenUp) {
+  game.Tap("SurrenderPopup/Ok");
+  EXPECT_EQ(Now()._GameStats, State::Result);
+  ExpectBackInLobby(0);
+}
+
+TEST_F(HopelessMatch, CanBePlayedOnAndARivalWhoHasFinishedRests) {
+  game.WaitUntil([] { return Now().isRivalFinish; }, "the rival's ball");
+  game.Tap("SurrenderPopup/Cancel");
+  game.Wait(5);
+  player.PlayToResult();
+  EXPECT_EQ(Now().rivalTotalShotCount, 4);
+  ExpectBackInLobby(0);
+}
+
+TEST_F(Match, TheComputerGivesUpWhenItCanNoLongerWin) {
+  EnterAgainst({"Bad"});
+  player.PlayToResult();
+  EXPECT_EQ(Now().IsSurrend, GameManager::kRivalSurrendered);
+  ExpectBackInLobby(1);
+}
+
+TEST_F(Match, TheBallFliesAlongThePreview) {
+  EnterAgainst({"Best"});
+  player.WaitForTurn();
+  player.Pull(MatchPlayer::PlannedShot());
+  const std::vector<Vec3> preview = PredictionManager::instance()->Points();
+  ASSERT_GT(preview.size(), 15u);
+  player.LetGo();
+  player.StopNeedle();
+
+  std::vector<float> gaps(preview.size(), 1000);
+  for (int frame = 0; frame < 150; ++frame) {
+    game.Step();
+    const Vec3 ball = Now()._playerBall->node->Position();
+    for (std::size_t i = 0; i < gaps.size(); ++i) gaps[i] = std::min(gaps[i], glm::distance(ball, preview[i]));
+  }
+  EXPECT_LT(std::ranges::max(gaps), 1);
+}
+
+TEST_F(Match, AStadiumWithoutATableLeadsBackToTheLobby) {
+  EnterMatch(game, MatchMode::Stadium, 1, [] { Settings::SetInt("StageNumber", 77); });
+  game.WaitForScene("UI");
+  EXPECT_EQ(Settings::GetInt("StageNumber"), 1);
+}
+
+TEST_F(Match, ATourReportsEachHoleAndEndsAtTheFirstFailedOne) {
+  EnterMatch(game, MatchMode::Tour);
+  for (int hole = 0; hole < 2; ++hole) {
+    player.HoleOut(hole);
+    player.WaitForNextHole();
+  }
+  const int strokes = Now().playerTotalShotCount;
+  EXPECT_EQ(game.Player()["tourRun"]["balls"], strokes);
+  while (!Now().isPlayerFinish) player.Miss();
+  player.WaitForNextHole();  // the continue offer runs out
+  EXPECT_EQ(Now().playerTotalShotCount, strokes);
+  player.LeaveResult();
+  EXPECT_EQ(game.Player()["tours"][0]["bestHole"], 2);
+}
+
+TEST_F(Match, TheChampionshipsClockStandsWhileTheGameIsAway) {
+  EnterMatch(game, MatchMode::Championship);
+  player.WaitForTurn();
+  game.Wait(3);
+  game.Minimise(60s);
+  game.Wait(5);
+  EXPECT_EQ(Now()._GameStats, State::Pause);
+  EXPECT_NEAR(Now().worldPlayTime, 3.3, 0.5);
+}
+
+}  // namespace

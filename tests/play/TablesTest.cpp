@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "data/Account.h"
+#include "data/Items.h"
+#include "engine/assets/Assets.h"
+#include "play/director/PlayerDataController.h"
+#include "play/director/StageTables.h"
+
+namespace {
+
+nlohmann::json Economy(const std::string& name) {
+  return nlohmann::json::parse(*Assets::ReadText("Economy/" + name + ".json"));
+}
+
+void ExpectPrefabs(const std::vector<std::string>& names) {
+  for (const std::string& name : names) EXPECT_TRUE(Assets::Exists("StagePrefabs/" + name + ".json")) << name;
+}
+
+void ExpectHoles(const std::optional<WorldShipStageData>& table, int holes) {
+  ASSERT_TRUE(table);
+  EXPECT_EQ(std::ssize(table->stages), holes);
+  for (const StageList& group : table->stages) ExpectPrefabs(group.stageList);
+}
+
+TEST(StageTables, HaveHolesForEverythingThatTheServerOffers) {
+  const nlohmann::json modes = Economy("modes");
+  std::vector<int> stadiums = {0, StageNameData::kTutorial};
+  for (std::size_t i = 1; i <= modes.at("stadiums").size(); ++i) stadiums.push_back(static_cast<int>(i));
+  for (const int stadium : stadiums) {
+    const std::optional<StageNameData> table = StageNameData::Load(stadium);
+    ASSERT_TRUE(table) << stadium;
+    ExpectPrefabs(table->stagename);
+    ExpectPrefabs(table->shootoutname);
+  }
+  int number = 0;
+  for (const nlohmann::json& tour : modes.at("tours")) ExpectHoles(WorldShipStageData::LoadTour(++number), tour.at("holes"));
+  ExpectHoles(WorldShipStageData::LoadChampionship(), 18);
+  ExpectPrefabs(LuckyShotData::Load().value().maps);
+  EXPECT_FALSE(ZoningData::Load().ZoningList.empty());
+}
+
+TEST(StageTables, RefuseOneThatCannotFillAMatch) {
+  Assets::Provide("StageData/newStageData_50.json",
+                  R"({"stagename": ["a", "b", "c"], "stagepercent": [1, 1, 1], "shootoutname": ["s"], "shootoutpercent": [1]})");
+  Assets::Provide("StageData/TourStageData_50.json", R"({"stages": [{"stageList": ["a"]}, {"stageList": []}]})");
+  EXPECT_FALSE(StageNameData::Load(50));
+  EXPECT_FALSE(StageNameData::Load(51));
+  EXPECT_FALSE(WorldShipStageData::LoadTour(50));
+}
+
+TEST(StageTables, DrawByWeightWithoutRepeats) {
+  EXPECT_EQ(PickByWeight({5, 5}, 5, WeightEdge::Above), 1);
+  EXPECT_EQ(PickByWeight({5, 5}, 5, WeightEdge::Reaches), 0);
+  const StageNameData table{.stagename = {"a", "b", "c", "d", "e"}, .stagepercent = {0, 0, 5, 0, 0}};
+  EXPECT_EQ(table.DrawHoles(), (std::vector<std::string>{"c", "a", "b", "d"}));
+}
+
+TEST(StageTables, ALuckyBallOnARingBelongsToTheOuterZone) {
+  const LuckyShotData table{.luckyshotDistance = {1, 2, 4, 8}};
+  const std::pair<float, int> cases[] = {{0.5f, 1}, {2, 3}, {7.99f, 4}, {8, 0}};
+  for (const auto& [distance, zone] : cases) EXPECT_EQ(table.ZoneAt(distance), zone) << distance;
+}
+
+TEST(PlayerTables, GiveEveryGolferThePowerThatTheCatalogueShows) {
+  const nlohmann::json items = Economy("items");
+  for (const nlohmann::json& golfer : items.at("characters")) {
+    const int id = golfer.at("id"), top = golfer.at("topPower"), perLevel = golfer.at("powerPerLevel");
+    for (const int level : {1, 10}) EXPECT_EQ(OV::Data::Character::topPower(id, level), top + perLevel * (level - 1));
+    EXPECT_EQ(CharacterData::Get().characters.at(id - 1).skins, golfer.at("skins"));
+  }
+  EXPECT_FALSE(OV::Data::Character::topPower(1, 11));
+}
+
+TEST(PlayerStats, OnlyAFullPullGetsThePowerBonus) {
+  PlayerDataController stats;
+  stats.powerData.powers = {100, 200, 300, 400, 500, 600};
+  OV::Data::Account::characterUnlockPower = 20;
+  const std::pair<float, float> cases[] = {{-0.5f, 0}, {0, 100}, {2.5f, 350}, {4.99f, 599}, {5, 620}, {9, 620}};
+  for (const auto& [level, power] : cases) EXPECT_NEAR(stats.GetPower(level), power, 0.01) << level;
+  EXPECT_LT(stats.GetAccSpeed(6), stats.GetAccSpeed(1));
+  EXPECT_EQ(stats.GetAccSpeed(0), stats.GetAccSpeed(1));
+}
+
+TEST(PlayerStats, AccuracyTakesItsShareOfEachItemsError) {
+  Assets::Provide("Data/GolfClubData.json", R"({"golfGradeAcc": [{"mins": [0, 0, 0, 0, 0, 0], "maxs": [2, 0, 0, 0, 0, 0]},
+                                                               {"mins": [8, 0, 0, 0, 0, 0], "maxs": [8, 0, 0, 0, 0, 0]}]})");
+  PlayerDataController stats;
+  stats.golfClipAccLevel = 50;
+  stats.GolfBallGrade = 2;
+  stats.golfBallAccValue = 25;
+  std::set<float> errors;
+  for (int i = 0; i < 100; ++i) errors.insert(stats.GetAngleCorrect(0));
+  EXPECT_EQ(errors, (std::set<float>{6, 6.5f, 7}));
+}
+
+TEST(PlayerStats, ASlotPlaysUntilItIsUsedUpAndThenTheFirstFreshOneDoes) {
+  PlayerDataController stats;
+  stats.playerMaxPlay = 2;
+  stats.worldSelectCharacter = 3;
+  std::vector<int> order;
+  for (int hole = 0; hole < 9; ++hole) {
+    order.push_back(stats.GetPlayerDeck());
+    stats.UseWorldPlayer();
+  }
+  EXPECT_EQ(order, (std::vector{3, 3, 1, 1, 2, 2, 4, 4, 0}));
+}
+
+}  // namespace

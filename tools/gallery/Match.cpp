@@ -1,0 +1,51 @@
+// A match as it is played, from the camera's flight in to the result.
+#include "gallery/Gallery.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/GameManager.h"
+
+namespace {
+
+using State = GameManager::GameState;
+
+void ShootAfter(Game& game, float seconds, const std::string& name) {
+  game.Wait(seconds);
+  Gallery::Shoot(name);
+}
+
+}  // namespace
+
+GALLERY_SET(match) {
+  Game game({.window = true});
+  EnterMatch(game, MatchMode::Stadium);
+  MatchPlayer player(game);
+  ShootAfter(game, 1.2f, "match_intro");
+  player.WaitForTurn();
+  game.Wait(2);
+  player.Pull(MatchPlayer::PlannedShot());
+  ShootAfter(game, 0.3f, "match_aim");
+  player.LetGo();
+  ShootAfter(game, 0.6f, "match_gauge");
+  player.StopNeedle();
+  ShootAfter(game, 1.6f, "match_flight");
+  player.WaitForRest();
+  ShootAfter(game, 0.8f, "match_hole_in");
+  ShootAfter(game, 2, "match_cheer");
+  game.WaitUntil([] { return MatchPlayer::Director()._GameStats != State::Play; }, "the hole to end", 90);
+  ShootAfter(game, 2.5f, "match_score_board");
+  player.WaitForTurn();
+  player.PlayToResult();
+  player.WaitForResult();
+  ShootAfter(game, 1.5f, "match_result");
+}
+
+GALLERY_SET(tutorial) {
+  Game game({.window = true});
+  game.SignUp("Newcomer");
+  game.BootInto("GameScene");
+  MatchPlayer player(game);
+  player.WaitForTurn();
+  ShootAfter(game, 2, "tutorial_guide");
+  player.Pull(MatchPlayer::PlannedShot());
+  player.LetGo();
+  ShootAfter(game, 0.6f, "tutorial_gauge");
+}

@@ -1,0 +1,166 @@
+#include "harness/MatchPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/Chapter.h"
+#include "data/Tour.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Loop.h"
+#include "engine/ui/Canvas.h"
+#include "net/api/Championship.h"
+#include "net/api/Tour.h"
+#include "play/course/WindArea.h"
+#include "play/director/Director.h"
+#include "play/shot/AccuracyController.h"
+#include "services/Settings.h"
+
+namespace {
+
+using State = GameManager::GameState;
+
+constexpr float kHolePatience = 90;                  // seconds: a whole shot clock, and the way to the next hole
+constexpr float kPowerPerUnit = 12.5f;               // on a shoot-out map
+
+void AwaitReply(Game& game, const std::function<void(OV::Http::HttpResponseCallback)>& call) {
+  std::optional<int> code;
+  call([&code](int errorCode, const std::string&) { code = errorCode; });
+  game.WaitUntil([&] { return code.has_value(); }, "the entry");
+  if (*code > 0) throw std::runtime_error(fmt::format("the entry was refused with {}", *code));
+}
+
+float PullLevelFor(float power) {
+  const PlayerDataController& stats = Director::Stats();
+  float low = 1, high = static_cast<float>(MatchPlayer::Director()._powerMaxLevel);
+  for (int i = 0; i < 24; ++i) {
+    const float middle = (low + high) / 2;
+    (stats.GetPower(middle - 1) + Common::kBasePower < power ? low : high) = middle;
+  }
+  return std::max(high, 1.001f);
+}
+
+AIDataValue AgainstTheWind(AIDataValue shot) {
+  const GameManager& director = MatchPlayer::Director();
+  if (!director.IsWindStage) return shot;
+  const Vec3 wind = director._Stage->windArea->direction;
+  shot.power -= wind.z * director.windData.power;
+  shot.angle += wind.y * director.windData.angle;
+  return shot;
+}
+
+}  // namespace
+
+void EnterMatch(Game& game, MatchMode mode, int number, const std::function<void()>& beforeScene) {
+  game.SignUp("Marlowe", [&](nlohmann::json& player) {
+    player["tutorialStep"] = 3;
+    player["tutorialPaid"] = player["tutorialChestTaken"] = true;
+    if (mode == MatchMode::Stadium) player["battleStadium"] = number;
+    if (mode == MatchMode::Tour) player["tours"] = std::vector(number, nlohmann::json::object());
+  });
+  game.BootInto("UI");
+
+  using OV::Data::Chapter, OV::Data::Tour;
+  if (mode == MatchMode::Stadium) {
+    Chapter::currentChapter = OV::Data::Nth(Chapter::list, number);
+    PVPManager::Instance()->TutorialDataSet();
+    PVPManager::Instance()->rivalData.nick = "Marisol";
+  } else if (mode == MatchMode::Tour) {
+    Tour::currentTour = OV::Data::Nth(Tour::list, number);
+    AwaitReply(game, [number](auto callback) { OV::Http::Tour::BeginGame(number, callback); });
+  } else if (mode == MatchMode::Championship) {
+    AwaitReply(game, [](auto callback) { OV::Http::Championship::BeginGame(true, callback); });
+  }
+  Settings::SetInt("GameType", static_cast<int>(mode));
+  Settings::SetInt("StageNumber", number);
+  if (beforeScene) beforeScene();
+  Scenes::Load("GameScene");
+  game.Step();
+}
+
+GameManager& MatchPlayer::Director() { return *GameManager::Instance; }
+
+bool MatchPlayer::CanShoot() {
+  const GameManager& director = Director();
+  return director._GameStats == State::Play && !director.isPlayerFinish && !director._player->IsShot &&
+         director._ssi->IsEnabled() && ::Director::Hud()._slingShotBoard->IsActiveInScene();
+}
+
+AIDataValue MatchPlayer::PlannedShot(int step) {
+  const GameManager& director = Director();
+  if (!director.IsShootOut) {
+    const std::vector<AIDataValue>& plan = director._Stage->AIDataValue;
+    return plan.at(std::min<std::size_t>(step, plan.size() - 1));
+  }
+  AIDataValue shot = director.shootOutStage->AIDataValue.at(0);
+  shot.power += kPowerPerUnit * (director.shootOutStage->Goaltransform->Position().z - ShootOutStage::kNearestTarget);
+  return shot;
+}
+
+void MatchPlayer::DismissHelp() {}
+
+void MatchPlayer::WaitForTurn() {
+  game.WaitUntil(CanShoot, "the player's turn", kHolePatience);
+  DismissHelp();
+}
+
+void MatchPlayer::Pull(AIDataValue shot) {
+  shot = AgainstTheWind(shot);
+  const Vec2 centre(::Director::Hud()._slingShotBoard->Position());
+  const float angle = glm::radians(shot.angle);
+  const float length = SlingShotInput::kSlack + SlingShotInput::kPullPerLevel * PullLevelFor(shot.power);
+  game.Press(centre);
+  game.MoveTo(centre + length * Vec2(-std::cos(angle), std::sin(angle)));
+}
+
+void MatchPlayer::LetGo() {
+  game.Release();
+  game.WaitUntil([] { return Director()._ssi->IsStep; }, "the gauge", 1);
+}
+
+// The tap gets a frame that takes no time, or the needle would have moved on.
+void MatchPlayer::StopNeedle() {
+  game.WaitUntil([] { return std::abs(AccuracyController::instance->Accvalue - 0.5f) < 0.01f; }, "the needle");
+  Input::FeedPress(Canvas::ToScreen({0, 0}));
+  Loop::Step(0);
+  game.Release();
+}
+
+void MatchPlayer::WaitForRest() {
+  const GameManager& director = Director();
+  const auto isOver = [&] { return director.isPlayerFinish || director._GameStats != State::Play; };
+  game.WaitUntil([&] { return director._player->IsShot || isOver(); }, "the launch", 2);
+  game.WaitUntil([&] { return !director._player->IsShot || isOver(); }, "the ball to rest", kHolePatience);
+}
+
+void MatchPlayer::Shoot(AIDataValue shot) {
+  WaitForTurn();
+  Pull(shot);
+  LetGo();
+  game.Wait(0.1f);
+  StopNeedle();
+  WaitForRest();
+}
+
+void MatchPlayer::HoleOut(int missesFirst) {
+  for (int i = 0; i < missesFirst; ++i) Miss();
+  WaitForTurn();
+  for (int step = 0; Director()._GameStats == State::Play && !Director().isPlayerFinish; ++step) {
+    Shoot(PlannedShot(step));
+  }
+}
+
+void MatchPlayer::WaitForNextHole() {
+  const auto isBetween = [] { return Director()._GameStats != State::Play; };
+  game.WaitUntil(isBetween, "the hole to end", kHolePatience);
+  game.WaitUntil([] { return Director()._GameStats == State::Result || CanShoot(); }, "the next hole", kHolePatience);
+}
+
+void MatchPlayer::PlayToResult() {
+  while (Director()._GameStats != State::Result) {
+    if (!Director().isPlayerFinish) HoleOut();
+    WaitForNextHole();
+  }
+}
+
+void MatchPlayer::WaitForResult() {}
+
+void MatchPlayer::LeaveResult() {}
