@@ -118,6 +118,8 @@ def draw_light():
     }
     for name, drawing in particles.items():
         save(f"fx/{name}", drawing, 128)
+    for frame, radius in enumerate((14, 34, 54, 63, 46, 24, 8)):
+        save(f"fx/glint_{frame}", glow(64, 64, radius * 0.7, WHITE, 0.7) + flat(twinkle(64, 64, radius), WHITE), 128)
 
 
 def draw():

@@ -1,0 +1,37 @@
+#include "screens/reward/RewardChest.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Template.h"
+
+REGISTER_COMPONENT(RewardChest);
+
+namespace {
+
+constexpr int kMagicChest = 6;
+
+}  // namespace
+
+void RewardChest::Describe(Fields& fields) { fields.FIELD(stage).FIELD(unknownChest); }
+
+void RewardChest::Drop(int chestId) {
+  current = chestId;
+  if (!chestObjects[current]) {
+    if (const Template model = Template::Load(Format("Chest{0}", current)))
+      chestObjects[current] = model.Instantiate(stage);
+  }
+  for (const auto& [id, model] : chestObjects) {
+    if (model) model->SetActive(id == current);
+  }
+  unknownChest->SetActive(!chestObjects[current]);
+  SetActive(true);
+  Play("Result_Drop_Ani");
+}
+
+void RewardChest::Open() {
+  Play(current == kMagicChest ? "Result_TapOpen_Ani_M" : Format("Result_TapOpen_Ani_00{0}", current));
+}
+
+void RewardChest::Play(const std::string& clip) {
+  if (const Node* model = chestObjects[current]) Handle(model->GetInChildren<Animator>())->Play(clip);
+}

@@ -1,0 +1,215 @@
+#include "shell/boot/LoadingData.h"
+
+#include "data/Account.h"
+#include "data/MatchResults.h"
+#include "data/Ranking.h"
+#include "data/Reply.h"
+#include "data/Reward.h"
+#include "data/Spin.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/qxJsonTable.h"
+#include "foundation/qxUtil.h"
+#include "net/api/Account.h"
+#include "net/api/HttpRequest.h"
+#include "net/match/NetworkManager.h"
+#include "services/Analytics.h"
+#include "services/Links.h"
+#include "services/Settings.h"
+#include "shell/boot/MaintenancePopup.h"
+#include "shell/popup/MessagePopup.h"
+#include "shell/popup/PopUpController.h"
+
+REGISTER_COMPONENT(LoadingData);
+
+using OV::Data::Reply;
+using OV::Http::HttpRequest;
+
+namespace {
+
+constexpr char kStorePage[] = "market://details?id=com.tandrel.golf";
+constexpr int kMaxHandOvers = 5;
+constexpr int kMaxGuestAttempts = 5;
+constexpr float kGuestRetrySeconds = 0.1f;
+constexpr int kFirstGuestNumber = 10'000'000, kGuestNumberLimit = 99'999'999;
+constexpr int kTipCount = 12;
+constexpr float kPreloadShare = 0.5f;  // of the bar; the rest is the next scene's
+constexpr float kNearlyFull = 0.9f;
+constexpr float kFullBarSeconds = 0.5f;
+constexpr std::size_t kDebugLines = 27;
+
+bool IsServiceOpen() { return HttpRequest::_serviceState == HttpRequest::kServiceOpen; }
+
+}  // namespace
+
+void LoadingData::Describe(Fields& fields) {
+  fields.FIELD(loadingslider).FIELD(loadingTip).FIELD(debugText).FIELD(canvasLoading).FIELD(canvasCreateAccount);
+  fields.FIELD(btnApple)
+      .FIELD(btnGoogle)
+      .FIELD(panelLoading)
+      .FIELD(msgPopup)
+      .FIELD(updatePopup)
+      .FIELD(maintenancePopup);
+  fields.ACTION(OnCreateGuest).ACTION(OnVersionUpdate);
+}
+
+void LoadingData::OnStart() { BeginBoot(); }
+
+void LoadingData::BeginBoot() {
+  Tween::KillAll();
+  Analytics::Initialize();
+  HideLoading();
+  HttpRequest::_serviceState = HttpRequest::kServiceOpen;
+  LodingLangTable();
+  qxUtil::SetAllTextWithLang(node);
+  btnApple->SetActive(false);
+  loadingTip->SetText("");
+  OV::Data::LoginStat::UpdateLoginStat();
+  OV::Data::Spin::Reset();
+  OV::Data::BattleResult::Reset();
+  OV::Data::Reward::list.clear();  // already granted, so the preload brings them with the totals
+  CheckVersion([this] { ChooseView(); });
+}
+
+void LoadingData::LodingLangTable() {
+  qxJsonTable::InitLocalCode();
+  qxJsonTable::loadShippedTables();
+}
+
+void LoadingData::CheckVersion(Action callback) { AskVersion(std::move(callback), 0); }
+
+void LoadingData::AskVersion(Action callback, int handOvers) {
+  OV::Http::Account::CheckVersion(Guard([this, callback, handOvers](int err, const std::string& data) {
+    if (CheckError(err)) return;
+    const Reply reply = Reply::Parse(data);
+    if (reply.Has("address")) {
+      if (handOvers == kMaxHandOvers) return void(CheckError(OV::Http::kNoUsableReply));
+      NetworkManager::_addrGameServer = reply.Text("address");
+      return AskVersion(callback, handOvers + 1);
+    }
+    if (reply.Has("arena")) NetworkManager::_addrLeagueServer = reply.Text("arena");
+    if (IsServiceOpen()) return callback();
+    if (const Reply maintenance = reply["maintenance"]) {
+      qxUtil::InitServerTime(maintenance.Text("serverTime"));
+      OpenPopupMaintenance(maintenance.Text("timeTo"));
+    }
+  }));
+}
+
+bool LoadingData::CheckError(int err) {
+  if (err <= 0) return false;
+  if (err == OV::Http::kUpdateRequired) {
+    OpenPopupUpdate();
+  } else {
+    OpenPopupMessage(MessagePopup::ErrorText(err), [] { Scenes::Load(0); });
+  }
+  return true;
+}
+
+void LoadingData::ChooseView() {
+  const bool hasAccount = !NetworkManager::_userKey().empty();
+  canvasCreateAccount->SetActive(!hasAccount);
+  canvasLoading->SetActive(hasAccount);
+  if (!hasAccount) return;
+  loadingTip->SetText(Localized("Main_Lang", Format("TIP_{0:D2}", Random::Range(1, kTipCount + 1))));
+  OnLoading();
+}
+
+void LoadingData::OnCreateGuest() {
+  guestAttempts = 0;
+  RequestGuest();
+}
+
+void LoadingData::RequestGuest() {
+  ShowLoading();
+  ++guestAttempts;
+  const std::string nick = Format("Guest{0}", Random::Range(kFirstGuestNumber, kGuestNumberLimit));
+  Settings::SetString("NICK", nick);
+  OV::Http::Account::Create(nick, Guard([this](int err, const std::string& data) { OnCreate(err, data); }));
+}
+
+void LoadingData::OnCreate(int err, const std::string&) {
+  if (err <= 0) return BeginBoot();
+  if (guestAttempts < kMaxGuestAttempts) {
+    After(kGuestRetrySeconds, [this] { RequestGuest(); });
+  } else {
+    HideLoading();
+    CheckError(err);
+  }
+}
+
+void LoadingData::OnLoading() {
+  OV::Data::MyLastResultInfo::Clear();
+  const auto calls = OV::Http::PreloadCalls();
+  reqList.assign(calls.begin(), calls.end());
+  totalLoadingCount = static_cast<int>(reqList.size());
+  allReplied = false;
+  SendReq();
+  Start(ShowProgressAndLeave());
+}
+
+void LoadingData::SendReq() {
+  if (reqList.empty()) {
+    OV::Data::Account::UpdateAccountUnlock();
+    allReplied = true;
+    return;
+  }
+  reqList.front()(Guard(&LoadingData::OnRes));
+  reqList.pop_front();
+}
+
+void LoadingData::OnRes(int errorCode, const std::string& data) {
+  if (CheckError(errorCode)) return;
+  if (IsServiceOpen()) return SendReq();
+  if (const Reply maintenance = Reply::Parse(data)["maintenance"]) {
+    qxUtil::InitTMOffset(maintenance["tmOffset"].Number());
+    OpenPopupMaintenance(maintenance.Text("timeTo"));
+  }
+}
+
+Routine LoadingData::ShowProgressAndLeave() {
+  for (bool allSent = false; !allSent;) {
+    allSent = reqList.empty();
+    loadingslider->fill =
+        kPreloadShare * (1 - static_cast<float>(reqList.size()) / static_cast<float>(totalLoadingCount));
+    co_await NextFrame();
+  }
+  const auto load = Scenes::LoadInBackground(OV::Data::Account::tutorial_step == 0 ? "GameScene" : "UI");
+  load->allowActivation = false;
+  while (loadingslider->fill < kNearlyFull || !allReplied) {
+    co_await NextFrame();
+    loadingslider->fill = kPreloadShare + (1 - kPreloadShare) * load->progress;
+  }
+  loadingslider->fill = 1;
+  co_await Seconds(kFullBarSeconds);
+  load->allowActivation = true;
+}
+
+void LoadingData::OnVersionUpdate() { Links::Open(kStorePage); }
+
+void LoadingData::OpenPopupMessage(const std::string& msg, Action callback) {
+  msgPopup->Open(msg, MessagePopup::kOk, std::move(callback));
+}
+
+void LoadingData::OpenPopupMessageYesNo(const std::string& msg, Action cbYes, Action cbNo) {
+  msgPopup->Open(msg, MessagePopup::kOkCancel, std::move(cbYes), std::move(cbNo));
+}
+
+void LoadingData::OpenPopupUpdate() { PopUpController::Of(updatePopup)->OpenPopup(); }
+
+void LoadingData::OpenPopupMaintenance(const std::string& time) {
+  PopUpController::Of(maintenancePopup)->OpenPopup();
+  maintenancePopup->SetInfo(time);
+}
+
+void LoadingData::ShowLoading() { panelLoading->SetActive(true); }
+
+void LoadingData::HideLoading() { panelLoading->SetActive(false); }
+
+void LoadingData::AddDebugText(const std::string& msg) {
+  debugTextList.push_back(msg);
+  if (debugTextList.size() > kDebugLines) debugTextList.pop_front();
+  std::string lines;
+  for (const std::string& line : debugTextList) lines += line + '\n';
+  debugText->SetPlainText(lines);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The boot scene, where the game starts and every restart begins: it asks whether this client may run, makes sure that
+// the device has an account, fills every cache from the server, and leaves for the lobby or the first match.
+
+#include <deque>
+
+#include "engine/scene/Fields.h"
+#include "net/api/Preload.h"
+
+class Image;
+class MaintenancePopup;
+class MessagePopup;
+class Text;
+
+class LoadingData : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  void BeginBoot();  // again whenever the device has got an account
+  void LodingLangTable();
+  void CheckVersion(Action callback);  // which runs if the service is open
+  bool CheckError(int err);            // true, and shown, for an error
+  void OnLoading();
+  void SendReq();
+  void OnRes(int errorCode, const std::string& data);
+
+  void OnCreateGuest();
+  void OnCreate(int err, const std::string& data);
+  void OnVersionUpdate();
+
+  void OpenPopupMessage(const std::string& msg, Action callback = {});
+  void OpenPopupMessageYesNo(const std::string& msg, Action cbYes, Action cbNo);
+  void OpenPopupUpdate();
+  void OpenPopupMaintenance(const std::string& time);
+  void ShowLoading();
+  void HideLoading();
+  void AddDebugText(const std::string& msg);
+
+ protected:
+  using Component::OnCreate;
+  void OnStart() override;
+
+ private:
+  void AskVersion(Action callback, int handOvers);
+  void ChooseView();
+  void RequestGuest();
+  Routine ShowProgressAndLeave();
+
+  Handle<Image> loadingslider;
+  Handle<Text> loadingTip, debugText;
+  Handle<Node> canvasLoading, canvasCreateAccount, btnApple, btnGoogle, panelLoading;
+  Handle<MessagePopup> msgPopup, updatePopup;
+  Handle<MaintenancePopup> maintenancePopup;
+
+  std::deque<OV::Http::RequestStarter> reqList;
+  int totalLoadingCount = 0;
+  bool allReplied = false;
+  int guestAttempts = 0;
+  std::deque<std::string> debugTextList;
+};

@@ -1,0 +1,58 @@
+// The openers of the shop and its offers.
+
+#include "data/Account.h"
+#include "data/AdReward.h"
+#include "data/BattlePass.h"
+#include "data/Shop.h"
+#include "shell/home/Home.h"
+#include "shell/hub/MainUIManager.h"
+
+using ShopData = OV::Data::Shop;
+
+void MainUIManager::ScrollShopTo(int) {}
+
+void MainUIManager::OpenPopupShopChest(int) { OpenPopup("ShopChestPopup"); }
+
+void MainUIManager::OpenPopupShopGold(int) { OpenPopup("ShopCoinPopup"); }
+
+void MainUIManager::OpenMasicChestPopup() { OpenPopup("MagicChestPopup"); }
+
+void MainUIManager::OpenFlyingRewardPage() {
+  if (!OV::Data::Account::IsTutorialDone() || !OV::Data::AdReward::IsAvailableFlyingReward()) return;
+  flyingRewardPage->SetActive(true);
+}
+
+void MainUIManager::HideFlyingRewardPage() { flyingRewardPage->SetActive(false); }
+
+bool MainUIManager::OpenPopupStarterPack() {
+  return !ShopData::staterPackInfo.isPurchased && OpenUnlessDismissed("StarterPackPopup", "DONT_SHOW_STARTERPACK");
+}
+
+bool MainUIManager::OpenPopupStarterPackForce() { return OpenPopup("StarterPackPopup"); }
+
+bool MainUIManager::OpenPremiumDealPopup() {
+  return ShopData::premiumDeal && OpenUnlessDismissed("PremiumDealPopup", "DONT_SHOW_PREMIUMDEAL");
+}
+
+bool MainUIManager::OpenBattlePassPopup() {
+  return !OV::Data::BattlePass::buyBattlepass && OpenUnlessDismissed("BattlePassBuyPopup", "DONT_SHOW_BATTLEPASSBUY");
+}
+
+bool MainUIManager::OpenLuckyShotPopup() { return OpenUnlessDismissed("LuckyShotPopup", "DONT_SHOW_LUCKYSHOTPOPUP"); }
+
+bool MainUIManager::OpenSkipRewardAdsPopup() { return OpenPopup("SkipRewardAdsPopup"); }
+
+bool MainUIManager::OpenFreeRewardPopup() {
+  homePage->OnFreeRewardRelease();
+  return true;
+}
+
+bool MainUIManager::OpenSpecialProductPopup(int offer) {
+  const std::array tables = {&ShopData::popupStoreTable1, &ShopData::popupStoreTable2, &ShopData::popupStoreTable3,
+                             &ShopData::popupStoreTable4, &ShopData::popupStoreTable5, &ShopData::popupStoreTable6,
+                             &ShopData::popupStoreTable7};
+  const std::vector<OV::Data::PopupStoreInfo>& goods = *tables.at(offer - 1);
+  if (!OV::Data::Account::IsTutorialDone() || goods.empty()) return false;
+  const std::array layouts = {1, 2, 3, 4, goods.front().productId == 1 ? 1 : 4, 1, 4};
+  return OpenPopup("SpecialProductPopup" + std::to_string(layouts[offer - 1]));
+}

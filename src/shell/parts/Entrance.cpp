@@ -1,0 +1,34 @@
+// Eases its node in each time that it is shown: it fades up, slides to its place, or both.
+
+#include "engine/animation/Tween.h"
+#include "engine/ui/Widget.h"
+
+class Entrance : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.FIELD(delay).FIELD(seconds).FIELD(from).FIELD(fades); }
+
+ protected:
+  void OnCreate() override { place = node->AnchoredPosition(); }
+
+  void OnEnable() override {
+    motion.Kill();
+    motion = Tween::Sequence(this);
+    if (fades) {
+      (node->Get<CanvasGroup>() ? node->Get<CanvasGroup>() : node->Add<CanvasGroup>())->alpha = 0;
+      motion.Insert(delay, Tween::Fade(node, 1, seconds));
+    }
+    if (from != Vec2(0)) {
+      node->SetAnchoredPosition(place + from);
+      motion.Insert(delay, Tween::AnchoredMove(node, place, seconds).Eased(Ease::OutCubic));
+    }
+  }
+
+ private:
+  float delay = 0, seconds = 0.2f;
+  Vec2 from{0};  // canvas units from its place
+  bool fades = true;
+  Vec2 place{0};
+  Tween motion;
+};
+
+REGISTER_COMPONENT(Entrance);

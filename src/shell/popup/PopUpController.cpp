@@ -1,0 +1,109 @@
+#include "shell/popup/PopUpController.h"
+
+#include "engine/ui/Widget.h"
+#include "foundation/GameSoundController.h"
+#include "shell/home/Home.h"
+#include "shell/hub/MainUIManager.h"
+
+REGISTER_COMPONENT(PopUpController);
+
+namespace {
+
+constexpr float kOvershoot = 1.1f;
+constexpr float kLongStep = 0.2f, kShortStep = 0.1f;  // seconds
+
+CanvasGroup& GroupOf(Node* node) {
+  CanvasGroup* group = node->Get<CanvasGroup>();
+  return group ? *group : *node->Add<CanvasGroup>();
+}
+
+}  // namespace
+
+Handle<PopUpController> PopUpController::Of(const Component* content) {
+  return content->node->GetInParents<PopUpController>();
+}
+
+void PopUpController::Describe(Fields& fields) {
+  fields.OPTIONAL_FIELD(ownBackground).ACTION(ClosePopup).ACTION(ClosePopup2).ACTION(ClosePopupImmediatly);
+}
+
+void PopUpController::OpenPopup(Action callback) {
+  // What the player has just confirmed is still owed to them when the popup is wanted again in mid-close.
+  if (IsClosing()) {
+    Settle();
+    RunCallback();
+  }
+  Settle();
+  cb = std::move(callback);
+  curOpenPopup = this;
+  node->SetSiblingIndex(-1);
+  node->SetLocalScale(0);
+  motion =
+      Tween::Sequence(this).Append(Tween::Scale(node, kOvershoot, kLongStep)).Append(Tween::Scale(node, 1, kShortStep));
+  SetActive(true);
+  if (!IsActive()) return;  // its screen closed it at first sight
+  HoldBackground(true);
+  if (const auto hub = MainUIManager::Instance()) hub->PlaceBlackBg();
+}
+
+void PopUpController::ClosePopup() {
+  if (IsClosing() || !IsActive()) return;
+  GameSoundController::PlayEffect("btn_x");
+  Shrink([this] {
+    if (curOpenPopup == this) curOpenPopup = nullptr;
+    RunCallback();
+    if (const auto hub = MainUIManager::Instance()) hub->homePage->OpenHomePopups();
+  });
+}
+
+void PopUpController::ClosePopup2() {
+  if (IsClosing() || !IsActive()) return;
+  Shrink([this] {
+    if (const auto hub = MainUIManager::Instance()) hub->bgBlack2->SetActive(false);
+    RunCallback();
+  });
+}
+
+void PopUpController::ClosePopupImmediatly() {
+  Settle();
+  SetActive(false);
+  HoldBackground(false);
+  if (curOpenPopup == this) curOpenPopup = nullptr;
+}
+
+// A popup inside a page goes when the page does, and must not leave the lobby dimmed.
+void PopUpController::OnDisable() { HoldBackground(false); }
+
+void PopUpController::Shrink(Action afterwards) {
+  Settle();
+  afterClosing = std::move(afterwards);
+  GroupOf(node).interactable = false;
+  motion = Tween::Sequence(this)
+               .Append(Tween::Scale(node, kOvershoot, kShortStep))
+               .Append(Tween::Scale(node, 0, kLongStep))
+               .OnComplete([this] {
+                 const Action next = std::exchange(afterClosing, nullptr);
+                 SetActive(false);
+                 next();
+               });
+}
+
+void PopUpController::Settle() {
+  motion.Kill();
+  afterClosing = nullptr;
+  GroupOf(node).interactable = true;
+}
+
+void PopUpController::HoldBackground(bool hold) {
+  if (std::exchange(holdsBackground, hold) == hold) return;
+  if (ownBackground) {
+    ownBackground->SetActive(hold);
+  } else if (const auto hub = MainUIManager::Instance()) {
+    hub->SetActiveBlackBg(hold);
+  }
+}
+
+void PopUpController::RunCallback() {
+  // A copy, since the callback may open this popup again.
+  if (const Action callback = cb) callback();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The lobby tutorial's overlay: it dims the lobby and shows the hint of one step. The step is the server's; the chest
+// slots, the reveal and the tour card raise it.
+
+#include <array>
+
+#include "engine/scene/Fields.h"
+
+class Canvas;
+
+class UITutorial : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Init();
+  void ShowSteps(int isStep, bool show);
+
+  void BagClick();
+  void PlayOnClick();
+  void ChapterOnClick();
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  enum Hint { kPlayHint, kTourHint, kChestHint, kBagHint, kCardHint, kEquipHint, kLevelUpHint, kHintCount };
+
+  void PointAtChest();
+
+  std::array<Handle<Node>, kHintCount> stepObjects;
+  Handle<Node> backObject, tutorialStep3HandObj, chestHand, unlockHint, openHint;
+  Handle<Canvas> liftedSlot;  // drawn and tapped above the dim
+};

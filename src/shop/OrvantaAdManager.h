@@ -1,0 +1,15 @@
+#pragma once
+// The bridge to advertising and the store: made in the boot scene and kept across scene loads.
+
+#include "engine/scene/Fields.h"
+
+class OrvantaAdManager : public Component {
+ public:
+  static constexpr char PremiumId[] = "Premium";
+  static inline Handle<OrvantaAdManager> Instance;
+
+  bool IsPremium() const;
+  bool IsRewardedAdReady() const;
+  bool ShowRewardedAd(Action cb);
+  bool ShowInterstitial(Action cb = {});
+};
