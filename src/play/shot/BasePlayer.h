@@ -87,7 +87,6 @@ class BasePlayer : public Component {
   void FacePose(const char* state, bool isgolfbar);
   void StartSuperShot(Vec3 angle, float power);
   Routine SuperShot(Vec3 angle, float power);
-  void EndSuperShot();
   void ShowStrokes();
   int MatchStrokes() const;
   void HoleOut();

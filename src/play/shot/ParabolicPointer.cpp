@@ -1,0 +1,112 @@
+#include "play/shot/ParabolicPointer.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/Mesh.h"
+
+REGISTER_COMPONENT(ParabolicPointer);
+
+namespace {
+
+constexpr float kSteepest = 45;  // degrees
+constexpr float kScrollsPerSecond = 5;
+constexpr Vec3 kOverlayLift{0, 0.001f, 0};
+constexpr std::uint32_t kTwoSidedQuad[] = {0, 1, 2, 2, 1, 3, 2, 1, 0, 3, 1, 2};
+
+}  // namespace
+
+void ParabolicPointer::Describe(Fields& fields) {
+  fields.FIELD(InitialVelocity).FIELD(Acceleration).FIELD(PointCount).FIELD(PointSpacing).FIELD(m_MaskLayers);
+  fields.FIELD(GraphicThickness).FIELD(GraphicMaterial).FIELD(TGraphicMaterial).FIELD(RedGraphicMaterial);
+  fields.FIELD(SelectionPadMesh).FIELD(SelectionPadFadeMaterial);
+  fields.FIELD(SelectionPadCircleMaterial).FIELD(SelectionPadBottomMaterial);
+}
+
+void ParabolicPointer::OnCreate() {
+  for (Handle<Mesh>* mesh : {&ribbon, &overlay}) {
+    *mesh = Node::Create("Parabolic Pointer", node)->Add<Mesh>();
+    (*mesh)->node->layer = node->layer;
+    (*mesh)->SetEnabled(false);
+  }
+}
+
+void ParabolicPointer::OnDisable() {
+  for (Mesh* mesh : {ribbon.Get(), overlay.Get()}) {
+    if (mesh) mesh->SetEnabled(false);
+  }
+}
+
+Vec3 ParabolicPointer::ProjectVectorOntoPlane(Vec3 planeNormal, Vec3 point) {
+  const Vec3 normal = Normalized(planeNormal);
+  return point - normal * glm::dot(point, normal);
+}
+
+float ParabolicPointer::ClampInitialVelocity(Vec3& velocity) const {
+  const Vec3 flat = ProjectVectorOntoPlane(kUp, velocity);
+  const float elevation = glm::degrees(std::atan2(velocity.y, glm::length(flat)));
+  if (elevation <= kSteepest) return elevation;
+  velocity = Normalized(Normalized(flat) + kUp) * glm::length(InitialVelocity);
+  return kSteepest;
+}
+
+void ParabolicPointer::ForceUpdateCurrentAngle() {
+  Vec3 velocity = node->Rotation() * InitialVelocity;
+  CurrentParabolaAngle = ClampInitialVelocity(velocity);
+}
+
+ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 velocity) {
+  const Vec3 start = node->Position();
+  ParabolaPoints = {start};
+  float time = 0;
+  for (int i = 0; i < PointCount; ++i) {
+    const float speed = glm::length(ParabolicCurveDeriv(velocity, Acceleration, time));
+    if (speed == 0) break;
+    time += PointSpacing / speed;
+    const Vec3 last = ParabolaPoints.back(), next = ParabolicCurve(start, velocity, Acceleration, time);
+    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), m_MaskLayers);
+    ParabolaPoints.push_back(hit ? hit->point : next);
+    if (hit) return hit->collider->node->tag == "Floor" ? Landing::Floor : Landing::Other;
+  }
+  return Landing::None;
+}
+
+Triangles ParabolicPointer::GenerateMesh(Vec3 forward) const {
+  const std::vector<Vec3>& points = ParabolaPoints;
+  const Vec3 half = Normalized(glm::cross(forward, kUp)) * (GraphicThickness / 2);
+  Triangles mesh;
+  for (std::uint32_t i = 0; i < points.size(); ++i) {
+    float along = static_cast<float>(i) - m_scrollTime;
+    if (i > 1 && i + 1 == points.size()) {  // the shorter last piece keeps the sprite's scale
+      along -= 1 - glm::distance(points[i], points[i - 1]) / glm::distance(points[i - 2], points[i - 1]);
+    }
+    mesh.vertices.push_back({.position = node->ToLocal(points[i] - half), .uv = {0, along}});
+    mesh.vertices.push_back({.position = node->ToLocal(points[i] + half), .uv = {1, along}});
+    if (i == 0) continue;
+    for (const std::uint32_t corner : kTwoSidedQuad) mesh.indices.push_back(2 * (i - 1) + corner);
+  }
+  return mesh;
+}
+
+void ParabolicPointer::OnFrame() {
+  Vec3 velocity = node->Rotation() * InitialVelocity;
+  CurrentParabolaAngle = ClampInitialVelocity(velocity);
+  TPointOnNavMesh = CalculateParabolicCurve(velocity);
+  SelectedPoint = ParabolaPoints.back();
+  ShouldDrawMarker = TPointOnNavMesh != Landing::None && SelectionPadMesh && SelectionPadFadeMaterial &&
+                     SelectionPadCircleMaterial && SelectionPadBottomMaterial;
+  m_scrollTime += Clock::Delta() * kScrollsPerSecond;
+  Draw(velocity);
+  if (m_scrollTime >= 1) m_scrollTime = 0;
+}
+
+void ParabolicPointer::Draw(Vec3 forward) {
+  const bool onFloor = TPointOnNavMesh == Landing::Floor;
+  ribbon->SetEnabled(ShouldDrawMarker);
+  overlay->SetEnabled(ShouldDrawMarker && onFloor);
+  if (!ShouldDrawMarker) return;
+  const GeometryRef geometry = std::make_shared<Geometry>(GenerateMesh(forward));
+  ribbon->SetGeometry(geometry);
+  ribbon->SetMaterial(onFloor ? GraphicMaterial : RedGraphicMaterial);
+  overlay->SetGeometry(geometry);
+  overlay->SetMaterial(TGraphicMaterial);
+  overlay->node->SetPosition(node->Position() + kOverlayLift);
+}

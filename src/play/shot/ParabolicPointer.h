@@ -1,0 +1,60 @@
+#pragma once
+// Draws a throw's arc from its node as a flat ribbon, as long as the arc lands on something, and records where.
+
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Material.h"
+
+class Mesh;
+
+class ParabolicPointer : public Component {
+ public:
+  enum class Landing { None, Other, Floor };
+
+  Vec3 InitialVelocity = kForward * 10.f;  // in the node's space
+  Vec3 Acceleration = kUp * -9.8f;
+  int PointCount = 10;
+  float PointSpacing = 0.5f;
+  float GraphicThickness = 0.2f;
+
+  // Of the last frame.
+  std::vector<Vec3> ParabolaPoints;
+  Vec3 SelectedPoint{0};
+  Landing TPointOnNavMesh = Landing::None;
+  float CurrentParabolaAngle = 0;
+  bool ShouldDrawMarker = false;
+
+  void Describe(Fields& fields) override;
+  void ForceUpdateCurrentAngle();
+
+  template <class T>
+  static T ParabolicCurve(T p0, T v0, T a, float t) {
+    return p0 + v0 * t + a * (0.5f * t * t);
+  }
+  template <class T>
+  static T ParabolicCurveDeriv(T v0, T a, float t) {
+    return v0 + a * t;
+  }
+  static Vec3 ProjectVectorOntoPlane(Vec3 planeNormal, Vec3 point);
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  float ClampInitialVelocity(Vec3& velocity) const;  // to 45 degrees; gives the elevation
+  Landing CalculateParabolicCurve(Vec3 velocity);
+  Triangles GenerateMesh(Vec3 forward) const;
+  void Draw(Vec3 forward);
+
+  MaterialRef GraphicMaterial, TGraphicMaterial, RedGraphicMaterial;
+  LayerMask m_MaskLayers = LayerMask::All();
+  // Nothing is drawn unless all four are there.
+  GeometryRef SelectionPadMesh;
+  MaterialRef SelectionPadFadeMaterial, SelectionPadCircleMaterial, SelectionPadBottomMaterial;
+  Handle<Mesh> ribbon, overlay;
+  float m_scrollTime = 0;
+};
