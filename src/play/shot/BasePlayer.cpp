@@ -137,7 +137,7 @@ void BasePlayer::AIBallShot(Vec3 angle, float power) {
   _ballscript->Shot(angle, power * kForcePerPower);
   GameManager::Instance->CameraFollow(IsSuperBall, IsPlayer);
   if (IsSuperBall) {
-    const int ability = PVPManager::Instance ? PVPManager::Instance->rivalData.Ability : 0;
+    const int ability = PVPManager::Instance() ? PVPManager::Instance()->rivalData.Ability : 0;
     if (ability == 1 || ability == 2) SuperBallCount += ability + 1;
     StartSuperShot(angle, power);
   }

@@ -33,7 +33,7 @@ void BasePlayer::BallMoveEnd(bool isclear) {
     IsAIBallClear = IsAIBallClear || isclear;
     return;
   }
-  if (match.IsPvP) PVPManager::Instance->BallMoveEnd(isclear, wasSuperShot, _ballscript->node->Position());
+  if (match.IsPvP) PVPManager::Instance()->BallMoveEnd(isclear, wasSuperShot, _ballscript->node->Position());
   if (match.IsShootOut) {
     _ballscript->BallStop();
     return match.ShootOutEnd(IsPlayer);

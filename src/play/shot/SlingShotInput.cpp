@@ -9,6 +9,7 @@
 #include "foundation/GameSoundController.h"
 #include "net/match/NetworkManager.h"
 #include "net/match/PVPManager.h"
+#include "play/course/MoveGimmick.h"
 #include "play/course/WindArea.h"
 #include "play/director/GameManager.h"
 #include "play/director/PlayerDataController.h"
@@ -31,6 +32,15 @@ constexpr float kArrowsPerLevel = 1.2f;  // that pass in a second
 Vec2 Finger() { return Canvas::FromScreen(Input::Pointer()); }
 
 bool IsFirstTutorial() { return GameManager::Instance->IsTutorial && GameManager::Instance->TutorialType == 0; }
+
+std::vector<std::string> PlatformStates() {
+  std::vector<std::string> states;
+  if (MatchState::IsShootOut()) return states;
+  for (const auto& platform : GameManager::Instance->_Stage->playerMoveGimmicks) {
+    states.push_back(platform->GetPvPMoveData());
+  }
+  return states;
+}
 
 }  // namespace
 
@@ -183,9 +193,9 @@ Routine SlingShotInput::DelayShot(bool isPrevShot) {
   if (golfer->IsPowerShot) Power += BasePlayer::AddPower;
   golfer->FinalPower = Power;
   golfer->AngleCalculation(this);
-  if (NetworkManager::Instance() && NetworkManager::Instance()->IsMatchStart()) {
+  if (NetworkManager::IsMatchStart()) {
     const ShotData sent = isPrevShot ? golfer->prevShotData : ShotData{golfer->FinalShotAngle, golfer->FinalPower};
-    PVPManager::Instance->BattleShot(sent.angle, sent.power, !isPrevShot && golfer->IsSuperBall);
+    PVPManager::Instance()->BattleShot(sent.angle, sent.power, !isPrevShot && golfer->IsSuperBall, PlatformStates());
   }
   co_await Seconds(kBackswing);
 

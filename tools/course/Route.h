@@ -1,0 +1,37 @@
+#pragma once
+// A way through a hole: the shots that set off its pieces, and then the one at the cup. Every trial starts on a
+// fresh copy of the hole and plays the shots before it again.
+
+#include "course/Limits.h"
+#include "harness/Range.h"
+
+using Plan = std::vector<AIDataValue>;
+
+class Route {
+ public:
+  struct Window {
+    float angles = 0, powers = 0;  // the unbroken spans around a shot that do what it does
+  };
+
+  Route(Range& range, float thinking) : range(range), thinking(thinking) {}  // seconds before each swing
+
+  // Whether the last step does its work. Those that lead to a piece count double when a switch goes down too.
+  int Try(const Plan& steps);
+  float Seconds() const { return seconds; }  // of the last trial
+  Window Measure(const Plan& plan);          // the narrowest of its steps
+
+  // The most forgiving plan that sets these pieces off in turn. `map` gets a picture of the last search.
+  std::optional<Plan> Solve(const std::vector<Common::GimmickType>& first, std::string& map);
+  // Whether a player can do the same in this wind, with the same shots or with others.
+  bool HoldsInWind(Plan plan, Vec3 direction);
+
+ private:
+  std::vector<AIDataValue> Search(Plan steps, std::string& map);
+  bool Extend(Plan& plan, const std::vector<Common::GimmickType>& goals, std::string& map);
+
+  Range& range;
+  float thinking;
+  float seconds = 0;
+};
+
+std::vector<float> ThinkingTimes(const Range& range);  // those that make a difference on this hole

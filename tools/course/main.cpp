@@ -1,0 +1,110 @@
+#include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "course/Holes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "play/director/StageTables.h"
+
+namespace {
+
+constexpr int kStadiums = 6;
+
+using Job = std::function<Report(const std::string&)>;
+
+std::vector<std::string> EveryHole() {
+  std::vector<std::string> names;
+  for (const std::string& path : Assets::List("StagePrefabs", ".json")) names.push_back(path.substr(path.find('/') + 1));
+  return names;
+}
+
+Report Run(const Job& job, const std::string& name) {
+  try {
+    const Report report = job(name);
+    const std::vector<std::string> errors = Log::TakeErrors();
+    return errors.empty() ? report : Report{false, errors.front()};
+  } catch (const std::exception& error) {
+    const std::string file = "StagePrefabs/" + name + ".json", text = error.what();
+    return {false, text.starts_with(file) ? text : file + ": " + text};
+  }
+}
+
+// The engine is one world to a process, so each hole gets a process. Gives each hole's window; empty if one failed.
+std::optional<std::map<std::string, float>> RunEach(const Job& job, const std::vector<std::string>& names) {
+  void* shared = mmap(nullptr, (names.size() + 1) * sizeof(float), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error("there is no memory to share");
+  const std::span<float> windows(static_cast<float*>(shared), names.size());
+
+  std::map<pid_t, std::string> running;
+  bool good = true;
+  const auto awaitOne = [&] {
+    int status = 0;
+    const auto ended = running.extract(wait(&status));
+    if (ended && !WIFEXITED(status)) fmt::print("FAIL {:<20} crashed\n", ended.mapped());
+    good = good && status == 0;
+  };
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (running.size() >= std::max(std::thread::hardware_concurrency(), 1u)) awaitOne();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("no process could be started");
+    running[child] = names[i];
+    if (child != 0) continue;
+    const Report report = Run(job, names[i]);
+    windows[i] = report.window;
+    fmt::print("{} {:<20} {}\n", report.good ? "ok  " : "FAIL", names[i], report.text);
+    std::fflush(stdout);
+    _exit(report.good ? 0 : 1);
+  }
+  while (!running.empty()) awaitOne();
+
+  std::map<std::string, float> byName;
+  for (std::size_t i = 0; i < names.size(); ++i) byName[names[i]] = windows[i];
+  munmap(shared, (names.size() + 1) * sizeof(float));
+  return good ? std::optional(byName) : std::nullopt;
+}
+
+bool StadiumsNarrow(const std::map<std::string, float>& windows) {
+  bool good = true;
+  float before = 360;
+  for (int number = 1; number <= kStadiums; ++number) {
+    const std::optional<StageNameData> stadium = StageNameData::Load(number);
+    if (!stadium) continue;
+    float mean = 0;
+    for (const std::string& name : stadium->stagename) {
+      if (!windows.contains(name)) throw std::runtime_error(fmt::format("stadium {}: there is no hole {}", number, name));
+      mean += windows.at(name) / static_cast<float>(stadium->stagename.size());
+    }
+    const bool narrows = mean <= std::exchange(before, mean);
+    fmt::print("{} stadium {}: the mean window is {:.1f}°{}\n", narrows ? "ok  " : "FAIL", number, mean,
+               narrows ? "" : ", wider than the stadium before");
+    good = good && narrows;
+  }
+  return good;
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+  CommandLine line("tandrel-course", "Plays holes on the game's own physics. See docs/holes.md.");
+  std::string verb;
+  std::vector<std::string> names;
+  line.Required("JOB", verb, "check proves holes; solve writes their rival plans; map also shows the shots that drop");
+  line.Rest("HOLE", names, "files of assets/StagePrefabs, without .json; all when none is named");
+  return line.Run(count, words, [&] {
+    Log::SetLevel(Log::Level::Warning);
+    const bool all = names.empty();
+    if (all) names = EveryHole();
+    if (verb == "solve" || verb == "map") {
+      return RunEach([&](const std::string& name) { return Solve(name, verb == "map"); }, names).has_value();
+    }
+    if (verb != "check") throw std::runtime_error("the job is check, solve or map, not " + verb);
+    const auto windows = RunEach(Check, names);
+    return windows && (!all || StadiumsNarrow(*windows));
+  });
+}
