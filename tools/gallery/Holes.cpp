@@ -35,7 +35,7 @@ void Show(const std::string& name) {
     if (mesh->node->tag == "Zoning") mesh->SetMaterial(look.wallMaterial);
   }
   int golfer = 0;
-  for (const Vec3 tee : kTees) {
+  for (const Vec3& tee : kTees) {
     Template::Load("Ball").Instantiate(tee + kUp, kNoRotation);
     const Node* figure = PlayerDataController::GetSkinPlayerObj(++golfer, 1).Instantiate(tee + kStance, kNoRotation);
     if (BasePlayer* player = figure->Get<BasePlayer>()) player->ReadyPlayer();
