@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -105,6 +106,13 @@ LocalServer::Server& Game::Server() const {
 nlohmann::json Game::Player() const { return Server().ReadPlayer(Settings::GetString("NICK")); }
 
 void Game::EditPlayer(const PlayerEdit& edit) const { Server().EditPlayer(Settings::GetString("NICK"), edit); }
+
+void Game::ConfigureServer(const nlohmann::json& settings) const {
+  // In one step, since the server may be reading the file for a request on its way.
+  const std::filesystem::path folder = options.profileFolder / "server";
+  std::ofstream(folder / "settings.new") << settings;
+  std::filesystem::rename(folder / "settings.new", folder / "settings.json");
+}
 
 void Game::Step() {
   if (!options.fastClock) {

@@ -40,6 +40,7 @@ class Game {
   LocalServer::Server& Server() const;
   nlohmann::json Player() const;
   void EditPlayer(const PlayerEdit& edit) const;
+  void ConfigureServer(const nlohmann::json& settings) const;  // as its operator would: maintenance, lowest version ...
 
   // Time. A frame first waits for the replies that are on their way, since no clock hurries the network.
   void Step();

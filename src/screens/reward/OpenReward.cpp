@@ -42,9 +42,9 @@ const Vec3 kHalfTurn(0, 180, 0);
 Handle<MainUIManager> Hub() { return MainUIManager::Instance(); }
 
 // Shows it from behind, where nothing of it is drawn, and turns it to the player.
-Tween TurnUp(Node* card, float scale) {
+Tween TurnUp(Node* card) {
   card->SetLocalEuler(-kHalfTurn);
-  card->SetLocalScale(scale);
+  card->SetLocalScale(1);
   card->SetActive(true);
   return Tween::Number(card, -1, 0, kTurnSeconds, [card](float turn) { card->SetLocalEuler(kHalfTurn * turn); })
       .Eased(Ease::Linear);
@@ -56,7 +56,7 @@ void OpenReward::Describe(Fields& fields) {
   fields.FIELD(chest).FIELD(cards).FIELD(imgCardBack).FIELD(imgFlash).FIELD(barRefund).FIELD(btn);
   fields.FIELD(fxChestOpen).FIELD(fxCardOpen1).FIELD(fxCardIdle1).FIELD(fxCardOpen2).FIELD(fxCardIdle2);
   fields.FIELD(textItemNum).FIELD(numTxt).FIELD(counterBar).FIELD(labelBar_item).FIELD(tapHint);
-  fields.FIELD(groupOneMore).FIELD(txtOneMoreCount).FIELD(tutorialOneMore);
+  fields.FIELD(groupOneMore).FIELD(txtOneMoreCount).FIELD(tutorialOneMore).FIELD(duplicatePlace).FIELD(refundPlace);
   fields.ACTION(OnRelease).ACTION(OnOneMoreShowAd).ACTION(OnOneMoreItsOK);
 }
 
@@ -163,12 +163,12 @@ void OpenReward::ShowCardBack(const RewardInfo& reward) {
   Timeline()
       .Append(Tween::AnchoredMoveY(imgCardBack, 0, kFallSeconds).Eased(Ease::Linear))
       .Append(Tween::Spin(imgCardBack, kHalfTurn, kTurnSeconds).Eased(Ease::Linear))
-      .Join(TurnUp(card, 1))
+      .Join(TurnUp(card))
       .Call([this] { imgCardBack->SetActive(false); })
       .Append(Tween::Scale(card, kSwellScale, kSwellSeconds))
       .Append(Tween::Scale(card, kShownScale, kSettleSeconds))
-      .Call([this, reward] {
-        reward.refund_piece > 0 ? ShowRefund(reward.refund_type, reward.refund_value) : AllowTap(true);
+      .Call([this, card, reward] {
+        reward.refund_piece > 0 ? ShowRefund(card, reward) : AllowTap(true);
       })
       .CallAt(kCardBurstAt,
               [this, isRare] {
@@ -182,13 +182,16 @@ void OpenReward::ShowCardBack(const RewardInfo& reward) {
       });
 }
 
-void OpenReward::ShowRefund(RewardType type, int value) {
-  Node* card = cards->Money(type, value);
-  if (!card) return AllowTap(true);
+// The duplicate steps aside, so that the player sees what was exchanged for what.
+void OpenReward::ShowRefund(Node* duplicate, const RewardInfo& reward) {
+  Node* card = cards->Money(reward.refund_type, reward.refund_value);
+  if (!card || card == duplicate) return AllowTap(true);
+  card->SetPosition(refundPlace->Position());
   Timeline()
-      .Wait(kTurnSeconds)
+      .Append(Tween::Move(duplicate, duplicatePlace->Position(), kTurnSeconds).Eased(Ease::InOutQuad))
+      .Join(Tween::Scale(duplicate, 1, kTurnSeconds))
       .Call([this] { barRefund->SetActive(true); })
-      .Append(TurnUp(card, kShownScale))
+      .Append(TurnUp(card))
       .Call([this] {
         GameSoundController::PlayEffect("uicoin");
         AllowTap(true);

@@ -34,7 +34,7 @@ class OpenReward : public Component {
   void ShowChestOpen();
   void ShowReward();
   void ShowCardBack(const OV::Data::RewardInfo& reward);
-  void ShowRefund(OV::Data::RewardType type, int value);
+  void ShowRefund(Node* duplicate, const OV::Data::RewardInfo& reward);
   void ShowCounter(int number, std::size_t count);
   void ShowOneMore();
   void OnResOneMoreShowAd(int err, const std::string& data);
@@ -47,6 +47,7 @@ class OpenReward : public Component {
   Handle<RewardCards> cards;
   Handle<Node> imgCardBack, barRefund, counterBar, labelBar_item, tapHint, groupOneMore, tutorialOneMore;
   Handle<Node> fxChestOpen, fxCardOpen1, fxCardIdle1, fxCardOpen2, fxCardIdle2;
+  Handle<Node> duplicatePlace, refundPlace;
   Handle<Image> imgFlash;
   Handle<Text> textItemNum, numTxt, txtOneMoreCount;
   Handle<Button> btn;

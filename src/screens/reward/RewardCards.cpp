@@ -78,5 +78,8 @@ Node* RewardCards::Money(RewardType type, int amount) {
 }
 
 void RewardCards::HideAll() {
-  for (Node* card : {gemCard, goldCard, itemCard, ticketCard}) card->SetActive(false);
+  for (Node* card : {gemCard, goldCard, itemCard, ticketCard}) {
+ card->SetActive(false);
+ card->SetAnchoredPosition({0, 0});
+}
 }

@@ -1,0 +1,196 @@
+#include "harness/Lobby.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Reward.h"
+#include "engine/core/Clock.h"
+#include "foundation/qxJsonTable.h"
+#include "net/api/HttpRequest.h"
+#include "net/match/NetworkManager.h"
+#include "services/Settings.h"
+#include "shell/hub/MainUIManager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using OV::Data::Reward;
+using OV::Data::RewardType;
+
+class InLobby : public testing::Test {
+ protected:
+  void EnterTutorial(int gems) {
+    game.SignUp("Newcomer", [&](json& player) {
+      player.update({{"tutorialStep", 1}, {"gems", gems}});
+      player["slots"][0]["chest"] = 1;
+    });
+    Lobby::Enter(game);
+  }
+  void FinishTutorial() {
+    EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+    game.Tap("NoThanks");
+    game.Tap("TutorialFInishPopup/Confirm");
+    game.Wait(2);
+    EXPECT_EQ(game.Player()["tutorialStep"], 3);
+    ExpectServersBalances();
+  }
+  void ExpectServersBalances() {
+    EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
+    EXPECT_EQ(game.TextOf("TopBar/Gems/Value"), game.Player()["gems"].dump());
+    EXPECT_TRUE(Reward::list.empty());
+  }
+
+  Game game;
+};
+
+TEST_F(InLobby, AChestIsUnlockedWaitedForAndOpened) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["slots"][0]["chest"] = 0; });
+  EXPECT_EQ(game.TextOf("Slot2/TimeOrOpenTxt"), "4h");
+  game.Tap("Slot3");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot2");
+  EXPECT_TRUE(game.SeesText(Localized("Main_Lang", "UNLOCK_ANOTHERBOX")));
+  game.Tap("OpenChestPopup/Close");
+
+  game.Tap("Slot3");
+  game.Minimise(100s);
+  EXPECT_THAT(game.TextOf("Explain2Txt"), testing::StartsWith("13m"));
+  Clock::Skip(14min);
+  game.Tap("Slot3");  // its popup has closed by itself
+  EXPECT_GT(Lobby::TapThroughReveal(game), 1);
+  game.Tap("NoThanks");
+  EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
+  ExpectServersBalances();
+}
+
+TEST_F(InLobby, GemsOpenAChestOnlyWhenThereAreEnough) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 10; });
+  game.Tap("Slot2");
+  game.Tap("OpenGemBtn");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", "1102"));
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap("OpenChestPopup/Close"));
+  game.Tap("MessagePopup/Ok");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.CanTap("BottomBar/Shop"));
+  game.Tap("OpenChestPopup/Close");
+
+  game.Tap("Slot3");
+  game.Tap("OpenGemBtn");
+  Lobby::TapThroughReveal(game);
+  EXPECT_EQ(game.Player()["slots"][1]["chest"], 3);
+  EXPECT_EQ(game.Player()["slots"][2]["chest"], 0);
+  ExpectServersBalances();
+}
+
+TEST_F(InLobby, AChestThatTheServerDoesNotOpenStays) {
+  Lobby::EnterAsRegular(game);
+  NetworkManager::_sessionKey = "expired";
+  game.Tap("Slot1");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Error_Lang", "FAIL_BOXOPEN_1"));
+  EXPECT_TRUE(game.Sees("Slot1/ToolTipOpen"));
+}
+
+TEST_F(InLobby, TheFreeChestComesBackWithTime) {
+  Lobby::EnterAsRegular(game);
+  for (int round = 0; round < 2; ++round) {
+    game.Tap("FreeChest");
+    Lobby::TapThroughReveal(game);
+    game.Step();
+    ExpectServersBalances();
+    EXPECT_THAT(game.TextOf("FreeChest/Caption"), testing::MatchesRegex("[0-9]+h [0-9]+m"));
+    Clock::Skip(12h);
+  }
+}
+
+TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
+  Lobby::EnterAsRegular(game);
+  Reward::chestId = 77;
+  Reward::list = {{RewardType::Character, 3, 999}, {RewardType::CharacterSkin, 999, 9}, {static_cast<RewardType>(42), 1},
+                  {RewardType::Box, 1, 77}, {RewardType::GolfBall, 1, 2, 3, RewardType::Skill, 5}};
+  MainUIManager::Instance()->OpenRewardOpen();
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 5);
+
+  Reward::chestId = 0;
+  Reward::list = {{RewardType::GolfClub, 9, 1, 3, RewardType::Gold, 60}};
+  MainUIManager::Instance()->OpenRewardOpen();
+  EXPECT_EQ(game.TextOf("TextItemNum"), "X 3");
+  EXPECT_FALSE(game.CanTap("RewardReveal/Tap"));
+  EXPECT_EQ(game.TextOf("GoldCard/Name"), "60");
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
+
+  Reward::list = {{RewardType::LuckyshotTicket, 1}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::LuckyshotTicket);
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
+  EXPECT_TRUE(Reward::list.empty());
+}
+
+TEST_F(InLobby, NewsOfMaintenanceWaitsForTheRevealToEnd) {
+  Lobby::EnterAsRegular(game);
+  game.ConfigureServer({{"maintenance", {{"until", "2099-01-01 00:00:00"}}}});
+  game.Tap("Slot1");
+  game.Wait(3);
+  EXPECT_FALSE(game.Sees("MessagePopup"));
+  Lobby::TapThroughReveal(game);
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", "107"));
+  game.Tap("MessagePopup/Ok");
+  game.WaitFor("MaintenancePopup");
+}
+
+TEST_F(InLobby, TheEndOfTheSeasonRestartsTheGame) {
+  Lobby::EnterAsRegular(game);
+  Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) + 8s);
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.Sees("MessagePopup"));
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Main_Lang", "SEASON_END"));
+  EXPECT_FALSE(game.Sees("MessagePopup/Close"));
+  game.Tap("MessagePopup/Ok");
+  game.WaitForScene("Boot");
+}
+
+TEST_F(InLobby, TheNoticeGreetsOnceADay) {
+  Lobby::SignUpRegular(game);
+  Settings::Delete("NOTICEPOPUP_SHOW_DATE");
+  Lobby::Enter(game);
+  game.Tap("NoticePopup/Ok");
+  game.Tap("TopBar/Gems");
+  game.WaitFor("ShopPage");
+  EXPECT_FALSE(game.Sees("HomePage"));
+  Lobby::Enter(game);
+  EXPECT_FALSE(game.Sees("NoticePopup"));
+}
+
+TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
+  EnterTutorial(0);
+  EXPECT_FALSE(game.CanTap("HomePage/Play"));
+  game.Tap("Slot1");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot1");
+  game.Tap("OpenChestPopup/Close");
+  game.Tap("BottomBar/Bag");
+  game.Tap("BottomBar/Home");
+  Clock::Skip(16min);
+  game.Tap("Slot1");
+  FinishTutorial();
+}
+
+TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
+  EnterTutorial(100);
+  game.Tap("Slot1");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot1");
+  game.Wait(0.5f);
+  // The step is reported from the reply that opens the chest.
+  const std::string session = NetworkManager::_sessionKey;
+  int replies = 0;
+  OV::Http::HttpRequest::requestEnded.Connect([&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
+  game.Tap("OpenGemBtn");
+  game.WaitFor("RewardReveal");
+  EXPECT_EQ(game.Player()["tutorialStep"], 1);
+  FinishTutorial();
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The lobby's arithmetic, turns and picture paths, which need no lobby.
+
+#include "data/Account.h"
+#include "data/Box.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Image.h"
+#include "foundation/qxJsonTable.h"
+#include "screens/chest/SlotChest.h"
+#include "shell/home/HomePopupChain.h"
+#include "shell/hub/LobbySprites.h"
+#include "shell/hub/TopBar.h"
+#include "shell/parts/Countdown.h"
+#include "shell/signin/ProfilePicManager.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using enum SpriteKind;
+using OV::Data::LoginStat;
+
+class LobbyRules : public SceneTest {
+ protected:
+  void SetUp() override {
+    Clock::Simulate(std::chrono::sys_days(2027y / 3 / 10) + 9h);
+    qxJsonTable::setLocalCode("EN");
+  }
+  static std::string In(std::chrono::seconds wait) { return Dates::ToText(Dates::Now() + wait); }
+  static std::string NameOf(const Sprite& sprite) { return sprite ? sprite.Name() : ""; }
+};
+
+TEST_F(LobbyRules, CountersCatchUpInAFewFrames) {
+  const auto count = [](std::int64_t from, std::int64_t to) {
+    std::vector<std::int64_t> shown;
+    while (from != to && shown.size() < 100) shown.push_back(from = TopBar::StepTowards(from, to));
+    return shown;
+  };
+  EXPECT_THAT(count(0, 100), testing::ElementsAre(40, 64, 78, 86, 91, 94, 96, 97, 98, 100));
+  EXPECT_THAT(count(100, 0), testing::ElementsAre(60, 36, 21, 12, 7, 4, 2, 0));
+  EXPECT_EQ(count(0, 5'000'000'001).back(), 5'000'000'001);
+}
+
+TEST_F(LobbyRules, AChestsGemPriceShrinksWithItsTimer) {
+  const struct { bool isLock; int minutes; std::string end; int price; } cases[] = {
+      {true, 180, "", 60}, {false, 180, In(45min + 30s), 16}, {false, 180, In(1s), 1},
+      {false, 180, In(-1h), 0}, {false, 180, In(9h), 60}, {false, 0, In(1h), 60}};
+  for (const auto& [isLock, minutes, end, price] : cases) {
+    EXPECT_EQ(SlotChest::GemPrice({.isLock = isLock, .unlockTime = minutes, .remainTime = end, .price = 60}), price) << end;
+  }
+}
+
+TEST_F(LobbyRules, ACountdownShowsNothingForNoDateAndStopsAtZero) {
+  EXPECT_EQ(Countdown::TextFor("soon") + Countdown::SeasonTextFor(""), "");
+  EXPECT_EQ(Countdown::TextFor(In(-5min)), "0s");
+  EXPECT_EQ(Countdown::SeasonTextFor(In(50h)), "2d 2h");
+  EXPECT_EQ(Countdown::SeasonTextFor(In(61s)), "1m 1s");
+}
+
+TEST_F(LobbyRules, OffersTakeTurnsByDayAndByMatchesPlayed) {
+  using enum HomePopupChain::Offer;
+  const struct { bool nextDay; int played; HomePopupChain::Offer offer; } visits[] = {
+      {false, 0, None}, {false, 2, StarterPack}, {false, 2, None}, {false, 3, None}, {false, 8, Championship}, {false, 10, None},
+      {true, 2, BattlePass}, {true, 0, None}, {false, 2, None} /* yesterday's count stands */, {false, 6, BattlePass},
+      {true, 8, LuckyShot}, {true, 4, PremiumDeal}};
+  for (const auto& visit : visits) {
+    if (visit.nextDay) Clock::Skip(24h);
+    LoginStat::playCount = visit.played;
+    EXPECT_EQ(HomePopupChain::TakeOfferTurn(), visit.offer) << "visit " << &visit - visits;
+  }
+}
+
+TEST_F(LobbyRules, ASpecialOfferComesOnceADayAfterTwoWinsAndALoss) {
+  LoginStat::winPVP = 2;
+  EXPECT_EQ(HomePopupChain::TakeSpecialProductTurn(), 0);
+  LoginStat::losePVP = 1;
+  for (const int offer : {2, 3, 4, 5, 6, 3, 4, 2}) {
+    EXPECT_EQ(HomePopupChain::TakeSpecialProductTurn(), offer);
+    EXPECT_EQ(HomePopupChain::TakeSpecialProductTurn(), 0);
+    Clock::Skip(24h);
+  }
+}
+
+TEST_F(LobbyRules, EveryKindOfPictureIsThereForAllItsNumbers) {
+  const struct { SpriteKind kind; int first, last; } families[] = {
+      {SpriteCharacter, 1, 16}, {SpriteClub, 1, 25}, {SpriteBall, 1, 25}, {SpriteCard, 1, 5}, {SpriteChestMiddle, 1, 6},
+      {SpriteChestSmall, 1, 6}, {SpriteGem, 0, 5}, {SpriteCoin, 0, 2}, {SpriteMedal, 1, 3}, {SpriteChapter, 1, 9},
+      {SpriteChapterTop, 1, 9}, {SpriteAbilityIcon, 1, 13}, {SpriteLeague, 1, 6}, {SpriteThumTrophy, 1, 11}};
+  for (const auto& [kind, first, last] : families) {
+    for (int number = first - 1; number <= last + 1; ++number) {
+      EXPECT_EQ(static_cast<bool>(LobbySprites::LoadThumSprite(kind, number)), number >= first && number <= last) << static_cast<int>(kind) << ": " << number;
+    }
+  }
+  for (const SpriteKind icon : {SpriteGemIcon, SpriteCoinIcon, SpriteBoxUnlock, SpriteBoxLock, SpriteAccountLock, SpriteAccountUnlock,
+                                SpriteThumMagicTicket, SpriteThumLuckyTicket}) {
+    EXPECT_TRUE(LobbySprites::LoadSprite(icon)) << static_cast<int>(icon);
+  }
+  EXPECT_EQ(NameOf(LobbySprites::LoadSpriteCharacterSkin(12, 3)), "UI_NEW/character/thum_cha_012_3");
+  EXPECT_EQ(NameOf(LobbySprites::LoadSpriteEmoji(1, 4)), "");
+}
+
+TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
+  for (const char* code : {"-", "", "ZZZ", "US/../../../logo"}) {
+    EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, code)), "UI_NEW/flags/language_small_unknown") << code;
+  }
+  EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, "BR")), "UI_NEW/flags/language_small_BR");
+
+  ProfilePicManager::list = {{"26", Sprite::Load("icon/gem")}, {"1/../me", Sprite::Load("icon/gem")}};
+  const std::pair<const char*, const char*> portraits[] = {
+      {"25", "UI_NEW/thum/thum_cha_24"}, {"1", "UI_NEW/thum/thum_guest_01"}, {"26", "icon/gem"},
+      {"1/../me", "UI_NEW/thum/thum_guest_01"}, {"x", "logo"}};
+  for (const auto& [id, picture] : portraits) {
+    Image* image = Make(R"({ "Image": { "sprite": "logo" } })")->Get<Image>();
+    LobbySprites::SetProfileThum(image, id);
+    EXPECT_EQ(NameOf(image->sprite), picture) << id;
+  }
+}
+
+}  // namespace

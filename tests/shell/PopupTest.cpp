@@ -1,0 +1,88 @@
+#include "engine/ScreenTest.h"
+#include "shell/popup/MessagePopup.h"
+#include "shell/popup/PopUpController.h"
+#include "shell/popup/ToastUI.h"
+
+namespace {
+
+class Popups : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Show(R"({ "name": "First", "template": "MessagePopup" }, { "name": "Second", "template": "MessagePopup" })");
+    first = screen->At<MessagePopup>("First");
+    second = screen->At<MessagePopup>("Second");
+  }
+
+  Action Note(std::string what) {
+    return [this, what] { done.push_back(what); };
+  }
+
+  Handle<MessagePopup> first, second;
+  std::vector<std::string> done;
+};
+
+TEST_F(Popups, OnlyTheFirstPressCountsAndItsActionFollowsTheClose) {
+  first->Open("?", MessagePopup::kOkCancel, Note("ok"), Note("cancel"));
+  Loop::Run(0.4f);
+  Tap(PlaceOf("First/Pair/Ok"));
+  first->OnOkRelease();
+  first->OnCancelRelease();
+  EXPECT_THAT(done, testing::IsEmpty());
+  Loop::Run(1);
+  EXPECT_THAT(done, testing::ElementsAre("ok"));
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_FALSE(PopUpController::curOpenPopup);
+}
+
+TEST_F(Popups, ClosingOneKeepsTheRecordOfAnotherOpenedSince) {
+  first->Open("1", MessagePopup::kOk);
+  first->OnOkRelease();
+  second->Open("2", MessagePopup::kOk);
+  Loop::Run(1);
+  EXPECT_EQ(PopUpController::curOpenPopup.Get(), PopUpController::Of(second).Get());
+}
+
+TEST_F(Popups, AMessageThatComesInMidCloseStaysAndLosesNoAction) {
+  first->Open("1", MessagePopup::kOk, Note("first"));
+  first->OnOkRelease();
+  Loop::Run(0.15f);
+  first->Open("2", MessagePopup::kOk, Note("second"));
+  Loop::Run(1);
+  Tap(PlaceOf("First/Single/Ok"));
+  Loop::Run(1);
+  EXPECT_THAT(done, testing::ElementsAre("first", "second"));
+}
+
+using Toasts = ScreenTest;
+
+TEST_F(Toasts, StayThenFadeAndStartAfreshEachTime) {
+  Show(R"({ "name": "Toast", "active": false, "ToastUI": { "m_DelayValue": 1, "isup": true } })");
+  const auto toast = screen->At<ToastUI>("Toast");
+  for (int round = 0; round < 2; ++round) {
+    toast->ShowToast();
+    EXPECT_EQ(toast->node->LocalScale().x, 0);
+    Loop::Run(0.95f);
+    EXPECT_EQ(toast->m_canvasGroup->alpha, 1);
+    Loop::Run(1.55f);
+    EXPECT_NEAR(toast->m_canvasGroup->alpha, 0.5f, 0.02f);
+    Loop::Run(1.6f);
+    EXPECT_FALSE(toast->IsActive());
+    EXPECT_NEAR(PlaceOf("Toast").y, 100, 1);
+  }
+}
+
+TEST_F(Toasts, SlideInAndOutTheSameWayEachTime) {
+  Show(R"({ "name": "Toast", "active": false, "position": [40, 0],
+            "SideToastUI": { "direction": "RightToLeft", "m_ftime": 0.5, "m_DelayValue": 1 } })");
+  for (int round = 0; round < 2; ++round) {
+    screen->Find("Toast")->SetActive(true);
+    EXPECT_NEAR(PlaceOf("Toast").x, 2040, 1);
+    Loop::Run(1);
+    EXPECT_NEAR(PlaceOf("Toast").x, 40, 1);
+    Loop::Run(1.2f);
+    EXPECT_NEAR(PlaceOf("Toast").x, -1960, 1);
+    EXPECT_FALSE(screen->Find("Toast")->IsActive());
+  }
+}
+
+}  // namespace

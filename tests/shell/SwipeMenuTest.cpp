@@ -1,0 +1,67 @@
+#include "shell/parts/SwipeMenu.h"
+
+#include "data/Account.h"
+#include "engine/ScreenTest.h"
+
+namespace {
+
+class Carousel : public ScreenTest {
+ protected:
+  void ShowCards(int count) {
+    OV::Data::Account::tutorial_step = 3;
+    Show(R"({ "template": "Carousel", "children": [ { "repeat": )" + std::to_string(count) +
+         R"(, "name": "Card${i}", "size": [760, 900] } ] }, { "name": "Dim", "template": "Dim", "active": false })");
+    menu = screen->At<SwipeMenu>("Content");
+  }
+
+  // The one that has come to rest in the middle, at full size.
+  int CardInFocus() {
+    Loop::Run(2);
+    for (const Node* card : menu->node->Children()) {
+      if (std::abs(card->Position().x) < 1 && card->LocalScale().x > 0.99f) return card->SiblingIndex();
+    }
+    return -1;
+  }
+
+  Handle<SwipeMenu> menu;
+};
+
+TEST_F(Carousel, ASwipeTurnsOneCardHoweverFarItGoes) {
+  ShowCards(5);
+  const struct { int from; float swipe; int to; } cases[] = {
+      {2, -40, 2}, {2, -60, 3}, {2, 60, 1}, {2, -300, 3}, {2, -450, 3}, {2, 700, 1}, {0, 300, 0}, {4, -300, 4}};
+  for (const auto& [from, swipe, to] : cases) {
+    for (const int restingFrames : {0, 1}) {
+      menu->SetScrollPosAt(from);
+      NextFrames(2);
+      Drag({-swipe / 2, 200}, {swipe / 2, 200}, restingFrames);
+      EXPECT_EQ(CardInFocus(), to) << from << " by " << swipe;
+    }
+  }
+}
+
+TEST_F(Carousel, ArrowsShowOnlyWhereThereIsACard) {
+  ShowCards(2);
+  menu->SetScrollPosAt(0);
+  EXPECT_FALSE(screen->Find("Left")->IsActive());
+  Tap(PlaceOf("Right"));
+  EXPECT_EQ(CardInFocus(), 1);
+  EXPECT_FALSE(screen->Find("Right")->IsActive());
+  screen->Find("Card0")->Destroy();
+  EXPECT_EQ(CardInFocus(), 0);
+  EXPECT_FALSE(screen->Find("Left")->IsActive() || screen->Find("Right")->IsActive());
+}
+
+TEST_F(Carousel, StandsStillUnderAPopupAndInTheTutorial) {
+  ShowCards(3);
+  menu->SetScrollPosAt(1);
+  screen->Find("Dim")->SetActive(true);
+  Drag({200, 200}, {-200, 200});
+  EXPECT_EQ(CardInFocus(), 1);
+  screen->Find("Dim")->SetActive(false);
+  OV::Data::Account::tutorial_step = 2;
+  Drag({200, 200}, {-200, 200});
+  EXPECT_EQ(CardInFocus(), 1);
+}
+
+}  // namespace
