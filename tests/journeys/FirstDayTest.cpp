@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "shell/hub/MainUIManager.h"
+
+namespace {
+
+// Closes whatever the home page greets the player with.
+void DismissGreetings(Game& game) {
+  for (game.Wait(1); PopUpController::curOpenPopup; game.Wait(1))
+    game.Tap(PopUpController::curOpenPopup->node->name + "/Close");
+}
+
+std::vector<std::string> WhatHomeShows(Game& game) {
+  std::vector<std::string> shown;
+  for (const char* label :
+       {"NickTxt", "Level/Value", "TopBar/Stamina/Value", "TopBar/Gold/Value", "TopBar/Gems/Value", "Slot1"}) {
+    shown.push_back(game.TextOf(label));
+  }
+  return shown;
+}
+
+TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
+  const std::filesystem::path profile =
+      std::filesystem::path(testing::TempDir()) / ("tandrel-first-day-" + std::to_string(getpid()));
+  std::vector<std::string> beforeQuitting;
+  {
+    Game game({.profileFolder = profile});
+    game.Boot();
+    game.Tap("Guest");
+    game.WaitForScene("GameScene");
+    MatchPlayer player(game);
+    player.PlayToResult();
+    player.LeaveResult();
+
+    game.WaitFor("UnlockHint");
+    EXPECT_FALSE(game.CanTap("BottomBar/Shop"));
+    game.Tap("Slot1");
+    EXPECT_FALSE(game.Sees("OpenChestPopup/Close"));
+    game.Tap("UnlockBtn");
+    game.WaitFor("OpenHint");
+    game.Tap("Slot1");
+    game.Tap("OpenGemBtn");
+    EXPECT_GT(Lobby::TapThroughReveal(game), 1);
+    game.Tap("NoThanks");
+    const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
+    game.Tap("TutorialFInishPopup/Confirm");
+    game.Wait(1);
+    DismissGreetings(game);
+    EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), std::to_string(gold + reward));
+    EXPECT_TRUE(game.CanTap("HomePage/Play"));
+    beforeQuitting = WhatHomeShows(game);
+  }
+  {
+    Game game({.profileFolder = profile});
+    Lobby::Enter(game);
+    EXPECT_EQ(WhatHomeShows(game), beforeQuitting);
+    EXPECT_TRUE(game.CanTap("HomePage/Play"));
+  }
+  std::filesystem::remove_all(profile);
+}
+
+}  // namespace
