@@ -70,8 +70,12 @@ void ShootOutStage::ResetLuckyshotTarget() {
   for (Node* target : goaltransforms) {
     if (target != Goaltransform) others.push_back(target);
   }
-  if (!others.empty()) Goaltransform = others[Random::Range(0, static_cast<int>(others.size()))];
-  for (Node* target : goaltransforms) target->SetActive(target == Goaltransform);
+  if (!others.empty()) {
+    if (Goaltransform) Goaltransform->SetActive(false);
+    for (Node* target : others) target->SetActive(false);
+    Goaltransform = others[Random::Range(0, static_cast<int>(others.size()))];
+    Goaltransform->SetActive(true);
+  }
   if (const GoalChecker* cup = Goaltransform->GetInChildren<GoalChecker>(true)) {
     luckyShotTrackItems = cup->luckyShotTrackItems;
   }
