@@ -15,7 +15,7 @@ namespace {
 
 std::filesystem::path FileOf(const std::string& name) {
   const std::string file = "art/" + name + ".png";
-  return (Assets::Exists("art/" + name + ".svg") ? Assets::BuiltRoot() : Assets::Root()) / file;
+  return (Assets::Exists(file) ? Assets::Root() : Assets::BuiltRoot()) / file;
 }
 
 Vec4 ReadBorders(const std::string& name) {
@@ -123,7 +123,9 @@ Sprite Sprite::Load(const std::string& name) {
 
   Sprite sprite;
   if (name.find("..") != std::string::npos) return sprite;
-  if (!Assets::Exists("art/" + name + ".svg") && !Assets::Exists("art/" + name + ".png")) return sprite;
+  // The flags have no file among the assets: the build makes them.
+  std::error_code tooLong;
+  if (!Assets::Exists("art/" + name + ".svg") && !std::filesystem::exists(FileOf(name), tooLong)) return sprite;
   sprite.data = std::make_shared<SpriteData>();
   sprite.data->name = name;
   if (Window::IsOpen()) {
