@@ -44,6 +44,7 @@ void SlotChest::Describe(Fields& fields) {
       .FIELD(toolTipUnlock)
       .FIELD(toolTipOpen)
       .FIELD(imgGem)
+      .FIELD(timer)
       .FIELD(readyFx)
       .FIELD(readySprite);
   fields.FIELD(imgChestSlot)
@@ -75,7 +76,7 @@ void SlotChest::SetLook(Look value) {
   btn->interactable = look != Look::Empty;
   const SpriteKind plate = look == Look::Unlocking ? SpriteKind::SpriteBoxUnlock : SpriteKind::SpriteBoxLock;
   imgChestSlot->sprite = look == Look::Ready ? readySprite : MainUIManager::LoadSprite(plate);
-  timeTopTxt->SetText("");
+  timer->SetActive(look == Look::Unlocking);
   gemTxt->SetText("");
   timeOrOpenTxt->SetText(look == Look::Unlocking ? Localized("Main_Lang", "OPEN") : "");
   imgGem->SetActive(look == Look::Unlocking);

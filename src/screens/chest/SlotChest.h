@@ -32,7 +32,7 @@ class SlotChest : public Component {
   void SetLook(Look value);
   void OnReleaseRes(int err, const std::string& data);
 
-  Handle<Node> emptyTxt, allObj, toolTipUnlock, toolTipOpen, imgGem, readyFx;
+  Handle<Node> emptyTxt, allObj, toolTipUnlock, toolTipOpen, imgGem, timer, readyFx;
   Handle<Image> imgChestSlot, box;
   Handle<Text> timeTopTxt, timeOrOpenTxt, gemTxt;
   Handle<Button> btn;
