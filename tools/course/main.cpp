@@ -97,7 +97,7 @@ int main(int count, char** words) {
   line.Required("JOB", verb, "check proves holes; solve writes their rival plans; map also shows the shots that drop");
   line.Rest("HOLE", names, "files of assets/StagePrefabs, without .json; all when none is named");
   return line.Run(count, words, [&] {
-    Log::SetLevel(Log::Level::Warning);
+    Log::SetLevel(Log::Level::Error);
     const bool all = names.empty();
     if (all) names = EveryHole();
     if (verb == "solve" || verb == "map") {

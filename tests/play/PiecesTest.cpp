@@ -1,0 +1,197 @@
+#include "engine/assets/Assets.h"
+#include "play/CourseTest.h"
+#include "play/course/Car.h"
+#include "play/course/GimmickWall.h"
+#include "play/course/MagneticUse.h"
+#include "play/course/MoveGimmick.h"
+#include "play/course/Pickups.h"
+#include "play/course/SencerItem.h"
+#include "play/course/SwitchGimmick.h"
+#include "play/course/WindArea.h"
+
+namespace {
+
+using Common::GimmickType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Pieces = CourseTest;
+
+TEST_F(Pieces, AResettingSwitchHoldsItsGateOpenForOneMoreStroke) {
+  Build(R"({ "template": "PushSwitch", "z": 30, "resets": true, "opens": ["#Gate", "#Lift"] },
+           { "name": "Gate", "template": "Gate", "z": 60 },
+           { "name": "Lift", "template": "Shifter", "z": 120, "y": 5, "up": 10 })");
+  const auto rollsThrough = [this] {
+    range->Wait(1);
+    Throw({0, 1, 52}, {0, 0, 40});
+    return range->Finish().ball.z > 60;
+  };
+  EXPECT_FALSE(rollsThrough());
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(Drop(30).setOff, ElementsAre(GimmickType::SwitchGimmick));
+    EXPECT_TRUE(rollsThrough());
+    EXPECT_FALSE(rollsThrough());
+    EXPECT_EQ(Piece("Lift")->LocalPosition(), Vec3(0, 15, 120));  // it went once, and stays
+  }
+}
+
+TEST_F(Pieces, ASensorIgnoresAPassingBallAndCatchesASlowOne) {
+  Build(R"({ "template": "SensorPad", "z": 40, "opens": ["#Bridge"] },
+           { "name": "Bridge", "template": "Hinge", "z": 120, "y": 20 })");
+  Throw({0, 1, 30}, {0, 0, 60});
+  EXPECT_THAT(range->Finish().setOff, ElementsAre());
+  EXPECT_THAT(Drop(42).setOff, ElementsAre(GimmickType::Senser));
+  EXPECT_NEAR(Piece("Bridge")->Forward().z, 1, 1e-3);
+  EXPECT_THAT(Drop(42).setOff, ElementsAre());
+}
+
+TEST_F(Pieces, ASteelBallTopplesDominoesOntoASwitch) {
+  Build(R"({ "template": "SteelBall", "z": 32 }, { "template": "Dominoes", "z": 42 },
+           { "template": "PushSwitch", "z": 68, "opens": ["#Gate"] }, { "name": "Gate", "template": "Gate", "z": 90 })");
+  range->Wait(3);
+  ASSERT_FALSE(The<SwitchGimmick>()->ison);
+  Throw({0, 3, 26}, {0, 0, 35});
+  EXPECT_THAT(range->Finish().setOff, testing::Contains(GimmickType::SteelBall));
+  range->Wait(2);
+  EXPECT_TRUE(The<SwitchGimmick>()->ison);
+  EXPECT_FALSE(range->Golfer().switchGimmick);
+}
+
+TEST_F(Pieces, ABrickWallStopsOneBallAndThenLeavesTheWayFree) {
+  Build(R"({ "template": "BrickWall", "z": 40 })");
+  Throw({0, 5, 34}, {0, 0, 40});
+  const Range::Outcome first = range->Finish();
+  EXPECT_THAT(first.setOff, ElementsAre(GimmickType::Wall));
+  EXPECT_LT(first.ball.z, 40);
+  range->Wait(4);
+  EXPECT_FALSE(The<GimmickWall>());
+  Throw({0, 1, 34}, {0, 0, 60});
+  EXPECT_GT(range->Finish().ball.z, 52);
+}
+
+TEST_F(Pieces, ACarRollsOnlyWhenHitFromBehindAndStopsShortOfAWall) {
+  Build(R"({ "template": "ToyCar", "z": 40, "push": 0.5 }, { "template": "Wall", "z": 72 })");
+  const Node* car = The<Car>()->node;
+  EXPECT_THAT(Drop(40).setOff, ElementsAre());
+  Throw({0, 4, 33}, {0, 0, 30});
+  EXPECT_THAT(range->Finish().setOff, ElementsAre(GimmickType::Car));
+  range->Wait(2);
+  EXPECT_NEAR(car->Position().z, 55, 0.5);
+  Throw({0, 4, 48}, {0, 0, 50});
+  range->Finish();
+  EXPECT_NEAR(car->Position().z, 65.5, 0.8);
+}
+
+TEST_F(Pieces, APortalSendsEveryBallOutAlike) {
+  Build(R"({ "template": "Portal", "z": 30, "y": 10, "toZ": 80, "toY": 20, "aim": 45, "speed": 20 })");
+  std::vector<float> rests;
+  for (const float speed : {25.f, 110.f}) {
+    Throw({0, 11, 24}, {0, 0, speed});
+    const Range::Outcome outcome = range->Finish();
+    EXPECT_THAT(outcome.setOff, ElementsAre(GimmickType::Portal));
+    rests.push_back(outcome.ball.z);
+  }
+  EXPECT_GT(rests[0], 100);
+  EXPECT_NEAR(rests[0], rests[1], 0.01);
+}
+
+TEST_F(Pieces, ABalloonDropsTheBallUnlessItIsIgnored) {
+  for (const bool ignored : {false, true}) {
+    Build(R"({ "template": "Balloon", "z": 40, "y": 18 }, { "template": "GoldCoin", "z": 33, "y": 18 })");
+    TheBall().IsBallonIgnore = ignored;
+    Throw({0, 18, 30}, {0, 0, 40});
+    const Range::Outcome outcome = range->Finish();
+    EXPECT_THAT(outcome.setOff, ElementsAre(GimmickType::Ballon));
+    EXPECT_EQ(outcome.ball.z > 42, ignored);
+    EXPECT_FALSE(The<Pickup>());
+  }
+}
+
+TEST_F(Pieces, TheMagnetPullsANearMissInAndAlwaysRegainsItsSize) {
+  Build("");
+  EXPECT_FALSE(Drop(182).holed);
+  MagneticUse& magnet = *The<MagneticUse>();
+  for (const float hidden : {0.1f, 1.f}) {
+    magnet.Show(1);
+    range->Wait(0.5f);
+    magnet.Hide();
+    range->Wait(hidden);
+    magnet.Show(1);
+    range->Wait(1);
+    EXPECT_TRUE(magnet.IsActive());
+    EXPECT_NEAR(magnet.node->LocalScale().x, 1, 1e-4);
+  }
+  EXPECT_TRUE(Drop(182).holed);
+  magnet.Show(MagneticUse::kBigMagnet);
+  magnet.Show(1);
+  EXPECT_EQ(magnet.radius, 22);
+}
+
+TEST_F(Pieces, AShuttleTakesOverTheStateOfItsTwinButNoDamagedOne) {
+  Build(R"({ "name": "Lift", "template": "Shuttle", "z": 40, "y": 5, "up": 10, "speed": 10, "pause": 1 })");
+  range->Wait(1.5f);
+  const std::string sent = The<MoveGimmick>()->GetPvPMoveData();
+  EXPECT_THAT(sent, testing::StartsWith(R"({"name":"Lift", "direction":"False", "location":"True", "positionx":"0", )"));
+  EXPECT_THAT(sent, testing::EndsWith(R"(, "isdelay":"True"})"));
+  range->Wait(0.8f);
+  const Vec3 later = Piece("Carriage")->Position();
+
+  range->Open();
+  range->Wait(1.2f);
+  MoveGimmick& twin = *The<MoveGimmick>();
+  twin.SetPvPMoveData(sent);
+  for (const std::string& damaged : {std::string("{"), std::string("[]"), sent.substr(0, 40) + "\"}",
+                                     std::string(sent).replace(sent.find(R"("0")"), 3, R"("nan")")}) {
+    twin.SetPvPMoveData(damaged);
+  }
+  EXPECT_EQ(twin.GetPvPMoveData(), sent);
+  range->Wait(0.8f);
+  EXPECT_EQ(Piece("Carriage")->Position(), later);
+}
+
+TEST_F(Pieces, MoversKeepToTheirCourses) {
+  Build(R"({ "name": "B", "template": "Bobber", "z": 30, "y": 20, "reach": 4, "speed": 8 },
+           { "name": "P", "template": "Patrol", "z": 50, "y": 20, "along": 8, "speed": 8 },
+           { "template": "Pendulum", "z": 80, "y": 40, "swing": 30, "speed": 40 },
+           { "template": "Windmill", "z": 120, "speed": 60 })");
+  range->Wait(1.5f);
+  EXPECT_NEAR(Piece("B/Carriage")->Position().y, 16, 0.4);
+  EXPECT_NEAR(Piece("P/Carriage")->Position().z, 54, 0.4);
+  EXPECT_NEAR(Piece("Arm")->Euler().x, 330, 2);
+  EXPECT_NEAR(Piece("Wheel")->Up().z, 1, 0.01);
+}
+
+TEST_F(Pieces, OnlyAFreedBallLeavesItsPlane) {
+  for (const bool frees : {false, true}) {
+    Build(fmt::format(R"({{ "template": "FreeZone", "z": 30, "frees": {} }}, {{ "template": "Wall", "z": 40, "turn": 30 }})", frees));
+    Throw({0, 3, 26}, {0, 0, 40});
+    EXPECT_EQ(std::abs(range->Finish().ball.x) > 1, frees);
+  }
+}
+
+TEST(WindArea, TakesTheFirstWeightThatReachesTheRoll) {
+  const std::vector<float> directions{0, 30, 20, 50, 0}, steps{40, 40};
+  const struct {
+    float roll;
+    Vec3 direction;
+    unsigned step;
+  } cases[] = {{0, Vec3(0), 1}, {30, kForward, 1}, {41, -kForward, 2}, {100, kUp, 1}};
+  for (const auto& [roll, direction, step] : cases) {
+    WindArea wind;
+    wind.Choose(directions, roll, steps, roll);
+    EXPECT_EQ(wind.direction, direction) << roll;
+    EXPECT_EQ(wind.power, step) << roll;
+  }
+}
+
+TEST_F(Pieces, ABrokenHoleIsRefusedWithItsNode) {
+  BuildBare(R"({ "template": "Fairway" })");
+  EXPECT_THAT(FindFault(range->Original(), {}), HasSubstr("Player: there is no cup"));
+  Build(R"({ "name": "Loose", "template": "PushSwitch" })");
+  EXPECT_THAT(FindFault(range->Original(), {}), HasSubstr("Loose/Switch: it is wired to nothing"));
+  Build("");
+  EXPECT_THAT(FindFault(range->Original(), {{.gimmickType = GimmickType::Car}}), HasSubstr("names a Car"));
+  EXPECT_EQ(FindFault(range->Original(), {{}}), "");
+  EXPECT_THROW(Build(R"({ "template": "PushSwitch", "opens": ["#Nowhere"] })"), AssetError);
+}
+
+}  // namespace

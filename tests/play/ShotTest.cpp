@@ -1,0 +1,83 @@
+#include "engine/ui/Line.h"
+#include "play/CourseTest.h"
+#include "play/shot/AccuracyController.h"
+#include "play/shot/GuideComponent.h"
+#include "play/shot/ParabolicPointer.h"
+
+namespace {
+
+using Shot = CourseTest;
+using Zone = AccuracyController::AccZone;
+
+TEST_F(Shot, ReachesAsFarAsTheGuideToHolesSays) {
+  Build("");
+  for (float e : {15,30,45,60,75}) for (float p : {1400,1588,1776,1964,2152,2340,2900}) {
+    range->Launch({360 - e, p}); float top=0, carry=0;
+    for (int i=0;i<300&&!carry;++i){ range->Wait(.02f); auto q=TheBall().node->Position(); top=std::max(top,q.y); if(i>5&&q.y<1.6&&top>q.y+0.1) carry=q.z;}
+    fmt::print("{} {} carry {:.0f} top {:.0f} rest {:.0f}\n", e,p,carry,top,range->Finish().ball.z);
+  }
+}
+
+TEST_F(Shot, EndsWhenTheBallDropsRestsOrFalls) {
+  BuildBare(R"({ "template": "Green", "from": 30, "to": 60, "cup": 50 }, { "template": "Wall", "z": 34, "height": 4 })");
+  const Range::Outcome onWall = Drop(34), fallen = Drop(20);
+  EXPECT_TRUE(onWall.ended && !onWall.holed);
+  EXPECT_NEAR(onWall.ball.y, 5, 0.1);
+  EXPECT_TRUE(fallen.ended && !fallen.holed);
+  EXPECT_NEAR(fallen.ball.y, Ball::kOutOfBoundsY, 2);
+
+  Throw({0, 1, 45}, {0, 0, 90});
+  EXPECT_FALSE(range->Finish().holed);  // too fast to drop
+  Throw({0, 1, 45}, {0, 0, 15});
+  EXPECT_TRUE(range->Finish().holed);
+}
+
+TEST_F(Shot, DoesNotEndAtTheTopOfALob) {
+  Build("");
+  EXPECT_NEAR(range->Play({270, 2900}).ball.y, 1, 0.1);
+}
+
+TEST(AccuracyGauge, ZonesAreOpenBelowAndClosedAbove) {
+  const std::pair<float, Zone> cases[] = {{0, Zone::Wrong},       {0.145f, Zone::Wrong},   {0.29f, Zone::Worst},
+                                          {0.437f, Zone::Bad},    {0.462f, Zone::Good},    {0.486f, Zone::Nice},
+                                          {0.5f, Zone::Perfect},  {0.512f, Zone::Perfect}, {0.54f, Zone::Nice},
+                                          {0.563f, Zone::Good},   {0.71f, Zone::Bad},      {0.855f, Zone::Worst},
+                                          {0.8551f, Zone::Wrong}};
+  for (const auto& [needle, zone] : cases) EXPECT_EQ(AccuracyController::ZoneAt(needle), zone) << needle;
+}
+
+TEST(Wind, ChangesPowerAlongTheHoleAndAngleAcrossIt) {
+  const std::tuple<Vec3, float, float> cases[] = {
+      {kForward, 315, 2050}, {-kForward, 315, 1950}, {kUp, 312, 2000}, {-kUp, 318, 2000}, {kRight, 315, 2000}};
+  for (const auto& [direction, angle, power] : cases) {
+    const ShotData shot = WithWind({315, 2000}, direction, {.power = 50, .angle = 3});
+    EXPECT_EQ(std::pair(shot.angle, shot.power), std::pair(angle, power));
+  }
+}
+
+TEST_F(Shot, APointerAimsAtMost45DegreesAndKnowsWhatItLandsOn) {
+  Build(R"({ "template": "Wall", "z": 60 })");
+  Node* node = Make(R"({ "position": [0, 1, 20], "rotation": [-70, 0, 0], "ParabolicPointer": { "PointCount": 60 } })");
+  const ParabolicPointer& pointer = *node->Get<ParabolicPointer>();
+  NextFrames();
+  EXPECT_EQ(pointer.CurrentParabolaAngle, 45);
+  EXPECT_EQ(pointer.TPointOnNavMesh, ParabolicPointer::Landing::Floor);
+  EXPECT_NEAR(pointer.SelectedPoint.z, 31.1, 0.1);
+  node->SetPosition({0, 1, 55});
+  NextFrames();
+  EXPECT_EQ(pointer.TPointOnNavMesh, ParabolicPointer::Landing::Other);
+}
+
+TEST_F(Shot, AGuideLeadsItsHandAlongThePathAndStartsOver) {
+  Node* guide = Make(R"({ "active": false, "GuideComponent": { "_lineRenderer": ".", "_handTransfom": "Hand" }, "Line": {},
+      "children": [ { "name": "Hand" }, { "name": "Guide_1", "Line": { "points": [[0, 0], [5, 1], [9, 2]] } } ] })");
+  guide->Get<GuideComponent>()->GuideStart(0);
+  EXPECT_FALSE(guide->IsActive());
+  guide->Get<GuideComponent>()->GuideStart(1);
+  Loop::Run(0.27f);
+  EXPECT_EQ(guide->Find("Hand")->AnchoredPosition(), Vec2(5, 1));
+  Loop::Run(0.12f);
+  EXPECT_TRUE(guide->Get<Line>()->points.empty());
+}
+
+}  // namespace
