@@ -11,15 +11,15 @@ using Zone = AccuracyController::AccZone;
 
 TEST_F(Shot, ReachesAsFarAsTheGuideToHolesSays) {
   Build("");
-  for (float e : {15,30,45,60,75}) for (float p : {1400,1588,1776,1964,2152,2340,2900}) {
-    range->Launch({360 - e, p}); float top=0, carry=0;
-    for (int i=0;i<300&&!carry;++i){ range->Wait(.02f); auto q=TheBall().node->Position(); top=std::max(top,q.y); if(i>5&&q.y<1.6&&top>q.y+0.1) carry=q.z;}
-    fmt::print("{} {} carry {:.0f} top {:.0f} rest {:.0f}\n", e,p,carry,top,range->Finish().ball.z);
+  const std::tuple<float, float, float> cases[] = {{45, 1400, 42}, {45, 2340, 105}, {15, 1964, 52}, {75, 1964, 36}};
+  for (const auto& [elevation, power, rest] : cases) {
+    EXPECT_NEAR(range->Play({360 - elevation, power}).ball.z, rest, 1) << elevation << " at " << power;
   }
 }
 
 TEST_F(Shot, EndsWhenTheBallDropsRestsOrFalls) {
-  BuildBare(R"({ "template": "Green", "from": 30, "to": 60, "cup": 50 }, { "template": "Wall", "z": 34, "height": 4 })");
+  BuildBare(
+      R"({ "template": "Green", "from": 30, "to": 60, "cup": 50 }, { "template": "Wall", "z": 34, "height": 4 })");
   const Range::Outcome onWall = Drop(34), fallen = Drop(20);
   EXPECT_TRUE(onWall.ended && !onWall.holed);
   EXPECT_NEAR(onWall.ball.y, 5, 0.1);
@@ -38,11 +38,10 @@ TEST_F(Shot, DoesNotEndAtTheTopOfALob) {
 }
 
 TEST(AccuracyGauge, ZonesAreOpenBelowAndClosedAbove) {
-  const std::pair<float, Zone> cases[] = {{0, Zone::Wrong},       {0.145f, Zone::Wrong},   {0.29f, Zone::Worst},
-                                          {0.437f, Zone::Bad},    {0.462f, Zone::Good},    {0.486f, Zone::Nice},
-                                          {0.5f, Zone::Perfect},  {0.512f, Zone::Perfect}, {0.54f, Zone::Nice},
-                                          {0.563f, Zone::Good},   {0.71f, Zone::Bad},      {0.855f, Zone::Worst},
-                                          {0.8551f, Zone::Wrong}};
+  const std::pair<float, Zone> cases[] = {
+      {0, Zone::Wrong},     {0.145f, Zone::Wrong}, {0.29f, Zone::Worst},    {0.437f, Zone::Bad}, {0.462f, Zone::Good},
+      {0.486f, Zone::Nice}, {0.5f, Zone::Perfect}, {0.512f, Zone::Perfect}, {0.54f, Zone::Nice}, {0.563f, Zone::Good},
+      {0.71f, Zone::Bad},   {0.855f, Zone::Worst}, {0.8551f, Zone::Wrong}};
   for (const auto& [needle, zone] : cases) EXPECT_EQ(AccuracyController::ZoneAt(needle), zone) << needle;
 }
 
@@ -69,7 +68,8 @@ TEST_F(Shot, APointerAimsAtMost45DegreesAndKnowsWhatItLandsOn) {
 }
 
 TEST_F(Shot, AGuideLeadsItsHandAlongThePathAndStartsOver) {
-  Node* guide = Make(R"({ "active": false, "GuideComponent": { "_lineRenderer": ".", "_handTransfom": "Hand" }, "Line": {},
+  Node* guide =
+      Make(R"({ "active": false, "GuideComponent": { "_lineRenderer": ".", "_handTransfom": "Hand" }, "Line": {},
       "children": [ { "name": "Hand" }, { "name": "Guide_1", "Line": { "points": [[0, 0], [5, 1], [9, 2]] } } ] })");
   guide->Get<GuideComponent>()->GuideStart(0);
   EXPECT_FALSE(guide->IsActive());
