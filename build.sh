@@ -11,7 +11,7 @@ if [ "${1:-}" = --preset ]; then
 fi
 
 missing=$(comm -23 <(grep -vE '^(#|$)' packages.txt | sort -u) \
-  <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
+  <(dpkg-query -W -f '${db:Status-Status} ${Package} ${Provides}\n' | sed -n 's/^installed //p' | tr -s ', ' '\n' | sort -u) | xargs)
 if [ -n "$missing" ]; then
   echo "Installing: $missing"
   as_root=()

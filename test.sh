@@ -11,4 +11,8 @@ if [ "${1:-}" = --preset ]; then
 fi
 
 ./build.sh --preset "$preset"
+# The reference Socket.IO server and client, which the network tests play against.
+if [ ! tests/interop/node_modules/.package-lock.json -nt tests/interop/package-lock.json ]; then
+  (cd tests/interop && npm ci --ignore-scripts --no-audit --no-fund)
+fi
 exec ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localserver/arena/Arena.h"
 #include "localserver/game/Game.h"
 #include "localserver/http/Listener.h"
 
@@ -12,6 +13,7 @@ namespace LocalServer {
 namespace {
 
 constexpr std::size_t kMostCallsPerCommit = 64;
+constexpr std::chrono::milliseconds kArenaTick(100);
 
 Options Complete(Options options) {
   if (options.assetsDir.empty()) {
@@ -31,9 +33,14 @@ struct Server::Parts {
         listener(
             options.address, options.port,
             [this](HttpRequest request, Listener::Respond respond) { OnRequest(request, std::move(respond)); },
-            RefusalReply(Error::BadRequest)) {}
+            RefusalReply(Error::BadRequest)),
+        arena(game, options, std::bind_front(&Parts::WhenOnDisk, this)) {
+    listener.AcceptWebSockets(std::bind_front(&Switchboard::OnWebSocket, &arena.switchboard));
+    listener.Every(kArenaTick, [this] { arena.Tick(); });
+  }
 
   void OnRequest(const HttpRequest& request, Listener::Respond respond) {
+    if (Switchboard::Serves(request)) return arena.switchboard.OnRequest(request, std::move(respond));
     WhenOnDisk([reply = game.Answer(request), respond = std::move(respond)](bool saved) mutable {
       respond(saved ? std::move(reply) : RefusalReply(Error::Internal));
     });
@@ -72,6 +79,7 @@ struct Server::Parts {
 
   Game game;
   Listener listener;
+  Arena arena;  // holds sockets, so it goes before their listener
   std::vector<std::function<void(bool)>> waiting;
 };
 

@@ -70,6 +70,8 @@ class FormClient {
     sessionKey = Get("/account/login", {{"userKey", keys.userKey}, {"secretKey", keys.secretKey}}).at("sessionKey");
   }
 
+  void HangUp() { curl.reset(curl_easy_init()); }  // frees the socket that is kept for the next call
+
   static Fields Receipt(const std::string& product, const std::string& transaction) {
     return {{"purchase_data", {{"productId", product}, {"transactionId", transaction}}}};
   }

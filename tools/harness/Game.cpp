@@ -118,8 +118,9 @@ void Game::Step() {
   if (!options.fastClock) {
     std::this_thread::sleep_until(nextFrame);
     nextFrame = std::max(nextFrame, std::chrono::steady_clock::now() - 250ms) + 16667us;
-  } else if (OV::Http::Transfer::OpenCount() > 0) {
-    OV::Http::Transfer::WaitForActivity(20s);
+  } else {
+    if (OV::Http::Transfer::OpenCount() > 0) OV::Http::Transfer::WaitForActivity(20s);
+    if (NetworkManager::IsConnected()) NetworkManager::Instance()->WaitForArena(20s);
   }
   frame ? frame() : Loop::Step(kFrameSeconds);
   if (const auto errors = Log::TakeErrors(); !errors.empty()) Fail("an error was logged: " + errors.front());

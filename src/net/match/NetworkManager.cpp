@@ -1,7 +1,9 @@
 #include "net/match/NetworkManager.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/Loop.h"
+#include <charconv>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "net/match/PVPManager.h"
 #include "services/Credentials.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr char kUserKey[] = "USERKEY";
 constexpr char kSecretKey[] = "SECRETKEY";
+constexpr int kBootScene = 0;
+constexpr std::chrono::seconds kLongestAbsence(180), kLongestAbsenceOnTour(3600);
 
 }  // namespace
 
@@ -36,24 +40,32 @@ void NetworkManager::OnCreate() {
   }
 }
 
-void NetworkManager::NextHole(int curRound) { Log::Debug("Hole {} begins", curRound + 1); }
+void NetworkManager::OnFrame() { Update(Clock::RealDelta()); }
 
-void NetworkManager::DisconnectServer() { _matchStart = false; }
-
-void NetworkManager::OnFrame() { RunMainThreadStuff(); }
-
-void NetworkManager::AddMainThreadStuff(MainThreadStuff stuff) {
-  const std::lock_guard lock(mainThreadStuffLock);
-  mainThreadStuff.push_back(std::move(stuff));
+void NetworkManager::OnPause(bool paused) {
+  const auto left = std::exchange(pauseTime, paused ? std::optional(Clock::Now()) : std::nullopt);
+  if (paused || !left || Clock::Now() - *left < (runningTour ? kLongestAbsenceOnTour : kLongestAbsence)) return;
+  DisconnectServer();
+  Tween::KillAll();
+  Scenes::Load(kBootScene);
 }
 
-void NetworkManager::RunMainThreadStuff() {
-  std::unique_lock lock(mainThreadStuffLock);
-  while (!mainThreadStuff.empty()) {
-    const MainThreadStuff stuff = std::move(mainThreadStuff.front());
-    mainThreadStuff.pop_front();
-    lock.unlock();
-    if (stuff) Loop::Shield(stuff);
-    lock.lock();
-  }
+void NetworkManager::ConnectServer(std::function<void(int)> callback) {
+  if (!IsConnected()) pvpManager->Init();
+  Open({_addrLeagueServer, _version, _sessionKey}, std::move(callback));
+}
+
+void NetworkManager::OnBattleStart(const OV::Data::Reply& message) {
+  const std::string text = message.Text("seed");
+  std::int64_t seed = 1;
+  std::from_chars(text.data(), text.data() + text.size(), seed);
+  Random::Seed(static_cast<std::uint32_t>(seed));
+  pvpManager->SetPvPRivalData(message);
+  if (_bAIBattle) Settings::SetInt("StageNumber", pvpManager->rivalData.StageNumber);
+}
+
+void NetworkManager::OnMatchEvent(const PacketRelay::Event& event) { pvpManager->Receive(event.type, event.payload); }
+
+void NetworkManager::OnLinkLost() {
+  if (pvpManager->listener) pvpManager->listener->OnLinkClosed();
 }

@@ -1,18 +1,17 @@
 #pragma once
 // The one network object: made in the boot scene and kept across scene loads. It holds the values that every call to
-// a server needs, and runs on the main thread what other threads hand to it.
+// a server needs, and is the game's session with the arena (see MatchSession for its operations).
 
-#include <deque>
-#include <mutex>
+#include <optional>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "foundation/Singleton.h"
+#include "net/match/MatchSession.h"
 
 class PVPManager;
 
-using MainThreadStuff = Action;
-
-class NetworkManager : public MonoSingleton<NetworkManager> {
+class NetworkManager : public MonoSingleton<NetworkManager>, public MatchSession {
  public:
   static constexpr char PROTOCOL_PREFIX[] = "/vuhqelnatropwigmsa";  // before every path but the version check's
 
@@ -29,22 +28,31 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   static void StoreCredentials(const std::string& userKey, const std::string& secretKey);
 
   // The real-time match.
+  enum EntranceType { kByGold, kByGems, kByAd };
+  static inline int entranceType = kByGold;  // how the player pays for the match being sought
   Handle<PVPManager> pvpManager;
-  bool _matchStart = false;
-  bool _bLostOpponent = false;
 
+  void ConnectServer(std::function<void(int errorCode)> callback);
+
+  // False when there is no manager.
+  static bool IsConnected() { return Instance() && Instance()->socket.IsConnected(); }
   static bool IsMatchStart() { return Instance() && Instance()->_matchStart; }
-  void NextHole(int curRound);
-  void DisconnectServer();
+  static bool IsAIBattle() { return Instance() && Instance()->_bAIBattle; }
+  static bool IsLoadingComplete() { return Instance() && Instance()->_bLoadingDone; }
+  static bool IsEnterInGameDone() { return Instance() && Instance()->_bEnterIngameDone; }
 
-  // From any thread. The actions run in order in the next frame, with those that they queue in turn.
-  void AddMainThreadStuff(MainThreadStuff stuff);
+  // After a long absence the game starts again from the boot scene. While this is set, it waits longer.
+  Handle<Component> runningTour;
 
  private:
   void OnCreate() override;
   void OnFrame() override;
-  void RunMainThreadStuff();
+  void OnPause(bool paused) override;
+  void OnDestroy() override { DisconnectServer(); }
 
-  std::mutex mainThreadStuffLock;
-  std::deque<MainThreadStuff> mainThreadStuff;
+  void OnBattleStart(const OV::Data::Reply& message) override;
+  void OnMatchEvent(const PacketRelay::Event& event) override;
+  void OnLinkLost() override;
+
+  std::optional<Clock::TimePoint> pauseTime;
 };

@@ -2,6 +2,7 @@
 // The match manager: it holds the rival's card and the host role, turns the player's actions into match events, and
 // hands the rival's to the play scene. It lives on the network manager's node, from the search to the result.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,16 @@ class PVPManager : public MonoSingleton<PVPManager> {
   bool IsHost = false;
   PvPPlayerData rivalData;
   std::vector<std::string> bgObject;  // the match's holes, as the host drew them
+  Action mapListAction;  // runs when the host's holes have arrived
   Action rivalLostAction;             // runs once
   Handle<MatchListener> listener;
 
+  void Init();  // for a new session
+  void SetPvPRivalData(const OV::Data::Reply& battleStart);
   void TutorialDataSet();
+  void Receive(PROTOCOL type, const OV::Data::Reply& payload);
+
+  void MapInit(const std::vector<std::string>& holes);  // the host's
 
   // The events that the play scene sends. A shot carries the state text of each moving platform on the player's side.
   void BattleShot(float angle, float power, bool isSuper, const std::vector<std::string>& platforms = {});
@@ -38,4 +45,9 @@ class PVPManager : public MonoSingleton<PVPManager> {
 
  private:
   void OnFrame() override;
+  void TakeHoles(const OV::Data::Reply& payload);
+  void Deliver();
+
+  // The other side may be playing while this one's scene is still loading.
+  std::deque<std::pair<PROTOCOL, OV::Data::Reply>> undelivered;
 };

@@ -69,6 +69,7 @@ void GameManager::DecodeMode() {
   IsWorldShipStage = _GameType == GameType::Stage || _GameType == GameType::WorldShip;
   IsVibration = Settings::GetInt("Vibration", 1) == 1;
 
+  if (_GameType == GameType::Stage) NetworkManager::Instance()->runningTour = this;
   if (_GameType == GameType::WorldShip) Deck::currentDeckType = OV::Data::DeckType::CHAMPIONSHIP;
   if (IsTutorial) {
     StageNumber = StageNameData::kTutorial;
@@ -119,7 +120,7 @@ bool GameManager::SetUpMatch() {
   Hud().InitTopBar(true);
   CurrentCoinCount = Settings::GetInt("Gold");
   AnnounceHole();
-  if (IsPvP) Link().listener = node->Add<RivalEvents>();
+  Link().listener = node->Add<RivalEvents>();
   return true;
 }
 

@@ -61,9 +61,7 @@ void RivalEvents::OnFrame() {
   }
 }
 
-void RivalEvents::OnLinkClosed() {
-  if (Game().IsPvP) Game().GameSurrend();
-}
+void RivalEvents::OnLinkClosed() { Game().GameSurrend(); }
 
 bool RivalEvents::Apply(PROTOCOL type, const Reply& payload) {
   GameManager& game = Game();

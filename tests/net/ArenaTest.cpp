@@ -1,0 +1,257 @@
+// The game's session and the stand-in arena, against each other.
+#include <fmt/format.h>
+
+#include "harness/ArenaPlayer.h"
+#include "localserver/ServerTest.h"
+#include "net/FlakyProxy.h"
+#include "net/socketio/ArenaEvents.h"
+#include "net/socketio/Protocol.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using enum PROTOCOL;
+
+std::string Numbered(int n) { return fmt::format(R"({{"n":"{}"}})", n); }
+
+std::vector<int> Numbers(const ArenaPlayer& player) {
+  std::vector<int> numbers;
+  for (const PacketRelay::Event& event : player.events) numbers.push_back(event.payload.Int("n"));
+  return numbers;
+}
+
+class Arena : public ServerTest {
+ protected:
+  Arena() { bea.address = proxy.Url(); }
+
+  void Pass(int seconds = 0) {
+    now += seconds;
+    for (ArenaPlayer* player : {&bea, &cal, &bea, &cal}) player->Settle();
+  }
+  void StartMatch() {
+    for (ArenaPlayer* player : {&bea, &cal}) {
+      player->Seek();
+      player->Settle();
+    }
+    Pass();
+  }
+  // Bea's connection goes, and she does not notice.
+  void DropBea() {
+    proxy.Cut();
+    bea.socket.WaitForServer(20s);
+    cal.Settle();
+  }
+  int SecondsUntilBeaGivesUp() {
+    int seconds = 0;
+    for (; seconds < 60 && !bea.linkLost; ++seconds) {
+      bea.Settle();
+      bea.Update(1);
+    }
+    return seconds;
+  }
+  int Balance(const std::string& nick, const char* currency = "gold") { return server.ReadPlayer(nick)[currency]; }
+
+  FlakyProxy proxy{server.Url()};
+  ArenaPlayer bea{server, "Bea"}, cal{server, "Cal"};
+  const int startGold = Balance("Bea");
+  const int fee = client.Get("/kestrowfield/chapters")[0]["ENTER_FEE"];
+};
+
+TEST_F(Arena, PairsTwoPlayersUnderOneHostAndChargesEachOnce) {
+  StartMatch();
+  EXPECT_EQ(bea.battle["opponentData"].Text("nick"), "Cal");
+  EXPECT_EQ(bea.battle["opponentData"].Text("team"), "blue");
+  EXPECT_EQ(cal.battle["opponentData"].Text("team"), "red");
+  EXPECT_EQ(bea.battle.Text("seed"), cal.battle.Text("seed"));
+  EXPECT_FALSE(bea._bAIBattle || cal._bAIBattle);
+
+  bea.LoadingDone();
+  bea.socket.Emit(ArenaEvent::kMatchStart, R"({"StageNumber":"1","entranceFeeType":"0"})");
+  Pass(30);
+  EXPECT_FALSE(bea._bLoadingDone);
+  cal.LoadingDone();
+  Pass();
+  EXPECT_TRUE(bea._bLoadingDone && cal._bLoadingDone);
+  EXPECT_EQ(Balance("Bea"), startGold - fee);
+  EXPECT_EQ(Balance("Cal"), startGold - fee);
+}
+
+TEST_F(Arena, GivesComputerRivalsToPlayersInDifferentStadiums) {
+  server.EditPlayer("Cal", [](Json& player) { player.update({{"level", 3}, {"gems", 100}}); });
+  bea.Seek(1);
+  cal.Seek(2, /*feeType=*/1);
+  Pass();
+  Pass(2);
+  EXPECT_FALSE(bea.battle || cal.battle);
+  EXPECT_EQ(Balance("Bea"), startGold);
+  Pass(5);
+  EXPECT_TRUE(bea._bAIBattle && cal._bAIBattle);
+  EXPECT_EQ(cal.battle["opponentData"].Count(), 30u);
+  EXPECT_EQ(cal.battle["opponentData"].Int("StageNumber"), 2);
+  EXPECT_EQ(server.ReadPlayer("Cal")["battleStadium"], 2);
+  EXPECT_EQ(Balance("Cal"), startGold);
+  EXPECT_LT(Balance("Cal", "gems"), 100);
+
+  bea.SendData(PROTOCOL_TIMEOUT, "{}", true);
+  Pass();
+  EXPECT_TRUE(bea.events.empty());
+}
+
+TEST_F(Arena, TurnsAwayWhoeverMayNotPlay) {
+  const std::string key = cal.http.sessionKey;
+  const struct {
+    std::string key;
+    int stadium, feeType;
+  } cases[] = {{"forged", 1, 0}, {"", 1, 0}, {key, 6, 0}, {key, 0, 0}, {key, 99, 0}, {key, 1, 2}, {key, 1, 7}};
+  for (const auto& [sessionKey, stadium, feeType] : cases) {
+    cal.http.sessionKey = sessionKey;
+    cal.Seek(stadium, feeType);
+    Pass();
+    EXPECT_FALSE(cal.socket.IsConnected()) << stadium << ' ' << feeType;
+  }
+  EXPECT_EQ(cal.welcomes, 5);
+
+  // One who has spent the fee while waiting costs the other nothing.
+  bea.Seek();
+  Pass();
+  server.EditPlayer("Bea", [](Json& player) { player["gold"] = 0; });
+  cal.Seek();
+  Pass();
+  EXPECT_FALSE(bea.socket.IsConnected() || cal.battle);
+  EXPECT_EQ(Balance("Cal"), startGold);
+}
+
+TEST_F(Arena, RelaysEachEventOnceInOrderAndOnlyFromItsSender) {
+  StartMatch();
+  const std::string beaId = cal.battle.Text("opponentId"), calId = bea.battle.Text("opponentId");
+  const auto emit = [&](const std::string& id, int seq) {
+    cal.socket.Emit(ArenaEvent::kPacket, fmt::format(R"({{"id":"{}","seq":{},"type":5,"data":{}}})", id, seq, Numbered(seq)));
+  };
+  for (const int seq : {1, 3, 4, 0, 1}) emit(calId, seq);
+  emit(beaId, 2);
+  cal.socket.Emit(ArenaEvent::kPacket, std::string(5000, '['));
+  Pass();
+  EXPECT_EQ(Numbers(bea), std::vector{1});
+  emit(calId, 2);
+  Pass(3);
+  EXPECT_EQ(Numbers(bea), (std::vector{1, 2, 3, 4}));
+
+  bea.events.clear();
+  bea.SendData(PROTOCOL_TIMEOUT, Numbered(9), true);
+  bea.relay.ResendEventPacket(1);
+  Pass(3);
+  EXPECT_EQ(Numbers(bea), std::vector{9});
+  EXPECT_EQ(Numbers(cal), std::vector{9});
+}
+
+TEST_F(Arena, TellsOnlyTheOtherPlayerOfASurrender) {
+  StartMatch();
+  bea.SendData(PROTOCOL_SURREND, "{}", false);
+  Pass();
+  EXPECT_EQ(cal.events.size(), 1u);
+  EXPECT_FALSE(cal._bLostOpponent);
+  Pass(1);
+  EXPECT_TRUE(cal._bLostOpponent);
+  EXPECT_FALSE(bea._bLostOpponent);
+}
+
+TEST_F(Arena, ALeaveCountsUnlessTheResultCameFirst) {
+  for (const bool reported : {true, false}) {
+    StartMatch();
+    if (reported) cal.http.Get("/kestrowfield/battleEnd", Result(1));
+    cal.SendData(PROTOCOL_BALL_MOVE_END, Numbered(1), false);
+    cal.DisconnectServer();
+    while (bea.events.empty()) Pass();
+    Pass(20);
+    EXPECT_EQ(bea._bLostOpponent, !reported);
+    bea.events.clear();
+    bea.DisconnectServer();
+  }
+}
+
+TEST_F(Arena, KeepsADroppedPlayersPlaceForFifteenSeconds) {
+  StartMatch();
+  DropBea();
+  cal.SendData(PROTOCOL_STAGEREADY, Numbered(1), false);
+  now += 14;
+  cal.Settle();
+  Pass();
+  EXPECT_EQ(Numbers(bea), std::vector{1});
+  EXPECT_EQ(bea.welcomes, 1);
+
+  // The loss that she reports once she has given up does not pass for the match's proper end.
+  DropBea();
+  bea.http.Get("/kestrowfield/battleEnd", Result(0));
+  EXPECT_FALSE(cal._bLostOpponent);
+  now += 15;
+  for (int i = 0; i < 500 && !cal._bLostOpponent; ++i) {
+    std::this_thread::sleep_for(10ms);
+    cal.Settle();
+  }
+  EXPECT_TRUE(cal._bLostOpponent);
+  EXPECT_LE(SecondsUntilBeaGivesUp(), 13);
+}
+
+TEST_F(Arena, TheSessionGivesUpOnAnArenaThatStaysAway) {
+  StartMatch();
+  proxy.refusing = true;
+  DropBea();
+  const int seconds = SecondsUntilBeaGivesUp();
+  EXPECT_GE(seconds, 5);
+  EXPECT_LE(seconds, 12);
+  EXPECT_FALSE(bea._matchStart);
+}
+
+TEST_F(Arena, TenThousandEventsSurviveDelaysAndCuts) {
+  constexpr int kEach = 5000, kAhead = 100, kEchoEvery = 10;
+  constexpr float kFrame = 0.0004f;  // seconds
+  cal.address = proxy.Url();
+  bea.relay.resendInterval = cal.relay.resendInterval = 400ms;
+  StartMatch();
+  proxy.mostDelayMs = 8;
+  proxy.meanBytesBetweenCuts = 80'000;
+
+  struct Side {
+    ArenaPlayer& player;
+    int sent = 0;
+    std::vector<int> received, echoed;
+  } sides[] = {{bea}, {cal}};
+  const auto isDone = [](const Side& side) { return side.received.size() >= kEach && side.echoed.size() >= kEach / kEchoEvery; };
+  const auto deadline = std::chrono::steady_clock::now() + 300s;
+  while (!std::ranges::all_of(sides, isDone) && std::chrono::steady_clock::now() < deadline) {
+    for (int i = 0; i < 2; ++i) {
+      Side& side = sides[i];
+      ASSERT_FALSE(side.player.linkLost);
+      if (side.sent < std::min<int>(kEach, sides[1 - i].received.size() + kAhead)) {
+        const bool echo = side.sent % kEchoEvery == 0;
+        side.player.SendData(PROTOCOL_BATTLE_SHOT, fmt::format(R"({{"n":"{}","by":"{}"}})", side.sent++, i), echo);
+      }
+      side.player.Update(kFrame);
+      for (const auto& event : std::exchange(side.player.events, {})) {
+        (event.payload.Int("by") == i ? side.echoed : side.received).push_back(event.payload.Int("n"));
+      }
+    }
+    std::this_thread::sleep_for(200us);
+  }
+
+  EXPECT_GE(proxy.cuts, 10);
+  for (Side& side : sides) {
+    std::ranges::sort(side.echoed);
+    ASSERT_EQ(side.received.size(), kEach);
+    ASSERT_EQ(side.echoed.size(), kEach / kEchoEvery);
+    for (int n = 0; n < kEach; ++n) ASSERT_EQ(side.received[n], n);
+    for (int n = 0; n < kEach; n += kEchoEvery) ASSERT_EQ(side.echoed[n / kEchoEvery], n);
+  }
+}
+
+TEST(SocketIoProtocol, ReadsWhatStandardPeersWriteAndRefusesTheRest) {
+  using SocketIo::Kind;
+  const SocketIo::Packet packet = SocketIo::Decode(R"(42/golf,17["shot",{"a":1},2])");
+  EXPECT_EQ(SocketIo::Encode(packet), R"(42/golf,17["shot","{\"a\":1}"])");
+  const std::string deep = R"(42["a",)" + std::string(30000, '[') + std::string(30001, ']');
+  for (const std::string text : {"", "4", "42", "42[]", "42[1]", "42{}", "42[\"a\"", "451-[\"a\"]", "x", deep.c_str()}) {
+    EXPECT_EQ(SocketIo::Decode(text).kind, Kind::Invalid) << text.substr(0, 20);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A TCP proxy on loopback that holds data back at random, and cuts connections when told to, or by itself.
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+class FlakyProxy {
+ public:
+  explicit FlakyProxy(const std::string& serverUrl);
+  ~FlakyProxy();
+
+  std::string Url() const;
+  void Cut();  // every connection, with whatever is on its way; returns when that is done
+
+  std::atomic<bool> refusing = false;  // new connections
+  std::atomic<int> mostDelayMs = 0;
+  std::atomic<int> meanBytesBetweenCuts = 0;  // 0 for no cuts of its own
+  std::atomic<int> cuts = 0;
+
+ private:
+  void Run(std::stop_token stop, int serverPort);
+
+  int listener = -1;
+  int port = 0;
+  std::atomic<bool> cutWanted = false;
+  std::jthread thread;
+};
