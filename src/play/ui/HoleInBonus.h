@@ -13,7 +13,6 @@ class HoleInBonus : public Component {
  private:
   Routine Step();
   Routine TourStep();
-  Routine Leave();
   void Enter(Node* title, int amount);
 
   Handle<Node> firstTitle, holeClearTitle, holeIn;

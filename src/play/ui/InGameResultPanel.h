@@ -5,9 +5,11 @@
 // (InGameResultPanelRewards.cpp).
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
+class BasePlayer;
 class ChestShelf;
 class Image;
 class LevelUpResultPanel;
@@ -66,11 +68,14 @@ class InGameResultPanel : public Component {
     Handle<Text> name, level, score;
     Handle<Image> portrait, flag;
     Handle<Node> scoreBall, winner;
+    Handle<Node> golferStand, clubStand, ballStand;  // on the podium
 
     void Describe(Fields& fields);
     void Fill(const std::string& nick, int accountLevel, const std::string& country) const;
+    void Seat(BasePlayer& golfer) const;
   };
 
+  void FindPanels();
   void Init();
   void FillTopBar();
   void WorldShipInit();
@@ -90,7 +95,8 @@ class InGameResultPanel : public Component {
   void Announce(int number, bool isTour);
 
   Card playerCard, rivalCard;
-  Handle<Node> resultPopup, victory, defeat, tapTocontinue;
+  std::vector<Handle<Node>> strokeUnits, yardUnits;
+  Handle<Node> backdrop, resultPopup, pending, victory, defeat, tapTocontinue;
   Handle<Node> goldObj, prizeGoldObj, bonusGoldObj;
   Handle<Text> goldText, bonusGoldText;
 

@@ -21,5 +21,4 @@ class ItemUsePopup : public Component {
   Handle<Image> itemIcon;
   Handle<ItemButton> itemButton;
   ItemButton::Type itemType = ItemButton::Type::SuperBall;
-  bool closing = false;
 };

@@ -18,18 +18,10 @@ class NewChapterResultPanel : public Component {
   void OnClick();
 
  private:
-  struct Poster {
-    Handle<Node> root;
-    Handle<Image> picture;
-    Handle<Text> headline, number, name;
-
-    void Describe(Fields& fields);
-  };
-
   Routine StartShow();
 
-  Poster tourInfo, chapterInfo;
-  Handle<Image> tourImage, whiteBGImage;
+  Handle<Text> headline, numberLabel, nameLabel;
+  Handle<Image> picture, tourImage, whiteBGImage;
   Handle<Node> gemPrizeObj, gemObj, gemIcon;
   Handle<Text> gemPrizeLabel, gemLabel;
   bool isTour = true;

@@ -27,6 +27,7 @@ class StageStartTitlePopup;
 class Text;
 class TourPausePopup;
 class TutorialPopup;
+class TutorialTipPopup;
 class WindInformationPopup;
 class WindUI;
 class WorldCharacterChangePopup;
@@ -165,8 +166,9 @@ class UIManager : public Component {
   void ItemsUpdate();
   std::size_t PrizeCount() const;
 
+  Handle<Node> matchOverlays;  // all that the result screen replaces
   Handle<Node> _mainPanel, _playPanel, _LoadingUIObject, _retryBTNObj, lookIconObject;
-  Handle<Node> tutorialSkipObj, _handGuideObj, _AccuTutorialObj;
+  Handle<Node> developerReadOuts, tutorialSkipObj, _handGuideObj, _AccuTutorialObj;
 
   Handle<Node> _TopBarTransform, normalTopbarObj, worldShipTopbarObj, _CurrentRoundRootObj, _TimerObject;
   Handle<Text> _stageHoleLabel, _TimerLabel;
@@ -191,6 +193,7 @@ class UIManager : public Component {
   std::vector<Handle<Image>> usedItemIcons;
 
   Handle<TutorialPopup> tutorialPopup;
+  Handle<TutorialTipPopup> tutorialTip;
   Handle<WindInformationPopup> windInformationPopup;
   Handle<Node> surrendObj;
   Handle<WorldCharacterChangePopup> worldCharacterChangePopup;

@@ -1,0 +1,20 @@
+#include "play/ui/StarIcon.h"
+
+#include "play/ui/Display.h"
+
+using namespace Display;
+
+REGISTER_COMPONENT(StarIcon);
+
+void StarIcon::Describe(Fields& fields) { fields.FIELD(starfrobj).FIELD(coinpopupObj).ACTION(ShowStar); }
+
+void StarIcon::ShowStar() {
+  constexpr float kCoinRise = 50;
+  TweenManager* tweens = TweenManager::GetSharedInstance();
+  for (const auto& [part, scale] : {std::pair{starfrobj, 1.2f}, {coinpopupObj, 2.f}}) {
+    part->SetLocalScale(0);
+    part->SetActive(true);
+    tweens->ScaleEase(part, EaseType::EaseOutBack, Vec3(scale), 0.3f);
+  }
+  tweens->PositionEase(coinpopupObj, EaseType::Linear, coinpopupObj->LocalPosition() + kUp * kCoinRise, 0.5f, true);
+}

@@ -1,0 +1,48 @@
+// The marker that follows the finger on the sling, and the tutorial's guides around it.
+#include "engine/core/Random.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "play/shot/BasePlayer.h"
+#include "play/ui/Display.h"
+#include "play/ui/TutorialTipPopup.h"
+
+using namespace Display;
+
+namespace {
+
+constexpr float kOverPull = 780, kOverPullShake = 5.5f;  // canvas units
+constexpr int kStrokesBeforeSkip = 2;
+
+bool IsGuided() { return Match().IsTutorial && Match().TutorialType == 0; }
+
+Vec2 RandomInCircle(float radius) {
+  const float angle = glm::radians(Random::Range(0.f, 360.f));
+  return Vec2(std::cos(angle), std::sin(angle)) * radius * std::sqrt(Random::Value());
+}
+
+}  // namespace
+
+void UIManager::ShowTouchIcon(bool on) { _touchBallCont->SetActive(on); }
+
+void UIManager::TouchIconBegin() {
+  _touchBallCont->node->SetPosition(_slingShotBoard->Position());
+  if (IsGuided()) ShowHandGuide(false);
+  tutorialTip->Hide();
+}
+
+void UIManager::TouchIconUpdate(int powerLevel) {
+  const Vec2 centre(_slingShotBoard->Position());
+  Vec2 point = Canvas::FromScreen(Input::Pointer());
+  if (powerLevel > Match()._powerMaxLevel && point != centre) {
+    point = centre + glm::normalize(point - centre) * kOverPull + RandomInCircle(kOverPullShake);
+  }
+  _touchBallCont->node->SetPosition(Vec3(point, 0));
+}
+
+void UIManager::TutoTouchIconUp(bool hasShot) {
+  if (!IsGuided()) return;
+  const int strokes = Match()._player->ShotCount;
+  if (strokes == 0) ShowHandGuide(!hasShot);
+  ShowTutoTextGuide(false);
+  if (strokes > kStrokesBeforeSkip) ShowTutorialSkip(!hasShot);
+}
