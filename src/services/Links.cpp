@@ -1,6 +1,7 @@
 #include "services/Links.h"
 
 #include "engine/core/Log.h"
+#include "services/Settings.h"
 #include "engine/platform/Desktop.h"
 
 namespace {
@@ -19,3 +20,5 @@ bool Links::Open(const std::string& url) {
 }
 
 void Links::SetOpener(Opener opener) { chosenOpener = std::move(opener); }
+
+bool Links::OpenPrivacyPolicy() { return Open(Settings::GetString("PrivacyPolicyUrl", "https://tandrel.example/privacy")); }

@@ -8,6 +8,9 @@ class OrvantaAdManager : public Component {
   static constexpr char PremiumId[] = "Premium";
   static inline Handle<OrvantaAdManager> Instance;
 
+  using RewardedAdReceivedRewardDelegate = std::function<void(const std::string& adUnitId)>;
+  RewardedAdReceivedRewardDelegate RewardedAdFailEvent;  // raised whenever a rewarded ad closes
+
   bool IsPremium() const;
   bool IsRewardedAdReady() const;
   bool ShowRewardedAd(Action cb);

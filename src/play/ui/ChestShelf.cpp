@@ -2,18 +2,19 @@
 
 #include "data/Box.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Template.h"
 #include "play/ui/Display.h"
 
 using namespace Display;
 
 REGISTER_COMPONENT(ChestShelf);
 
-void ChestShelf::Describe(Fields& fields) { fields.FIELD(chestObjects).FIELD(stand).FIELD(chestName); }
+void ChestShelf::Describe(Fields& fields) { fields.FIELD(stand).FIELD(chestName); }
 
 void ChestShelf::Drop(int chestId) {
   SetActive(true);
   stand->DestroyChildren();
-  chestAnmation = chestObjects.at(chestId - 1).Instantiate(stand)->GetInChildren<Animator>();
+  chestAnmation = Template::Load(Format("Chest{0}", chestId)).Instantiate(stand)->GetInChildren<Animator>();
   chestAnmation->Play("Result_Drop_Ani");
   chestName->SetText(OV::Data::ChestName(chestId));
   PopIn(chestName->node, 0.3f);

@@ -1,9 +1,7 @@
 #pragma once
-// The six chest models in one view. A chest drops in, waits, and leaves for its slot.
+// A view of a chest that has been won: it drops in, waits, and leaves for its slot.
 
-#include <vector>
-
-#include "engine/scene/Template.h"
+#include "engine/scene/Node.h"
 
 class Animator;
 class Text;
@@ -12,12 +10,13 @@ class ChestShelf : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  bool Has(int chestId) const { return chestId >= 1 && chestId <= static_cast<int>(chestObjects.size()); }
+  bool Has(int chestId) const { return chestId >= 1 && chestId <= kKinds; }
   void Drop(int chestId);
   void SendOff();
 
  private:
-  std::vector<Template> chestObjects;  // by chest id, from 1; only the one on show is made
+  static constexpr int kKinds = 6;
+
   Handle<Node> stand;
   Handle<Animator> chestAnmation;
   Handle<Text> chestName;

@@ -77,7 +77,7 @@ void InGameResultPanel::Card::Seat(BasePlayer& golfer) const {
   }
   Ball& ball = *golfer._ballscript;
   ball.BallStop();
-  if (const Mesh* look = ball.node->GetInChildren<Mesh>(true)) ballStand->Get<Mesh>()->material = look->material;
+  if (const Mesh* look = ball.node->GetInChildren<Mesh>(true)) ballStand->Get<Mesh>()->SetMaterial(look->GetMaterial());
 }
 
 void InGameResultPanel::Describe(Fields& fields) {

@@ -55,7 +55,7 @@ Routine InGameResultPanel::LevelUpStep() {
 
 // `seconds` is the time for the whole bar, and also how long this takes.
 Routine InGameResultPanel::FillBar(float from, float to, float seconds) {
-  for (float time = 0; time <= seconds; time += Clock::FrameTime()) {
+  for (float time = 0; time <= seconds; time += Clock::Delta()) {
     levelexpSlider->fill = Clamp01(MoveTowards(from, to, time / seconds));
     co_await NextFrame();
   }

@@ -55,7 +55,7 @@ void UIManager::Describe(Fields& fields) {
   fields.FIELD(m_DevMapText).FIELD(m_DevAngleText).FIELD(m_DevAIText).FIELD(developerReadOuts);
 
   fields.FIELD(_TopBarTransform).FIELD(normalTopbarObj).FIELD(playScoreBoard).FIELD(rivalScoreBoard);
-  fields.FIELD(_CurrentRoundRootObj).FIELD(_stageHoleLabel).FIELD(_TimerObject).FIELD(_TimerSlider).FIELD(_TimerLabel);
+  fields.FIELD(_CurrentRoundRootObj).FIELD(_stageHoleLabel).FIELD(_TimerObject).FIELD(_TimerSlider).FIELD(_TimerLabel).FIELD(countdown);
   fields.FIELD(worldShipTopbarObj).FIELD(worldplayScoreBoard).FIELD(worldTimerLabel).FIELD(bestLabelObj);
   fields.FIELD(worldStageSlider).FIELD(worldStageNumLabel).FIELD(worldStageLastHoleLabel).FIELD(worldStageHolBG);
   fields.FIELD(windUI).FIELD(windAlertUI).FIELD(windInformationPopup);
@@ -158,7 +158,7 @@ void UIManager::TimerUpdate(float fractionLeft) { _TimerSlider->SetFill(fraction
 void UIManager::TimerLabelUpdate(int secondsLeft) {
   if (secondsLeft > kCountdownFrom) return;
   const std::string seconds = std::to_string(std::max(secondsLeft, 0));
-  if (_TimerLabel->IsActive() && _TimerLabel->GetText() == seconds) return;
+  if (countdown->IsActive() && _TimerLabel->GetText() == seconds) return;
   ShowTimeLabel(true);
   _TimerLabel->SetText(seconds);
   ScaleIn(_TimerLabel->node, 1.5f, 0.2f);
@@ -166,7 +166,7 @@ void UIManager::TimerLabelUpdate(int secondsLeft) {
 }
 
 void UIManager::ShowTimeLabel(bool on) {
-  _TimerLabel->SetActive(on);
+  countdown->SetActive(on);
   _CurrentRoundRootObj->SetActive(!on);
 }
 
@@ -252,4 +252,4 @@ void UIManager::TaptoContinueBTN() {
 
 void UIManager::OnResetBTN() { Scenes::Load(kBootScene); }
 
-void UIManager::GDPROnclick() { Links::Open(Links::Address("privacy")); }
+void UIManager::GDPROnclick() { Links::OpenPrivacyPolicy(); }

@@ -170,7 +170,7 @@ class UIManager : public Component {
   Handle<Node> _mainPanel, _playPanel, _LoadingUIObject, _retryBTNObj, lookIconObject;
   Handle<Node> developerReadOuts, tutorialSkipObj, _handGuideObj, _AccuTutorialObj;
 
-  Handle<Node> _TopBarTransform, normalTopbarObj, worldShipTopbarObj, _CurrentRoundRootObj, _TimerObject;
+  Handle<Node> _TopBarTransform, normalTopbarObj, worldShipTopbarObj, _CurrentRoundRootObj, _TimerObject, countdown;
   Handle<Text> _stageHoleLabel, _TimerLabel;
   Handle<Image> _TimerSlider;  // a ring
   Handle<PlayScoreBoard> worldplayScoreBoard;
