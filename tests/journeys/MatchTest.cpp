@@ -69,9 +69,13 @@ TEST_F(Match, TheTutorialHasFourHolesWithoutAClockAndPaysOnce) {
 
 TEST_F(Match, FewerStrokesWin) {
   EnterAgainst({"Bad", "Best"});
-  player.PlayToResult();
-  EXPECT_EQ(Now().playerTotalShotCount, 4);
-  EXPECT_EQ(Now().playerFirstGoalCount, 4);
+  for (const int misses : {1, 1, 1, 0}) {
+    player.HoleOut(misses);
+    player.WaitForNextHole();
+  }
+  EXPECT_EQ(Now().playerTotalShotCount, 7);
+  EXPECT_EQ(Now().rivalTotalShotCount, 8);
+  EXPECT_EQ(Now().playerGoalCount, 4);
   EXPECT_FALSE(Now().IsShootOut);
   ExpectBackInLobby(1);
   EXPECT_GT(Gained("gold"), 0);
@@ -141,14 +145,14 @@ class HopelessMatch : public Match {
 };
 
 TEST_F(HopelessMatch, CanBeGivenUp) {
-  game.Tap("SurrenderPopup/Ok");
+  game.Tap("Surrender/Quit");
   EXPECT_EQ(Now()._GameStats, State::Result);
   ExpectBackInLobby(0);
 }
 
 TEST_F(HopelessMatch, CanBePlayedOnAndARivalWhoHasFinishedRests) {
   game.WaitUntil([] { return Now().isRivalFinish; }, "the rival's ball");
-  game.Tap("SurrenderPopup/Cancel");
+  game.Tap("Surrender/Stay");
   game.Wait(5);
   player.PlayToResult();
   EXPECT_EQ(Now().rivalTotalShotCount, 4);

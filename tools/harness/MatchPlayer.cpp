@@ -21,6 +21,8 @@ using State = GameManager::GameState;
 constexpr float kHolePatience = 90;                  // seconds: a whole shot clock, and the way to the next hole
 constexpr float kPowerPerUnit = 12.5f;               // on a shoot-out map
 
+constexpr Vec2 kBottomOfScreen{0, -800};
+
 void AwaitReply(Game& game, const std::function<void(OV::Http::HttpResponseCallback)>& call) {
   std::optional<int> code;
   call([&code](int errorCode, const std::string&) { code = errorCode; });
@@ -95,7 +97,11 @@ AIDataValue MatchPlayer::PlannedShot(int step) {
   return shot;
 }
 
-void MatchPlayer::DismissHelp() {}
+void MatchPlayer::DismissHelp() {
+  for (const char* button : {"HowToPlay/Next", "WindHelp/Ok"}) {
+    while (game.Sees(button)) game.Tap(button);
+  }
+}
 
 void MatchPlayer::WaitForTurn() {
   game.WaitUntil(CanShoot, "the player's turn", kHolePatience);
@@ -161,6 +167,15 @@ void MatchPlayer::PlayToResult() {
   }
 }
 
-void MatchPlayer::WaitForResult() {}
+void MatchPlayer::WaitForResult() {
+  game.WaitUntil([this] { return game.CanTap("Result/TapToContinue") || game.CanTap("Result/Continue"); }, "the result");
+}
 
-void MatchPlayer::LeaveResult() {}
+void MatchPlayer::LeaveResult() {
+  WaitForResult();
+  for (int seconds = 0; seconds < Game::kPatience && Scenes::Current() == "GameScene"; ++seconds) {
+    game.TapAt(kBottomOfScreen);
+    game.Wait(1);
+  }
+  game.WaitForScene("UI");
+}
