@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Redraws the generated SVG files of assets/art/. Files whose picture has not changed are left alone."""
 
+import balls
 import emoticons
 import honours
 import icons
@@ -9,5 +10,5 @@ import match
 import posters
 import treasure
 
-for family in (kit, icons, treasure, honours, match, emoticons, posters):
+for family in (kit, icons, treasure, honours, match, emoticons, posters, balls):
     family.draw()
