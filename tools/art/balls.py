@@ -158,4 +158,4 @@ def wraps():
 
 def draw():
     for number, wrap in enumerate(wraps(), 1):
-        save(f"balls/ball_{number}", wrap, (512, 256), (360, 180))
+        save(f"balls/ball_{number}", wrap, (512, 256), 360)
