@@ -1,0 +1,110 @@
+// One shot, from the first touch to its end.
+#include <gtest/gtest.h>
+
+#include "harness/MatchPlayer.h"
+#include "play/director/GameManager.h"
+#include "play/director/Stage.h"
+#include "play/shot/AccuracyController.h"
+#include "play/shot/Ball.h"
+#include "play/shot/BasePlayer.h"
+#include "play/shot/PredictionManager.h"
+#include "play/shot/SlingShotInput.h"
+#include "play/ui/UIManager.h"
+
+namespace {
+
+class Sling : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.SignUp("Newcomer");  // the tutorial has no wind and no clock
+    game.BootInto("GameScene");
+    player.WaitForTurn();
+  }
+
+  static GameManager& Match() { return MatchPlayer::Director(); }
+  static BasePlayer& Golfer() { return *Match()._player; }
+  static Vec2 Centre() { return Vec2(UIManager::Instance->_slingShotBoard->Position()); }
+
+  void Launch(AIDataValue shot) {
+    player.Pull(shot);
+    player.LetGo();
+    player.StopNeedle();
+    game.WaitUntil([] { return Golfer().IsShot; }, "the launch");
+  }
+
+  Game game;
+  MatchPlayer player{game};
+};
+
+TEST_F(Sling, OnlyAPullFromTheCentreDownAndLeftOpensTheGauge) {
+  const struct {
+    Vec2 from, to;
+    bool opens;
+  } cases[] = {{{0, 134}, {-200, -200}, false}, {{0, 0}, {-96, -96}, false}, {{0, 0}, {20, -300}, false},
+               {{0, 0}, {-300, 20}, false},     {{0, 126}, {-102, -102}, true}};
+  for (const auto& [from, to, opens] : cases) {
+    game.Drag(Centre() + from, Centre() + to);
+    game.Wait(0.5f);
+    EXPECT_EQ(AccuracyController::instance->isShow, opens) << to.x << ", " << to.y;
+  }
+}
+
+TEST_F(Sling, TheBallFliesAlongThePreviewWhateverIsTouchedBeforeTheGauge) {
+  player.Pull({.angle = 310, .power = 2000});
+  const std::vector<Vec3> preview = PredictionManager::instance()->Points();
+  ASSERT_GT(preview.size(), 20u);
+  game.Release();
+  game.Press(Centre());
+  game.Release();
+  game.WaitUntil([] { return AccuracyController::instance->isShow; }, "the gauge");
+  player.StopNeedle();
+  ASSERT_EQ(AccuracyController::instance->CurrentZone, AccuracyController::AccZone::Perfect);
+
+  std::vector<Vec3> flight;
+  game.WaitUntil([&] { return flight.emplace_back(Match()._playerBall->node->Position()).z > preview.back().z; },
+                 "the ball to pass the preview's end");
+  for (const Vec3& point : preview) {
+    const auto away = [&point](const Vec3& place) { return glm::distance(place, point); };
+    EXPECT_LT(away(std::ranges::min(flight, {}, away)), 0.6f);
+  }
+}
+
+TEST_F(Sling, ASuperShotEndsOnceWhenItsLastBallStops) {
+  Golfer().IsSuperBall = true;
+  Golfer().SuperBallCount = 3;
+  Launch({.angle = 273, .power = 1500});
+  game.Wait(1);
+  const std::vector<Handle<Ball>> extras = Golfer().SuperballList;
+  ASSERT_EQ(extras.size(), 3u);
+  player.WaitForRest();
+  game.Step();
+  for (const Handle<Ball>& extra : extras) EXPECT_FALSE(extra);
+  EXPECT_EQ(Golfer().ShotCount, 1);
+  EXPECT_FALSE(Golfer().IsSuperBall);
+
+  // The golfer's own ball falls short; an extra one that drops counts for it.
+  Golfer().IsSuperBall = true;
+  Golfer().SuperBallCount = 2;
+  Launch({.angle = 273, .power = 1500});
+  game.Wait(0.3f);
+  Ball& lucky = *Golfer().SuperballList.at(0);
+  lucky.rigidBody->Halt();
+  lucky.node->SetPosition(Match()._Stage->playerZones->node->Find("Cup")->Position() + kUp * 4.f);
+  game.WaitUntil([] { return Golfer().IsBallClear; }, "the extra ball to drop");
+  EXPECT_TRUE(Golfer().SuperballList.empty());
+  EXPECT_TRUE(Match().isPlayerFinish);
+}
+
+TEST_F(Sling, AShotThatComesToRestDuringAPauseEndsAfterIt) {
+  Launch({.angle = 272, .power = 1400});
+  const Ball& ball = *Match()._playerBall;
+  game.WaitUntil([&] { return ball.node->Position().y > 5; }, "the ball to rise");
+  game.WaitUntil([&] { return ball.node->Position().y < 1.1f && ball.RigidbodyMag() < 0.5f; }, "the ball to settle");
+  Match()._GameStats = GameManager::GameState::Pause;
+  game.Wait(3);
+  ASSERT_TRUE(Golfer().IsShot);
+  Match()._GameStats = GameManager::GameState::Play;
+  game.WaitUntil(MatchPlayer::CanShoot, "the next stroke", 3);
+}
+
+}  // namespace
