@@ -19,7 +19,6 @@ int IdOf(const OV::Data::Item* item) { return item ? item->itemId : 1; }
 void HomeStage::Describe(Fields& fields) { fields.FIELD(mainCharacterSpot); }
 
 void HomeStage::ShowDeck() {
-  if (!Template::Load("Golfers/Golfer1_1")) return;
   for (int slot = 1; slot <= Deck::SIZE; ++slot) ShowSlot(slot);
 }
 
