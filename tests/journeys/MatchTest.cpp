@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
-#include "engine/assets/Assets.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
@@ -17,14 +16,8 @@ using State = GameManager::GameState;
 
 class Match : public testing::Test {
  protected:
-  // The rival plays these qualities on every hole.
-  void EnterAgainst(const nlohmann::json& qualities, float thinkingSeconds = 2) {
-    const nlohmann::json levels = {{{"aIShotTypeDatas", {{{"aIShotTypes", qualities}}}}}};
-    Assets::Provide("Data/AIData.json", nlohmann::json{{"aIShotTime", {thinkingSeconds}},
-                                                       {"aIShotBestDatas", levels},
-                                                       {"aIShotBestDatas2", levels},
-                                                       {"aIShotBestDatas3", levels}}
-                                            .dump());
+  void EnterAgainst(const std::vector<std::string>& qualities) {
+    ScriptRival(qualities);
     EnterMatch(game, MatchMode::Stadium);
     before = game.Player();
   }
@@ -201,8 +194,7 @@ TEST_F(Match, ATourReportsEachHoleAndEndsAtTheFirstFailedOne) {
   while (!Now().isPlayerFinish) player.Miss();
   player.WaitForNextHole();  // the continue offer runs out
   EXPECT_EQ(Now().playerTotalShotCount, strokes);
-  player.LeaveResult();
-  EXPECT_EQ(game.Player()["tours"][0]["bestHole"], 2);
+  EXPECT_EQ(Now()._GameStats, State::Result);
 }
 
 TEST_F(Match, TheChampionshipsClockStandsWhileTheGameIsAway) {

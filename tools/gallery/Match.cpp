@@ -38,6 +38,29 @@ GALLERY_SET(match) {
   ShootAfter(game, 1.5f, "match_result");
 }
 
+GALLERY_SET(shootout) {
+  Game game({.window = true});
+  ScriptRival({"Best"});
+  EnterMatch(game, MatchMode::Stadium);
+  GameManager& director = MatchPlayer::Director();
+  MatchPlayer player(game);
+  while (!director.IsShootOut) {
+    player.HoleOut();
+    game.WaitUntil([&] { return director._GameStats != State::Play; }, "the hole to end", 90);
+    game.WaitUntil([&] { return director.IsShootOut || MatchPlayer::CanShoot(); }, "the next hole");
+  }
+  ShootAfter(game, 8.5f, "shootout_rules");
+  player.WaitForTurn();
+  game.Wait(2);
+  player.Pull(MatchPlayer::PlannedShot());
+  ShootAfter(game, 0.3f, "shootout_aim");
+  player.LetGo();
+  player.StopNeedle();
+  ShootAfter(game, 5, "shootout_distances");
+  player.WaitForResult();
+  ShootAfter(game, 1.5f, "shootout_result");
+}
+
 GALLERY_SET(tutorial) {
   Game game({.window = true});
   game.SignUp("Newcomer");

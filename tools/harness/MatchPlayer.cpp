@@ -4,6 +4,7 @@
 
 #include "data/Chapter.h"
 #include "data/Tour.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Canvas.h"
@@ -18,8 +19,8 @@ namespace {
 
 using State = GameManager::GameState;
 
-constexpr float kHolePatience = 90;                  // seconds: a whole shot clock, and the way to the next hole
-constexpr float kPowerPerUnit = 12.5f;               // on a shoot-out map
+constexpr float kHolePatience = 90;     // seconds: a whole shot clock, and the way to the next hole
+constexpr float kPowerPerUnit = 12.5f;  // on a shoot-out map
 
 constexpr Vec2 kBottomOfScreen{0, -800};
 
@@ -76,6 +77,14 @@ void EnterMatch(Game& game, MatchMode mode, int number, const std::function<void
   if (beforeScene) beforeScene();
   Scenes::Load("GameScene");
   game.Step();
+}
+
+void ScriptRival(const std::vector<std::string>& qualities) {
+  nlohmann::json table{{"aIShotTime", {2}}};
+  for (const char* levels : {"aIShotBestDatas", "aIShotBestDatas2", "aIShotBestDatas3"}) {
+    table[levels][0]["aIShotTypeDatas"][0]["aIShotTypes"] = qualities;
+  }
+  Assets::Provide("Data/AIData.json", table.dump());
 }
 
 GameManager& MatchPlayer::Director() { return *GameManager::Instance; }
@@ -168,7 +177,8 @@ void MatchPlayer::PlayToResult() {
 }
 
 void MatchPlayer::WaitForResult() {
-  game.WaitUntil([this] { return game.CanTap("Result/TapToContinue") || game.CanTap("Result/Continue"); }, "the result");
+  game.WaitUntil([this] { return game.CanTap("Result/TapToContinue") || game.CanTap("Result/Continue"); },
+                 "the result");
 }
 
 void MatchPlayer::LeaveResult() {

@@ -14,6 +14,9 @@ enum class MatchMode { Stadium = 0, Championship = 2, Tour = 3, LuckyShot = 4 };
 // `number` is the stadium or the tour; `beforeScene` may change what the lobby has handed over.
 void EnterMatch(Game& game, MatchMode mode, int number = 1, const std::function<void()>& beforeScene = {});
 
+// Before a process's first match: the computer rival plays these qualities ("Bad", "Good", "Best") on every hole.
+void ScriptRival(const std::vector<std::string>& qualities);
+
 class MatchPlayer {
  public:
   static constexpr AIDataValue kDuff{.angle = 285, .power = 1400};  // pops up and falls well short
