@@ -64,6 +64,7 @@ void AccuracyController::StopGuage() {
   isShow = false;
   CurrentZone = GetZone();
   if (!AccGuageObj->IsActive()) return;  // a repeated shot earns no praise
+  acclabelObj->SetActive(false);
   if (CurrentZone <= AccZone::Good) {
     complimentText->SetText(NameOf(CurrentZone));
     complimentText->SetActive(true);
