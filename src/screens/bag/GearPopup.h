@@ -1,0 +1,33 @@
+#pragma once
+// A club or a ball in detail, beside the one that stands in the shown slot.
+
+#include "screens/bag/ItemPopup.h"
+
+class PopUpController;
+class StatCard;
+
+class GearPopup : public ItemPopup {
+ public:
+  void Describe(Fields& fields) override;
+
+ protected:
+  using ItemPopup::ItemPopup;
+
+ private:
+  void ShowItem(const OV::Data::Item& item) override;
+  void ShowLevelUpFx() override;
+  void OnAbilityRelease() override;
+
+  Handle<StatCard> equipedItemInfo, selectedItemInfo;
+  Handle<PopUpController> abilityPopup;
+};
+
+class ClubPopup : public GearPopup {
+ public:
+  ClubPopup() : GearPopup(ItemKind::Club) {}
+};
+
+class BallPopup : public GearPopup {
+ public:
+  BallPopup() : GearPopup(ItemKind::Ball) {}
+};
