@@ -1,5 +1,6 @@
 #include "screens/bag/BagMySlot.h"
 
+#include "engine/ui/Pips.h"
 #include "engine/ui/Ui.h"
 #include "screens/bag/Bag.h"
 

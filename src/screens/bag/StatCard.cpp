@@ -1,6 +1,7 @@
 #include "screens/bag/StatCard.h"
 
 #include "data/Account.h"
+#include "engine/ui/Pips.h"
 #include "engine/ui/Ui.h"
 #include "screens/bag/StatLine.h"
 
