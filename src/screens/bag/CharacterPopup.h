@@ -1,15 +1,15 @@
 #pragma once
 // A golfer in detail: power, skills and bonus reward, and the way to its skins.
 
-#include "screens/bag/ItemPopup.h"
+#include "screens/bag/ItemDetailPopup.h"
 
 class CharacterAbillityPopup;
 class Pips;
 class StatLine;
 
-class CharacterPopup : public ItemPopup {
+class CharacterPopup : public ItemDetailPopup {
  public:
-  CharacterPopup() : ItemPopup(ItemKind::Character) {}
+  CharacterPopup() : ItemDetailPopup(ItemKind::Character) {}
   void Describe(Fields& fields) override;
 
  private:

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(ClubPopup);
 REGISTER_COMPONENT(BallPopup);
 
 void GearPopup::Describe(Fields& fields) {
-  ItemPopup::Describe(fields);
+  ItemDetailPopup::Describe(fields);
   fields.FIELD(equipedItemInfo).FIELD(selectedItemInfo).FIELD(abilityPopup);
 }
 

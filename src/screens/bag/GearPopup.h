@@ -1,17 +1,17 @@
 #pragma once
 // A club or a ball in detail, beside the one that stands in the shown slot.
 
-#include "screens/bag/ItemPopup.h"
+#include "screens/bag/ItemDetailPopup.h"
 
 class PopUpController;
 class StatCard;
 
-class GearPopup : public ItemPopup {
+class GearPopup : public ItemDetailPopup {
  public:
   void Describe(Fields& fields) override;
 
  protected:
-  using ItemPopup::ItemPopup;
+  using ItemDetailPopup::ItemDetailPopup;
 
  private:
   void ShowItem(const OV::Data::Item& item) override;

@@ -6,14 +6,14 @@
 
 class Button;
 
-class ItemPopup : public Component {
+class ItemDetailPopup : public Component {
  public:
   void Describe(Fields& fields) override;
 
   void SetInfo(int id, int deck);  // an unknown id leaves the popup as it was
 
  protected:
-  explicit ItemPopup(ItemKind kind) : kind(kind) {}
+  explicit ItemDetailPopup(ItemKind kind) : kind(kind) {}
 
   virtual void ShowItem(const OV::Data::Item& item) = 0;
   virtual void ShowLevelUpFx() = 0;

@@ -1,4 +1,4 @@
-#include "screens/bag/ItemPopup.h"
+#include "screens/bag/ItemDetailPopup.h"
 
 #include "data/Account.h"
 #include "data/Deck.h"
@@ -9,12 +9,12 @@
 #include "screens/bag/Bag.h"
 #include "shell/hub/MainUIManager.h"
 
-void ItemPopup::Describe(Fields& fields) {
+void ItemDetailPopup::Describe(Fields& fields) {
   fields.FIELD(nameTxt).FIELD(price).FIELD(accountUnlockDescTxt).FIELD(accountUnlockImg).FIELD(upgradeBtn);
   fields.FIELD(equipeBtn).FIELD(upGradeArrow).ACTION(OnEquipRelease).ACTION(OnLevelUp).ACTION(OnAbilityRelease);
 }
 
-void ItemPopup::SetInfo(int id, int deck) {
+void ItemDetailPopup::SetInfo(int id, int deck) {
   const OV::Data::Item* item = FindItem(kind, id);
   if (!item) return;
   itemId = id;
@@ -32,7 +32,7 @@ void ItemPopup::SetInfo(int id, int deck) {
   MainUIManager::ArrowAnimation2(upGradeArrow, upgradeable);
 }
 
-void ItemPopup::ShowAccountBonus(const OV::Data::Item& item) {
+void ItemDetailPopup::ShowAccountBonus(const OV::Data::Item& item) {
   const OV::Data::AccountUnlock bonus = item.GetAccountUnlockType();
   const std::string key = Format("ABILLITY_ADD_DES_{0}", static_cast<int>(bonus.type));
   accountUnlockDescTxt->SetText(Format(qxJsonTable::getLocalData("Bag_Lang", key, "-"), bonus.level, bonus.amount));
@@ -40,19 +40,19 @@ void ItemPopup::ShowAccountBonus(const OV::Data::Item& item) {
       MainUIManager::LoadSprite(bonus.unlocked ? SpriteKind::SpriteAccountUnlock : SpriteKind::SpriteAccountLock);
 }
 
-void ItemPopup::OpenHelp(const Component& help) {
+void ItemDetailPopup::OpenHelp(const Component& help) {
   PopUpController::Of(&help)->OpenPopup();
   MainUIManager::Instance()->bgBlack2->SetActive(true);
 }
 
-void ItemPopup::OnEquipRelease() {
+void ItemDetailPopup::OnEquipRelease() {
   GameSoundController::PlayEffect("btn_normal");
   if (!FindItem(kind, itemId) || std::exchange(isWaiting, true)) return;
   OV::Http::Deck::setDeckItem(static_cast<int>(OV::Data::Deck::currentDeckType), static_cast<int>(RewardTypeOf(kind)),
-                              itemId, deckId, Guard(&ItemPopup::OnEquipRes));
+                              itemId, deckId, Guard(&ItemDetailPopup::OnEquipRes));
 }
 
-void ItemPopup::OnEquipRes(int err, const std::string&) {
+void ItemDetailPopup::OnEquipRes(int err, const std::string&) {
   isWaiting = false;
   if (MainUIManager::Instance()->ShowIfError(err)) return;
   if (Bag::currentBag) Bag::currentBag->UpdateSelectTab(static_cast<int>(kind));
@@ -60,7 +60,7 @@ void ItemPopup::OnEquipRes(int err, const std::string&) {
   PopUpController::Of(this)->ClosePopup();
 }
 
-void ItemPopup::OnLevelUp() {
+void ItemDetailPopup::OnLevelUp() {
   const OV::Data::Item* item = FindItem(kind, itemId);
   if (!item || isWaiting) return;
   if (std::cmp_less(OV::Data::Account::coin, item->up_price)) {
@@ -69,10 +69,10 @@ void ItemPopup::OnLevelUp() {
   }
   isWaiting = true;
   constexpr std::array kLevelUp = {OV::Http::Character::levelUp, OV::Http::GolfClub::levelUp, OV::Http::GolfBall::levelUp};
-  kLevelUp[static_cast<int>(kind)](itemId, Guard(&ItemPopup::OnLevelUpRes));
+  kLevelUp[static_cast<int>(kind)](itemId, Guard(&ItemDetailPopup::OnLevelUpRes));
 }
 
-void ItemPopup::OnLevelUpRes(int err, const std::string&) {
+void ItemDetailPopup::OnLevelUpRes(int err, const std::string&) {
   isWaiting = false;
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (hub->ShowIfError(err)) return;

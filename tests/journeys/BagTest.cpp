@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Deck.h"
+#include "data/Items.h"
+#include "engine/ui/Button.h"
+#include "harness/Lobby.h"
+
+namespace {
+
+using namespace OV::Data;
+using nlohmann::json;
+
+constexpr int kStar = 12;  // a golfer with four skins
+
+void OpenStar(Game& game, int gold) {
+  Lobby::EnterAsRegular(game, [gold](json& player) {
+    player["gold"] = gold;
+    player["characters"].back().update({{"pieces", 50}, {"skins", {3}}});
+  });
+  game.Tap("BottomBar/Bag");
+  game.Tap("BagPage/Cell12");
+  game.Wait(0.5f);
+}
+
+TEST(Bag, ADoubleTapOnLevelUpPaysOnce) {
+  Game game;
+  OpenStar(game, 9000);
+  const int price = CharacterList::Get(kStar)->up_price;
+  const std::string nextPower = game.TextOf("CharacterPopup/Power/Next");
+  const Event& levelUp = game.Find("CharacterPopup/UpgradeBtn")->Get<Button>()->onTap;
+  levelUp.Invoke();
+  levelUp.Invoke();
+  game.Wait(1);
+  EXPECT_EQ(game.Player()["gold"], 9000 - price);
+  EXPECT_EQ(game.TextOf("CharacterPopup/LvTxt"), "LV 2");
+  EXPECT_EQ(game.TextOf("CharacterPopup/Power/Now"), nextPower);
+}
+
+TEST(Bag, TooLittleGoldLeadsToTheShop) {
+  Game game;
+  OpenStar(game, 1);
+  EXPECT_FALSE(game.Sees("BagPage/Cell12/Arrow"));
+  game.Tap("CharacterPopup/UpgradeBtn");
+  game.Tap("GoToShopPopup/Ok");
+  game.WaitFor("ShopPage");
+  EXPECT_EQ(game.Player()["characters"].back()["level"], 1);
+}
+
+TEST(Bag, ARefusalIsShownAndChangesNothing) {
+  Game game;
+  OpenStar(game, 9000);
+  game.EditPlayer([](json& player) { player["characters"].erase(player["characters"].size() - 1); });
+  const auto expectRefusal = [&](const std::string& control) {
+    game.Tap(control);
+    game.WaitFor("MessagePopup");
+    EXPECT_EQ(game.Find("EffectPanel")->ChildCount(), 0) << control;
+    game.Tap("MessagePopup/Ok");
+    game.Wait(0.5f);
+  };
+  expectRefusal("CharacterPopup/UpgradeBtn");
+  expectRefusal("CharacterPopup/EquipeBtn");
+  game.Tap("CharacterPopup/SkinBtn");
+  game.Tap("SelectSkinPage/Skin3");
+  expectRefusal("SelectSkinPage/BtnChangeSkin");
+
+  EXPECT_TRUE(game.Sees("SelectSkinPage/Skin1/EquipImg"));
+  EXPECT_EQ(CharacterList::Get(kStar)->skinId, 1);
+  EXPECT_EQ(CharacterList::Get(kStar)->level, 1);
+  EXPECT_EQ(Deck::GetCharacter(1)->itemId, 1);
+}
+
+TEST(Bag, SlotsWrapAroundAndMarksFollowTheDeck) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Bag");
+  game.Tap("BagPage/Previous");
+  EXPECT_EQ(game.TextOf("BagPage/TxtPlayer"), "Player 4");
+  EXPECT_TRUE(game.Sees("BagPage/Cell4/EquipImg"));
+  EXPECT_EQ(game.TextOf("BagPage/Cell3/EquipOtherDeckImg"), "P3");
+
+  game.Tap("BagPage/Cell7");  // locked
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("CharacterPopup"));
+
+  game.Tap("BagPage/MySlotClub");
+  game.Tap("BagPage/Cell6");
+  game.WaitFor("ClubPopup/EquipedItemInfo/Equiped");
+  game.Tap("ClubPopup/EquipeBtn");
+  game.WaitFor("BagPage/Cell6/EquipImg");
+  EXPECT_EQ(Deck::GetGolfClub(4)->itemId, 6);
+  EXPECT_EQ(Deck::GetGolfClub(1)->itemId, 1);
+}
+
+TEST(Bag, AutoFillPutsTheBestFirstAndLastsThroughABoot) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Bag");
+  game.Tap("BagPage/Next");
+  game.Tap("BagPage/Auto");
+  game.Tap("MessagePopup/Ok");
+  game.WaitUntil([&] { return game.TextOf("BagPage/TxtDeck") == "1/4"; }, "the fill to end");
+
+  Lobby::Enter(game);
+  const int weakest = Deck::GetCharacter(Deck::SIZE)->Power();
+  for (const Character& golfer : CharacterList::list) {
+    if (golfer.owned == 1 && golfer.DeckId() == 0) EXPECT_LE(golfer.Power(), weakest) << golfer.itemId;
+  }
+  for (int slot = 1; slot < Deck::SIZE; ++slot) {
+    EXPECT_GE(Deck::GetCharacter(slot)->Power(), Deck::GetCharacter(slot + 1)->Power());
+    EXPECT_GE(Deck::GetGolfClub(slot)->accuracy, Deck::GetGolfClub(slot + 1)->accuracy);
+    EXPECT_GE(Deck::GetGolfBall(slot)->increase_accu, Deck::GetGolfBall(slot + 1)->increase_accu);
+  }
+  EXPECT_NE(Deck::GetGolfBall(1)->itemId, 1);
+}
+
+}  // namespace
