@@ -6,6 +6,7 @@
 #include "bake/Retouch.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Frame.h"
 #include "engine/render/ModelShot.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Template.h"
@@ -25,9 +26,10 @@ struct Sitting {
   std::optional<float> margin;  // pixels; with one, the model is scaled to fill the rest
   float outline = 0;            // pixels
   std::optional<Color> tile;
+  std::optional<float> postcard;  // the model is a scene with its own camera; this is the corners' radius in pixels
 
   void Describe(Fields& fields) {
-    fields.FIELD(sprite).FIELD(model).FIELD(shot).FIELD(size).FIELD(margin).FIELD(outline).FIELD(tile);
+    fields.FIELD(sprite).FIELD(model).FIELD(shot).FIELD(size).FIELD(margin).FIELD(outline).FIELD(tile).FIELD(postcard);
   }
 };
 
@@ -37,16 +39,26 @@ struct Table {
   void Describe(Fields& fields) { fields.FIELD(pictures); }
 };
 
+// The band across the middle of the view.
+Picture Snapshot(glm::ivec2 size) {
+  Loop::Run(0.1f);
+  const Picture view = Window::CaptureEnlarged(size.x / Window::ViewSize().x, Frame::Draw);
+  const std::size_t row = view.width * 4;
+  const auto first = view.pixels.begin() + (view.height - size.y) / 2 * row;
+  return {view.width, size.y, {first, first + size.y * row}};
+}
+
 Picture Take(const Sitting& sitting) {
   Node* stage = Node::Create("Stage");
   sitting.model.Instantiate(stage);
   const glm::ivec2 size = glm::ivec2(sitting.size) * kSupersampling;
-  Picture picture = PhotographModel(*stage, sitting.shot, size);
+  Picture picture = sitting.postcard ? Snapshot(size) : PhotographModel(*stage, sitting.shot, size);
   Loop::Reset();
 
   if (sitting.margin) picture = Retouch::Fit(picture, size, *sitting.margin * kSupersampling);
   if (sitting.outline > 0) picture = Retouch::Outline(picture, sitting.outline * kSupersampling, kInk);
   if (sitting.tile) picture = Retouch::OnTile(picture, *sitting.tile, size.x * kTileCorner);
+  if (sitting.postcard) picture = Retouch::OnTile(picture, kInk, *sitting.postcard * kSupersampling);
   return Retouch::Shrink(picture, kSupersampling);
 }
 

@@ -1,0 +1,75 @@
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "play/director/GameManager.h"
+#include "play/shot/SlingShotInput.h"
+#include "services/Settings.h"
+#include "shop/OrvantaAdManager.h"
+
+// The developer's panel over a match.
+class DevController : public Component {
+ public:
+  void Describe(Fields& fields) override {
+    fields.FIELD(StageNumberLabel).ACTION(ChangeStage).ACTION(StageStart).ACTION(Reset).ACTION(MaxGold);
+    fields.ACTION(Interstitial).ACTION(ControllerChange);
+  }
+
+ private:
+  static constexpr int kMaxGold = 99999;
+
+  void OnStart() override {
+    StageNumBer = Settings::GetInt("StageNumber", 1);
+    StageNumberLabel->SetText(StageNumBer);
+  }
+
+  void ChangeStage(int by) {
+    StageNumBer = std::max(StageNumBer + by, 1);
+    StageNumberLabel->SetText(StageNumBer);
+  }
+
+  void StageStart() {
+    Settings::SetInt("StageNumber", StageNumBer);
+    Scenes::Load(0);
+  }
+
+  void Reset() {
+    Settings::DeleteAll();
+    Scenes::Load(0);
+  }
+
+  void MaxGold() {
+    Settings::SetInt("Gold", kMaxGold);
+    GameManager::Instance->CurrentCoinCount = kMaxGold;
+  }
+
+  void Interstitial() { OrvantaAdManager::Instance->ShowInterstitial(); }
+
+  void ControllerChange(int type) {
+    Log::Info("is :{}", type);
+    GameManager::Instance->_ssi->devControllerType = type;
+  }
+
+  int StageNumBer = 1;
+  Handle<Text> StageNumberLabel;
+};
+
+// Starts the game as usual, and lays the developer's panel over every match.
+class DevPanelHost : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.FIELD(panel); }
+
+ private:
+  void OnStart() override {
+    node->KeepAcrossScenes();
+    Scenes::Loaded().Connect(this, [this](const std::string& scene) {
+      if (scene == "GameScene") panel.Instantiate();
+    });
+    Scenes::Load(0);
+  }
+
+  Template panel;
+};
+
+REGISTER_COMPONENT(DevController);
+REGISTER_COMPONENT(DevPanelHost);

@@ -1,0 +1,65 @@
+#include <climits>
+
+#include "devtools/Loadout.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "services/Settings.h"
+
+// Picks a stage and a loadout, and starts a match with them.
+class DevUIController : public Component {
+ public:
+  void Describe(Fields& fields) override {
+    fields.FIELD(labels).FIELD(mathcingPanel).ACTION(Up).ACTION(Down).ACTION(SavemyData).ACTION(StageStart).ACTION(Match);
+  }
+
+ private:
+  struct Dial {
+    int Loadout::*value;
+    int lowest, highest;
+  };
+  static constexpr std::array<Dial, 7> kDials = {{{&Loadout::stage, 0, INT_MAX - 1},
+                                                  {&Loadout::character, 0, 11},
+                                                  {&Loadout::characterLevel, 1, 7},
+                                                  {&Loadout::club, 0, 24},
+                                                  {&Loadout::clubLevel, 1, 7},
+                                                  {&Loadout::ball, 0, 24},
+                                                  {&Loadout::ballLevel, 1, 7}}};
+
+  void OnStart() override {
+    loadout.stage = Settings::GetInt("StageNumber", 1);
+    for (int dial = 0; dial < std::ssize(kDials); ++dial) Turn(dial, 0);
+  }
+
+  void Turn(int dial, int by) {
+    const auto& [member, lowest, highest] = kDials.at(dial);
+    int& value = loadout.*member;
+    value = std::clamp(value + by, lowest, highest);
+    labels[dial]->SetText(value);
+  }
+  void Up(int dial) { Turn(dial, 1); }
+  void Down(int dial) { Turn(dial, -1); }
+
+  void SavemyData() {
+    Log::Info("To :{}", loadout.StoredText());
+    Settings::SetString("PlayerInfor", loadout.StoredText());
+    Settings::SetInt("StageNumber", loadout.stage);
+  }
+
+  void StageStart() {
+    SavemyData();
+    Scenes::Load("Loading");
+  }
+
+  void Match() {
+    mathcingPanel->SetActive(true);
+    SavemyData();
+    loadout.SeekMatch();
+  }
+
+  Loadout loadout{.character = 0, .club = 0, .ball = 0};
+  std::array<Handle<Text>, kDials.size()> labels;
+  Handle<Node> mathcingPanel;
+};
+
+REGISTER_COMPONENT(DevUIController);

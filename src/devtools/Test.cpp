@@ -1,0 +1,19 @@
+#include "engine/ui/Text.h"
+#include "foundation/qxJsonTable.h"
+
+// Shows one formatted row of a text table.
+class Test : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.FIELD(test); }
+
+ private:
+  void OnStart() override {
+    qxJsonTable::InitLocalCode();
+    qxJsonTable::loadFromFile("LanguageTable/Main_Lang", "Main_Lang", "NAME");
+    test->SetText(Localized("Main_Lang", "SPECIAL_OFFER_DES_1", 2));
+  }
+
+  Handle<Text> test;
+};
+
+REGISTER_COMPONENT(Test);
