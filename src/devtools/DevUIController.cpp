@@ -10,7 +10,13 @@
 class DevUIController : public Component {
  public:
   void Describe(Fields& fields) override {
-    fields.FIELD(labels).FIELD(mathcingPanel).ACTION(Up).ACTION(Down).ACTION(SavemyData).ACTION(StageStart).ACTION(Match);
+    fields.FIELD(labels)
+        .FIELD(mathcingPanel)
+        .ACTION(Up)
+        .ACTION(Down)
+        .ACTION(SavemyData)
+        .ACTION(StageStart)
+        .ACTION(Match);
   }
 
  private:

@@ -27,7 +27,8 @@ template <class Record, class Merit>
 void PickBest(ItemKind kind, std::vector<Record> items, Merit merit, std::deque<Pick>& picks) {
   std::erase_if(items, [](const Record& item) { return item.owned != 1; });
   std::ranges::stable_sort(items, std::greater(), merit);
-  for (int i = 0; i < Deck::GetDeckSize() && i < std::ssize(items); ++i) picks.push_back({kind, items[i].itemId, i + 1});
+  for (int i = 0; i < Deck::GetDeckSize() && i < std::ssize(items); ++i)
+    picks.push_back({kind, items[i].itemId, i + 1});
 }
 
 void SendNext(const std::shared_ptr<Filling>& filling) {

@@ -129,7 +129,8 @@ void Bag::DrawList() {
     if (!shown->IsActive()) continue;
     shown->name = "Cell" + std::to_string(items[i]->itemId);
     shown->Get<ItemCell>()->SetInfo(curTap, *items[i], deckId);
-    if (items[i] == ItemInSlot(curTap, deckId)) scrolling = After(kScrollDelay, [this, shown] { scrollView->ScrollTo(shown); });
+    if (items[i] == ItemInSlot(curTap, deckId))
+      scrolling = After(kScrollDelay, [this, shown] { scrollView->ScrollTo(shown); });
   }
 }
 

@@ -22,7 +22,13 @@ float PowerAt(Character golfer, int level) {
 
 void CharacterPopup::Describe(Fields& fields) {
   ItemDetailPopup::Describe(fields);
-  fields.FIELD(thumImg).FIELD(cardImg).FIELD(gaugeImg).FIELD(abilityIcon).FIELD(abilityIcon2).FIELD(lvTxt).FIELD(gaugeTxt);
+  fields.FIELD(thumImg)
+      .FIELD(cardImg)
+      .FIELD(gaugeImg)
+      .FIELD(abilityIcon)
+      .FIELD(abilityIcon2)
+      .FIELD(lvTxt)
+      .FIELD(gaugeTxt);
   fields.FIELD(abilityNameTxt).FIELD(abilityNameTxt2).FIELD(starPanel).FIELD(whiteImg).FIELD(power).FIELD(ability);
   fields.FIELD(bonus).FIELD(upgradeColorBox).FIELD(skinBtn).FIELD(abilityPopup).FIELD(abilityPopup2).ACTION(OnSkin);
 }

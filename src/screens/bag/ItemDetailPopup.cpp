@@ -68,7 +68,8 @@ void ItemDetailPopup::OnLevelUp() {
     return MainUIManager::Instance()->OpenPopupGoToShopPopup(OV::Data::RewardType::Gold);
   }
   isWaiting = true;
-  constexpr std::array kLevelUp = {OV::Http::Character::levelUp, OV::Http::GolfClub::levelUp, OV::Http::GolfBall::levelUp};
+  constexpr std::array kLevelUp = {OV::Http::Character::levelUp, OV::Http::GolfClub::levelUp,
+                                   OV::Http::GolfBall::levelUp};
   kLevelUp[static_cast<int>(kind)](itemId, Guard(&ItemDetailPopup::OnLevelUpRes));
 }
 

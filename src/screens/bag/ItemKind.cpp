@@ -37,7 +37,8 @@ RewardType RewardTypeOf(ItemKind kind) {
 }
 
 SpriteKind SpriteKindOf(ItemKind kind) {
-  return std::array{SpriteKind::SpriteCharacter, SpriteKind::SpriteClub, SpriteKind::SpriteBall}[static_cast<int>(kind)];
+  return std::array{SpriteKind::SpriteCharacter, SpriteKind::SpriteClub,
+                    SpriteKind::SpriteBall}[static_cast<int>(kind)];
 }
 
 Sprite ItemPicture(SpriteKind kind, int id) {

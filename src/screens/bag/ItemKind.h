@@ -12,8 +12,8 @@ class Text;
 
 enum class ItemKind { Character, Club, Ball };
 
-std::vector<const OV::Data::Item*> ItemsOf(ItemKind kind);     // in the server's order
-const OV::Data::Item* FindItem(ItemKind kind, int id);         // null for an unknown id
+std::vector<const OV::Data::Item*> ItemsOf(ItemKind kind);    // in the server's order
+const OV::Data::Item* FindItem(ItemKind kind, int id);        // null for an unknown id
 const OV::Data::Item* ItemInSlot(ItemKind kind, int deckId);  // of the current deck
 OV::Data::RewardType RewardTypeOf(ItemKind kind);
 SpriteKind SpriteKindOf(ItemKind kind);

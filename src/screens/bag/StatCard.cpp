@@ -14,7 +14,9 @@ using namespace OV::Data;
 
 constexpr float kMostBars = 100;  // whatever figure a server sends
 
-std::optional<float> Next(const Item& item, float value) { return item.isMaxLevel() ? std::nullopt : std::optional(value); }
+std::optional<float> Next(const Item& item, float value) {
+  return item.isMaxLevel() ? std::nullopt : std::optional(value);
+}
 
 }  // namespace
 
