@@ -65,7 +65,10 @@ void EnterMatch(Game& game, MatchMode mode, int number, const std::function<void
   if (mode == MatchMode::Stadium) {
     Chapter::currentChapter = OV::Data::Nth(Chapter::list, number);
     PVPManager::Instance()->TutorialDataSet();
-    PVPManager::Instance()->rivalData.nick = "Marisol";
+    PvPPlayerData& rival = PVPManager::Instance()->rivalData;
+    rival.nick = "Marisol";
+    rival.countryCode = "ES";
+    rival.thumId = "3";
   } else if (mode == MatchMode::Tour) {
     Tour::currentTour = OV::Data::Nth(Tour::list, number);
     AwaitReply(game, [number](auto callback) { OV::Http::Tour::BeginGame(number, callback); });

@@ -59,6 +59,7 @@ void GameManager::PlayerSetting() {
     _playerDeckList[slot - 1] = MakeGolfer(character ? character->itemId : 1, character ? character->skinId : 1,
                                            playerStartPosition->Position());
   }
+  Hud().playScoreBoard->SetName(OV::Data::Account::nick);
   if (IsWorldShipStage) {
     WorldPlayerChange();
     PlaceNameLabels();
@@ -72,7 +73,6 @@ void GameManager::PlayerSetting() {
                                           rivalStartPosition->Position());
   }
   PlayerChange();
-  Hud().playScoreBoard->SetName(OV::Data::Account::nick);
   Hud().SetNameRival(card.nick);
   Rival().SetAIDataValue(RivalLevel(false), _Stage->AIDataValue);
   PlaceNameLabels();
@@ -100,7 +100,8 @@ void GameManager::PlayerChange() {
 
 void GameManager::WorldPlayerChange() {
   const int slot = Stats().GetPlayerDeck();
-  PlacePlayer(slot, IsWorldShipStage ? _worldShipData->stages.at(worldShipStageIndex).MaxLife : _Stage->stageLife, slot);
+  PlacePlayer(slot, IsWorldShipStage ? _worldShipData->stages.at(worldShipStageIndex).MaxLife : _Stage->stageLife,
+              slot);
   ShowDeckControls();
   if (_GameStats != GameState::Play) return;
   _player->ReadyPlayer();

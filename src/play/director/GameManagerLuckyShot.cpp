@@ -1,9 +1,9 @@
 // The lucky shot: a few balls at a target, each paid by the ring in which it rests.
 #include "data/Account.h"
-#include "net/api/Luckyshot.h"
 #include "engine/core/Random.h"
-#include "play/director/Director.h"
+#include "net/api/Luckyshot.h"
 #include "play/course/LuckyShotTrackItem.h"
+#include "play/director/Director.h"
 
 using namespace Director;
 
@@ -46,6 +46,7 @@ bool GameManager::InitLuckyShotStage() {
   Hud().ShowItemButtons(false);
   Hud().HideItemButtons(false, kAbilityButtons);
   Hud().SetPlayerName(OV::Data::Account::nick);
+  Hud().ShowInGamePlayerName(true);
 
   _GameTime = kShootOutSeconds;
   LuckShotPlay();
