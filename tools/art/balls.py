@@ -61,6 +61,9 @@ HEART = [(math.sin(a)**3, (13 * math.cos(a) - 5 * math.cos(2 * a) - 2 * math.cos
          for a in (math.tau * i / 32 for i in range(32))]
 BOLT = [(0.35, 1), (-0.6, -0.15), (-0.08, -0.15), (-0.35, -1), (0.6, 0.2), (0.08, 0.2)]
 CROWN = [(-0.8, -0.6), (0.8, -0.6), (1, 0.55), (0.45, 0.05), (0, 0.8), (-0.45, 0.05), (-1, 0.55)]
+FLAKE_ARM = [(0, 1), (0.08, 0.88), (0.08, 0.66), (0.24, 0.8), (0.32, 0.69), (0.08, 0.46), (0.08, 0.26)]
+FLAKE = [(x * math.cos(a) + y * math.sin(a), y * math.cos(a) - x * math.sin(a)) for a in (math.tau * i / 6 for i in range(6))
+         for x, y in [(-x, y) for x, y in FLAKE_ARM[:0:-1]] + FLAKE_ARM]
 GRIN = [(math.cos(a), -math.sin(a) * 0.8) for a in (math.pi * i / 12 for i in range(13))]
 
 
@@ -127,7 +130,7 @@ def wraps():
         ground("#ff8a2a") + band(0, 90, WHITE) + dimples(),
         ground("#8fe0ff") + scatter(DISC, 15, WHITE) + dimples(),
         # Grade 2: the playground.
-        segments(RED, WHITE, SKY, GOLD, WHITE, GREEN) + band(68, 90, WHITE),
+        segments(*(RED, WHITE, SKY, WHITE, GOLD) * 2) + band(62, 90, WHITE),
         ground(WHITE) + "".join(decal([(x, y if lat > 0 else -y) for x, y in polar(lambda a: 1, 5)], lon, lat, 22, INK) for lon, lat in ICOSAHEDRON)
         + band(71, 90, INK) + band(-90, -71, INK),
         ground("#d4f53c") + wave(3, 34, 2, WHITE) + wave(-7, 34, 2, "#c4ea2c"),
@@ -142,7 +145,7 @@ def wraps():
         ground(GOLD) + "".join(wave(at, 4, 6, colour) for at, colour in ((48, "#4a2c22"), (28, GOLD), (8, "#4a2c22"), (-12, GOLD), (-32, "#4a2c22"), (-52, GOLD))),
         # Grade 4: the elements.
         ground("#7a1c38", "#d82838") + wave(24, 24, 8, "#ff6a2a", sharp=True) + wave(0, 22, 8, ORANGE, sharp=True) + wave(-26, 18, 8, "#fff0a0", sharp=True),
-        ground("#d8f6ff", "#38a8ff") + emblem(spiked(6, 0.5), 54, "#2f8cf0") + emblem(spiked(6, 0.28), 52, WHITE) + emblem(polar(lambda a: 1, 6), 9, CYAN) + stardust(WHITE),
+        ground("#7fe0ff", "#2f7bea") + stardust(WHITE) + emblem(FLAKE, 56, WHITE) + emblem(polar(lambda a: 1, 6), 8, CYAN),
         ground("#8a5cf5", "#4a36b8") + emblem(DISC, 55, radial((0, CYAN, 0.9), (1, CYAN, 0))) + emblem(BOLT, 58, "#ffe63c") + emblem(BOLT, 26, CYAN, shift=90),
         ground("#2f8cf0") + "".join(decal(polar(lambda a: 0.78 + 0.2 * math.sin(3 * a + lon) + 0.1 * math.cos(7 * a), 42), lon, lat, size, "#6fdc4c")
                                     for lon, lat, size in ((150, 20, 36), (205, -22, 32), (235, 32, 22), (320, 0, 44), (55, -12, 40))) + wave(60, 4, 5, WHITE, 90) + wave(-64, 4, 5, WHITE),
