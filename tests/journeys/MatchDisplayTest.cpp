@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/MatchResults.h"
+#include "data/Skill.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+#include "play/shot/PredictionManager.h"
+#include "services/Settings.h"
+
+using Director::Hud;
+using Item = ItemButton::Type;
+using State = GameManager::GameState;
+
+namespace {
+
+struct MatchDisplay : testing::Test {
+  Game game;
+  MatchPlayer player{game};
+
+  static GameManager& Match() { return MatchPlayer::Director(); }
+  static BasePlayer& Golfer() { return *Match()._player; }
+
+  void Use(const std::string& button) {
+    game.Tap(button);
+    game.Tap("ItemOffer/Use");
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.Sees(button));
+  }
+
+  // As if the roulette had just given it.
+  void Win(Item item) {
+    OV::Data::Skill::skills = {static_cast<int>(item)};
+    Hud().CloseSpin();
+  }
+
+  void StartTour() {
+    Settings::SetInt("GamePlayTuto", 1);
+    Settings::SetInt("Wind", 1);
+    EnterMatch(game, MatchMode::Tour);
+    player.WaitForTurn();
+  }
+};
+
+}  // namespace
+
+TEST_F(MatchDisplay, EachOfTheThirteenItemsTakesEffectAndIsSpent) {
+  StartTour();
+  const struct {
+    Item item;
+    std::function<bool()> works;
+  } cases[] = {
+      {Item::Meditation, [] { return Golfer().IsMediation; }},
+      {Item::PowerShot, [] { return Golfer().IsPowerShot; }},
+      {Item::FocusShot, [] { return Golfer().IsFocus; }},
+      {Item::LogLine, [] { return PredictionManager::instance()->maxIterations == 90; }},
+      {Item::BallonIgnore, [] { return Match()._playerBall->IsBallonIgnore; }},
+      {Item::BallRush, [] { return Match()._playerBall->IsWindIgnore; }},
+      {Item::SuperBall, [] { return Golfer().SuperBallCount == 2; }},
+      {Item::SuperBall3, [] { return Golfer().SuperBallCount == 5; }},
+  };
+  for (const auto& [item, works] : cases) {
+    SCOPED_TRACE(ItemButton::NameOf(item));
+    EXPECT_FALSE(works());
+    Win(item);
+    Use("Items/Prize0");
+    EXPECT_TRUE(works());
+    EXPECT_EQ(game.TextOf("ItemToast"), ItemButton::DescriptionOf(item));
+  }
+
+  Win(Item::ReBallShot);
+  game.Wait(0.1f);
+  EXPECT_FALSE(game.CanTap("Items/Prize0")) << "there is no shot to repeat yet";
+  player.Miss();
+  player.WaitForTurn();
+  EXPECT_FALSE(game.Sees("ArmedItem"));
+  Use("Items/Prize0");
+  player.WaitForRest();
+  player.WaitForTurn();
+  EXPECT_EQ(Golfer().ShotCount, 2);
+
+  Win(Item::BallCharge);
+  Use("Items/Prize0");
+  EXPECT_EQ(Golfer().ShotCount, 1);
+  EXPECT_EQ(game.TextOf("SoloBoard/Score"), "1");
+
+  Win(Item::Remote);
+  Use("Items/Prize0");
+  EXPECT_TRUE(game.Sees("ArmedItem"));
+
+  for (const Item magnet : {Item::Magnetic, Item::BigMagnetic}) {
+    EXPECT_FALSE(Golfer().IsMagnetic);
+    Win(magnet);
+    Use("Items/Prize0");
+    game.Wait(3);
+    EXPECT_TRUE(Golfer().IsMagnetic);
+    player.Miss();
+    player.WaitForTurn();
+  }
+}
+
+TEST_F(MatchDisplay, ASpentItemStaysSpentButANewPrizeIsFresh) {
+  StartTour();
+  game.Tap("Items/Skill0");
+  game.Tap("ItemOffer/Close");
+  Use("Items/Skill0");
+  Win(Item::FocusShot);
+  Use("Items/Prize0");
+  Director::Stats().WorldAbilitySet();  // as at each READY
+  EXPECT_FALSE(game.Sees("Items/Skill0"));
+  EXPECT_FALSE(game.Sees("Items/Prize0"));
+
+  Win(Item::PowerShot);
+  Director::Stats().WorldAbilitySet();
+  EXPECT_TRUE(game.Sees("Items/Prize0"));
+}
+
+TEST_F(MatchDisplay, ChangingTheGolferPausesATourAndBringsThatGolfersSkill) {
+  StartTour();
+  game.Tap("ChangeGolfer");
+  game.Tap("GolferChange/Slot3");
+  EXPECT_EQ(Match()._GameStats, State::Pause);
+  game.Tap("GolferChange/Close");
+  EXPECT_EQ(Director::Stats().worldSelectCharacter, 1);
+
+  game.Tap("ChangeGolfer");
+  game.Tap("GolferChange/Slot3");
+  game.Tap("GolferChange/Confirm");
+  EXPECT_EQ(Match()._GameStats, State::Play);
+  EXPECT_EQ(Match()._player, Match()._playerDeckList[2]);
+  EXPECT_EQ(Hud().AbilityItemBTN[0]->itemType, Item::PowerShot);
+  EXPECT_FALSE(game.Sees("ChangeGolfer"));
+}
+
+TEST_F(MatchDisplay, EmoticonsCoolDownAndAPopupClosedAfterTheTimeOutRestartsNothing) {
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  game.Tap("Emoticons/Chat");
+  EXPECT_FALSE(game.Sees("Emoticons/Set1")) << "that set is not owned";
+  game.Tap("Emoticons/Picture2");
+  game.Wait(2.5f);
+  EXPECT_TRUE(game.Sees("PlayerEmote/Face"));
+  EXPECT_EQ(game.TextOf("CoolDown"), "2");
+  EXPECT_FALSE(game.CanTap("Emoticons/Picture0"));
+  game.Wait(2.6f);
+  EXPECT_TRUE(game.CanTap("Emoticons/Picture0"));
+  game.Tap("Emoticons/Close");
+
+  game.Tap("ChangeGolfer");
+  game.Tap("GolferChange/Slot2");
+  game.WaitFor("Countdown", 60);
+  EXPECT_EQ(game.TextOf("Countdown"), "10");
+  game.WaitFor("TimeOut");
+  if (game.Sees("GolferChange")) game.Tap("GolferChange/Confirm");
+  EXPECT_EQ(Match()._GameStats, State::ZoneLoading);
+  EXPECT_EQ(Director::Stats().worldSelectCharacter, 1);
+}
+
+TEST_F(MatchDisplay, ARefusedReportShowsItsErrorAndNoRewards) {
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  OV::Data::BattleResult::reward = 777;  // an earlier match's
+  game.EditPlayer([](nlohmann::json& saved) { saved["battleStadium"] = 0; });
+  Match().rivalTotalShotCount = 9;
+  Match().GameResult();
+  game.WaitFor("MessagePopup");
+  game.Wait(5);
+  EXPECT_FALSE(game.Sees("Winnings"));
+  game.Tap("MessagePopup/Ok");
+  game.WaitForScene("UI");
+}
