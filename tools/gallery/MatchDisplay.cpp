@@ -40,6 +40,7 @@ GALLERY_SET(display) {
   ShootAfter(game, 1, "display_item_banner");
   game.WaitFor("ReadyGo");
   ShootAfter(game, 1, "display_ready");
+  MatchPlayer(game).WaitForTurn();
   game.Tap("Items/Skill0");
   ShootAfter(game, 2, "display_item_offer");
   game.Tap("ItemOffer/Close");

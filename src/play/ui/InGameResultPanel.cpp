@@ -112,8 +112,8 @@ void InGameResultPanel::FindPanels() {
 void InGameResultPanel::FillTopBar() {
   levelLabel->SetText(Account::level);
   levelexpSlider->fill = Account::maxExp > 0 ? static_cast<float>(Account::exp) / Account::maxExp : 1;
-  gemLabel->SetText(Counted(Account::gem));
-  coinLabel->SetText(Counted(Account::coin));
+  gemLabel->SetText(Counted(gemsCounted = Account::gem));
+  coinLabel->SetText(Counted(goldBefore = Account::coin));
 }
 
 void InGameResultPanel::WorldShipInit() {

@@ -50,6 +50,7 @@ class InGameResultPanel : public Component {
   void CoinEvent(int getcoin, Vec3 beginpos);
   Routine LevelUpStep();
   Routine CoinLabelStep(int coin);
+  void CountGems(int gems);
 
   // The way out: a chest, a new tour, a new stadium.
   void OnClickTapToContinue();
@@ -114,4 +115,5 @@ class InGameResultPanel : public Component {
   Handle<TourResultPopup> tourResultPopup;
 
   MatchOutcome outcome;
+  std::uint64_t goldBefore = 0, gemsCounted = 0;  // our own, since some reports already add the rewards to the account
 };

@@ -6,6 +6,7 @@
 #include "data/Lists.h"
 #include "data/MatchResults.h"
 #include "data/Tour.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "play/ui/ChestShelf.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kGoldPerCoin = 10, kMostCoins = 50;
 constexpr int kCountedGold = 50, kGoldPerFrame = 4;  // the counter runs through so much, and then jumps
+constexpr float kGemCountSeconds = 0.6f;
 constexpr int kTutorialGems = 100, kTutorialGemIcons = 30, kGemsPerFrame = 3;
 
 }  // namespace
@@ -64,10 +66,17 @@ Routine InGameResultPanel::FillBar(float from, float to, float seconds) {
 
 Routine InGameResultPanel::CoinLabelStep(int coin) {
   for (int counted = 1; counted < std::min(coin, kCountedGold); counted += kGoldPerFrame) {
-    coinLabel->SetText(Counted(Account::coin + std::min(counted + kGoldPerFrame, coin)));
+    coinLabel->SetText(Counted(goldBefore + std::min(counted + kGoldPerFrame, coin)));
     co_await NextFrame();
   }
-  coinLabel->SetText(Counted(Account::coin + coin));
+  coinLabel->SetText(Counted(goldBefore + coin));
+}
+
+void InGameResultPanel::CountGems(int gems) {
+  const std::uint64_t before = std::exchange(gemsCounted, gemsCounted + gems);
+  Tween::Number(gemLabel, 0, gems, kGemCountSeconds, [label = gemLabel, before](float counted) {
+    label->SetText(Counted(before + std::lround(counted)));
+  });
 }
 
 void InGameResultPanel::OnClickTapToContinue() {

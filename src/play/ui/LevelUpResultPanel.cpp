@@ -2,6 +2,7 @@
 
 #include "data/MatchResults.h"
 #include "play/ui/Display.h"
+#include "play/ui/InGameResultPanel.h"
 
 using namespace Display;
 
@@ -29,6 +30,8 @@ Routine LevelUpResultPanel::StartShow(int count, bool isGold) {
   co_await Seconds(2);
   FlyIcons(icon, count, coinPrizeObj->Position(), isGold ? coinIcon : gemIcon);
   if (count > 0) GameSoundController::PlayEffect(isGold ? "uicoin" : "gem");
-  co_await Seconds(1.5f);
+  co_await Seconds(1);
+  if (!isGold) Hud().inGameResultPanel->CountGems(count);
+  co_await Seconds(0.5f);
   SetActive(false);
 }

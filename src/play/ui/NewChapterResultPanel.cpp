@@ -1,6 +1,5 @@
 #include "play/ui/NewChapterResultPanel.h"
 
-#include "data/Account.h"
 #include "data/Chapter.h"
 #include "data/MatchResults.h"
 #include "engine/animation/Tween.h"
@@ -16,7 +15,7 @@ using namespace OV::Data;
 
 void NewChapterResultPanel::Describe(Fields& fields) {
   fields.FIELD(headline).FIELD(picture).FIELD(tourImage).FIELD(numberLabel).FIELD(nameLabel).FIELD(whiteBGImage);
-  fields.FIELD(gemPrizeObj).FIELD(gemPrizeLabel).FIELD(gemObj).FIELD(gemIcon).FIELD(gemLabel).ACTION(OnClick);
+  fields.FIELD(gemPrizeObj).FIELD(gemPrizeLabel).FIELD(gemObj).FIELD(gemIcon).ACTION(OnClick);
 }
 
 void NewChapterResultPanel::Set(int level, bool isNewTour) {
@@ -53,10 +52,7 @@ Routine NewChapterResultPanel::StartShow() {
   FlyIcons(gemObj, reward, gemPrizeObj->Position(), gemIcon);
   GameSoundController::PlayEffect("gem");
   co_await Seconds(0.7f);
-  for (int counted = 1; counted <= reward; ++counted) {
-    gemLabel->SetText(Counted(Account::gem + counted));
-    co_await NextFrame();
-  }
+  inGameResultPanel->CountGems(reward);
 }
 
 void NewChapterResultPanel::OnClick() {

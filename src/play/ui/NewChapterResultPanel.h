@@ -23,6 +23,6 @@ class NewChapterResultPanel : public Component {
   Handle<Text> headline, numberLabel, nameLabel;
   Handle<Image> picture, tourImage, whiteBGImage;
   Handle<Node> gemPrizeObj, gemObj, gemIcon;
-  Handle<Text> gemPrizeLabel, gemLabel;
+  Handle<Text> gemPrizeLabel;
   bool isTour = true;
 };

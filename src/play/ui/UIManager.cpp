@@ -119,6 +119,7 @@ void UIManager::InitTopBar(bool isHeadToHead) {
   worldShipTopbarObj->SetActive(!isHeadToHead);
   if (!isHeadToHead) {
     playScoreBoard = worldplayScoreBoard;
+    playScoreBoard->SetName(OV::Data::Account::nick);
     rivalScoreBoard->SetActive(false);
   }
   if (Match()._GameType == GameManager::GameType::WorldShip && !std::exchange(livesMoved, true)) {

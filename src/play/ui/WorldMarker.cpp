@@ -13,16 +13,14 @@ std::optional<Vec2> WorldMarker::CanvasPointOf(Vec3 worldPoint) {
   return Canvas::FromScreen(Vec2(onScreen));
 }
 
-void WorldMarker::Describe(Fields& fields) { fields.FIELD(target).FIELD(keepInside); }
+void WorldMarker::Describe(Fields& fields) { fields.FIELD(target).FIELD(inset).FIELD(alwaysSeen); }
 
 void WorldMarker::OnCreate() { group = node->Add<CanvasGroup>(); }
 
 void WorldMarker::OnLateFrame() {
-  std::optional<Vec2> point = CanvasPointOf(target->Position());
-  if (keepInside) {
-    const Vec2 reach = Canvas::Size() / 2.f - *keepInside;
-    point = glm::clamp(point.value_or(-reach), -reach, reach);
-  }
-  group->alpha = point && (keepInside || target->IsActive()) ? 1 : 0;
-  if (point) node->SetPosition(Vec3(*point, 0));
+  const Vec2 half = Canvas::Size() / 2.f;
+  const Vec2 point = CanvasPointOf(target->Position()).value_or(-Canvas::Size());
+  const bool isInView = glm::all(glm::lessThan(glm::abs(point), half + inset));
+  group->alpha = alwaysSeen || (isInView && target->IsActive()) ? 1 : 0;
+  node->SetPosition(Vec3(glm::clamp(point, inset - half, half - inset), 0));
 }

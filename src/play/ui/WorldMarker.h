@@ -17,6 +17,7 @@ class WorldMarker : public Component {
 
  private:
   Handle<Node> target;
-  std::optional<Vec2> keepInside;  // so far from the edges, and seen even while the target is not
+  Vec2 inset{0};  // it keeps so far from the edges
+  bool alwaysSeen = false;  // even while the target is hidden or out of view
   Handle<CanvasGroup> group;
 };
