@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Account.h"
 #include "data/MatchResults.h"
 #include "data/Skill.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
+#include "play/ui/TourContinuePanel.h"
 #include "services/Settings.h"
 
 using Director::Hud;
@@ -169,4 +171,42 @@ TEST_F(MatchDisplay, ARefusedReportShowsItsErrorAndNoRewards) {
   EXPECT_FALSE(game.Sees("Winnings"));
   game.Tap("MessagePopup/Ok");
   game.WaitForScene("UI");
+}
+
+TEST_F(MatchDisplay, AWinLeadsThroughItsLevelAndItsChestToTheNewStadium) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  game.EditPlayer([](nlohmann::json& saved) {
+    saved["level"] = Account::level = 2;
+    saved["exp"] = 1000;
+  });
+  Account::exp = Account::maxExp - 1;
+  Match().rivalTotalShotCount = 9;
+  Match().GameResult();
+  game.WaitFor("LevelUp");
+  game.Tap("Result/TapToContinue");
+  game.Tap("Result/TakeChest");
+  game.WaitFor("NewChapter");
+  game.Wait(4);
+  EXPECT_EQ(Settings::GetInt("LastChapter"), 2);
+  EXPECT_EQ(game.TextOf("Counters/Level"), "3");
+  EXPECT_EQ(game.TextOf("Counters/Gold"), Format("{0:N0}", game.Player()["gold"].get<int>()));
+  EXPECT_EQ(game.TextOf("Counters/Gems"), Format("{0:N0}", game.Player()["gems"].get<int>()));
+  game.Tap("NewChapter/Continue");
+  game.WaitForScene("UI");
+}
+
+TEST_F(MatchDisplay, TheContinueOfferRunsOutAndIsMadeOnlyOnce) {
+  StartTour();
+  TourContinuePanel& offer = *Match().tourContinuePanel;
+  ASSERT_TRUE(offer.Open());
+  game.Wait(1.9f);
+  EXPECT_FALSE(game.Sees("ContinueOffer/Decline"));
+  game.Wait(3);
+  EXPECT_TRUE(game.CanTap("ContinueOffer/Decline"));
+  game.Wait(0.3f);
+  EXPECT_FALSE(offer.isOpen);
+  EXPECT_EQ(offer.cointinueType, TourContinuePanel::CointinueType::Close);
+  EXPECT_FALSE(offer.Open());
 }

@@ -75,20 +75,13 @@ GALLERY_SET(display) {
   ShootAfter(game, 0.5f, "display_curtain");
 }
 
-GALLERY_SET(shootout) {
+GALLERY_SET(tie) {
   Game game({.window = true});
   EnterMatch(game, MatchMode::Stadium);
-  MatchPlayer player(game);
-  player.WaitForTurn();
+  MatchPlayer(game).WaitForTurn();
   EndMatch(8, 8);
   game.WaitFor("ShootOutTitle");
-  ShootAfter(game, 0.8f, "shootout_tie");
-  game.WaitFor("ShootOutRules");
-  ShootAfter(game, 1, "shootout_rules");
-  player.Shoot(MatchPlayer::PlannedShot());
-  Gallery::Shoot("shootout_distances");
-  game.WaitFor("Result/TapToContinue", 60);
-  Gallery::Shoot("shootout_result");
+  ShootAfter(game, 0.8f, "tie");
 }
 
 GALLERY_SET(solo) {

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "foundation/effects/TimerDisable.h"
 #include "net/match/PVPManager.h"
 #include "play/ui/Display.h"
 
@@ -17,7 +18,7 @@ constexpr float kCoolDown = 5;  // seconds
 
 void Emote(Image& image, Sprite picture) {
   image.sprite = std::move(picture);
-  Restart(image.node->Parent());  // its speech bubble
+  Restart(image.node->GetInParents<TimerDisable>()->node);  // its speech bubble
   GameSoundController::PlayEffect("emoticon");
 }
 

@@ -2,6 +2,7 @@
 #include "data/Chapter.h"
 #include "data/Tour.h"
 #include "engine/core/Log.h"
+#include "foundation/effects/BillboardUI.h"
 #include "net/match/PVPManager.h"
 #include "play/director/AIPlayController.h"
 #include "play/shot/BasePlayer.h"
@@ -115,6 +116,8 @@ Routine UIManager::GetHoleEndStep(int total) {
   co_await Seconds(1.1f);
 
   ShowInGamePlayerName(false);
+  const bool rivalWasNamed = _rivalNameInGameUI->IsActive();
+  ShowInGameRivalName(false);  // from the front, it would hang on the player's hat
   CameraController::Instance->PlayerClearZone();
   GameSoundController::PlayEffect("joy");
   playScoreBoard->ShowDone(true);
@@ -123,6 +126,7 @@ Routine UIManager::GetHoleEndStep(int total) {
 
   ShrinkAway(_holeinonLabelObj->node, 0.2f);
   if (!Match().IsWorldShipStage && IsPlaying()) {
+    ShowInGameRivalName(rivalWasNamed && !Match().isRivalFinish);
     Match().CameraRivalFollow();
     ShowLookIcon(!Match().isRivalFinish);
   }
