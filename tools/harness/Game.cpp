@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/NodeSearch.h"
+#include "engine/scene/SceneQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -121,6 +122,7 @@ void Game::Step() {
   } else {
     if (OV::Http::Transfer::OpenCount() > 0) OV::Http::Transfer::WaitForActivity(20s);
     if (NetworkManager::IsConnected()) NetworkManager::Instance()->WaitForArena(20s);
+    Scenes::WaitForReading();
   }
   frame ? frame() : Loop::Step(kFrameSeconds);
   if (const auto errors = Log::TakeErrors(); !errors.empty()) Fail("an error was logged: " + errors.front());

@@ -80,6 +80,12 @@ void ForgetRequests() {
   current.clear();
 }
 
+void WaitForReading() {
+  for (const Request& request : requests) {
+    if (request.reading.valid()) request.reading.wait();
+  }
+}
+
 const std::string& Current() { return current; }
 
 Signal<const std::string&>& Loaded() {

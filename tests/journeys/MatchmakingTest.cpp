@@ -1,0 +1,120 @@
+// Seeking a match alone, paying for it, and the refills.
+#include "harness/Matchmaking.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Chapter.h"
+#include "data/Items.h"
+#include "foundation/qxJsonTable.h"
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+#include "screens/matchmaking/MatchCard.h"
+#include "shell/hub/MainUIManager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using OV::Data::Account;
+
+const OV::Data::ChapterInfo& Stadium() { return OV::Data::Chapter::list.at(0); }
+
+TEST(Search, ALonePlayerPaysOnceAndMeetsTheComputer) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  const std::uint64_t gold = Account::coin;
+  Matchmaking::TapPlay(game);
+  game.Wait(3);
+  game.Tap("ChapterSearchPage/Back");
+  game.Wait(10);
+  EXPECT_EQ(game.Player()["gold"], gold);
+
+  Matchmaking::TapPlay(game);
+  const std::string rival = game.TextOf("Other/Name");
+  EXPECT_FALSE(game.CanTap("ChapterSearchPage/Back"));
+  EXPECT_EQ(Account::coin, gold - Stadium().enter_fee);
+  EXPECT_EQ(game.Player()["gold"], Account::coin);
+
+  game.WaitForScene("GameScene");
+  MatchPlayer player(game);
+  player.WaitForTurn();
+  EXPECT_FALSE(MatchPlayer::Director().IsPvP);
+  EXPECT_TRUE(game.SeesText(rival));
+  const int plays = game.Player()["plays"];
+  player.PlayToResult();
+  player.LeaveResult();
+  EXPECT_EQ(game.Player()["plays"], plays + 1);
+}
+
+TEST(Search, EntryByGemsNeedsTheGems) {
+  Game game;
+  Lobby::EnterAsRegular(game, [](json& player) { player["gold"] = 0; });
+  const std::uint64_t gems = std::exchange(Account::gem, Stadium().enter_fee_gem - 1);
+  Matchmaking::TapPlay(game);
+  game.Tap("AdEntrancePopup/ByGem");
+  game.Tap("GoToShopPopup/Close");
+  EXPECT_FALSE(game.Sees("ChapterSearchPage"));
+
+  Account::gem = gems;
+  Matchmaking::TapPlay(game);
+  game.Tap("AdEntrancePopup/ByGem");
+  game.WaitFor("ChapterSearchPage/Found");
+  EXPECT_EQ(Account::gem, gems - Stadium().enter_fee_gem);
+  EXPECT_EQ(game.Player()["gems"], Account::gem);
+}
+
+TEST(Search, ACardSurvivesTheWireAndUnknownItemsReadAsTheFirst) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  Account::nick = "a\\b<color=red>";
+  json card = json::parse(WriteMatchCard(2));
+  EXPECT_EQ(card.size(), 29u);
+  card.update({{"CharacterType", "99"}, {"GolfBallType3", "-4"}, {"GolfStickName", "forged"}, {"team", "blue"}});
+  PVPManager& link = *PVPManager::Instance();
+  link.SetPvPRivalData(OV::Data::Reply::Parse(json{{"opponentData", card}}.dump()));
+  EXPECT_EQ(link.rivalData.nick, Account::nick);
+  EXPECT_EQ(link.rivalData.StageNumber, 2);
+  EXPECT_EQ(link.rivalData.SelectCharacter, 1);
+  EXPECT_EQ(link.rivalData.golfBallId.at(2), 1);
+  EXPECT_EQ(link.rivalData.GolfStickName, OV::Data::GolfClubList::GetCurrent()->name());
+  EXPECT_TRUE(link.IsHost);
+}
+
+TEST(Search, ALongAbsenceEndsTheSessionAndRestartsTheGame) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  game.Minimise(179s);
+  EXPECT_EQ(Scenes::Current(), "UI");
+  Matchmaking::TapPlay(game);
+  game.Minimise(180s);
+  EXPECT_EQ(Scenes::Current(), "Boot");
+  EXPECT_FALSE(NetworkManager::IsConnected());
+}
+
+TEST(Refill, GemsBuyStaminaDownToTheLastOneAndAdsRunOut) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  const int stamina = Account::stamina;
+  game.EditPlayer([](json& player) { player["gems"] = Account::gem = Account::staminaGemPrice; });
+  game.Tap("TopBar/Stamina");
+  game.Tap("StaminaPopup/ByGem");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Main_Lang", "STAMINA_IS_CHARGED"));
+  EXPECT_EQ(Account::stamina, stamina + Account::staminaGemRefillAmount);
+  EXPECT_EQ(game.Player()["gems"], 0);
+  game.Tap("MessagePopup/Ok");
+
+  Account::ticketPVPAdCount = Account::ticketPVPAdCountMax;
+  game.Wait(1);
+  MainUIManager::Instance()->OpenPopupTicketPopup();
+  game.Tap("TicketPopup/ByAd");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", "901"));
+  game.Tap("MessagePopup/Ok");
+  game.Tap("TicketPopup/ByGem");
+  game.WaitFor("GoToShopPopup");
+}
+
+}  // namespace

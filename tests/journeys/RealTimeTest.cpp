@@ -1,0 +1,132 @@
+// Real-time matches between two games, from the lobby to the result.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "data/Account.h"
+#include "data/MatchResults.h"
+#include "foundation/qxJsonTable.h"
+#include "harness/Lobby.h"
+#include "harness/Matchmaking.h"
+#include "journeys/TwoPlayers.h"
+#include "play/director/Director.h"
+
+namespace {
+
+using nlohmann::json;
+using State = GameManager::GameState;
+
+GameManager& Now() { return MatchPlayer::Director(); }
+
+void FindEachOther(Side& side) {
+  if (!side.isHost) side.Meet();
+  Matchmaking::TapPlay(side.game);
+  if (side.isHost) {
+    side.game.WaitUntil(NetworkManager::IsMatchStart, "the card to be sent");
+    side.Meet();
+  }
+  EXPECT_EQ(side.game.TextOf("Other/Name"), side.isHost ? "Gustav" : Lobby::kNick);
+  EXPECT_EQ(PVPManager::Instance()->IsHost, side.isHost);
+}
+
+void BeginMatch(Side& side) {
+  FindEachOther(side);
+  side.game.WaitForScene("GameScene");
+  side.player.WaitForTurn();
+  EXPECT_TRUE(Now().IsPvP);
+}
+
+// Both sides note the totals with the host's first.
+void FinishHole(Side& side) {
+  side.notes["holes"].push_back(Now()._Stage->node->name);
+  side.player.WaitForNextHole();
+  const int own = Now().playerTotalShotCount, others = Now().rivalTotalShotCount;
+  side.notes["strokes"].push_back(side.isHost ? std::array{own, others} : std::array{others, own});
+}
+
+void ExpectVerdict(Side& side, bool won) {
+  side.player.WaitForResult();
+  EXPECT_EQ(OV::Data::LoginStat::winPVP, won ? 1 : 0) << (side.isHost ? "host" : "guest");
+  EXPECT_EQ(OV::Data::LoginStat::losePVP, won ? 0 : 1);
+  side.player.LeaveResult();
+}
+
+TEST(RealTime, BothAgreeOnEveryHoleThroughATieAndAShootOut) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    BeginMatch(side);
+    for (int hole = 0; hole < Common::kMatchHoles; ++hole) {
+      // Each drops a stroke on one hole, and on the third both let the clock run out.
+      if (hole != 2) side.player.HoleOut(hole == (side.isHost ? 0 : 1));
+      FinishHole(side);
+    }
+    ASSERT_TRUE(Now().IsShootOut);
+    side.notes["target"] = Now().shootOutStage->Goaltransform->Position().z;
+    AIDataValue shot = MatchPlayer::PlannedShot();
+    if (side.isHost) shot.power -= 250;
+    side.player.Shoot(shot);
+    ExpectVerdict(side, !side.isHost);
+  });
+  EXPECT_EQ(host, guest);
+  EXPECT_EQ(host.at("strokes").at(0).at(0), host.at("strokes").at(0).at(1).get<int>() + 1);
+}
+
+TEST(RealTime, APlayerWhoCanNoLongerWinSurrenders) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    BeginMatch(side);
+    if (side.isHost) {
+      side.game.Tap("Chat");
+      side.game.Tap("Picture2");
+    } else {
+      side.game.WaitFor("RivalEmote/Face");
+    }
+    for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
+      while (!side.isHost && !Now().isPlayerFinish) side.player.Miss();
+      if (side.isHost) side.player.HoleOut();
+      FinishHole(side);
+    }
+    if (side.isHost) {
+      side.game.WaitFor("RivalGaveUp");
+    } else {
+      side.player.Miss();
+      side.game.Tap("Surrender/Ok");
+    }
+    ExpectVerdict(side, side.isHost);
+  });
+  EXPECT_EQ(host, guest);
+}
+
+TEST(RealTime, ThePlayerWhoIsLeftWinsWhenTheOtherGameIsKilled) {
+  PlayTwo([](Side& side) {
+    BeginMatch(side);
+    side.player.HoleOut();
+    FinishHole(side);
+    side.Meet();
+    if (!side.isHost) std::raise(SIGKILL);
+    side.game.Wait(14);
+    EXPECT_EQ(Now()._GameStats, State::Play);
+    side.game.WaitFor("RivalLeft");
+    ExpectVerdict(side, true);
+  });
+}
+
+TEST(RealTime, TheLoaderGivesUpOnARivalWhoNeverLoads) {
+  PlayTwo([](Side& side) {
+    FindEachOther(side);
+    if (side.isHost) {
+      side.game.WaitForScene("Loading");
+      side.game.Wait(24);
+      EXPECT_FALSE(side.game.Sees("MessagePopup"));
+    } else {
+      Scenes::Load("UI");  // the session stays open, and says nothing
+      side.game.WaitUntil([] { return NetworkManager::Instance()->_bLostOpponent; }, "the host to leave", 40);
+      return;
+    }
+    EXPECT_EQ(side.game.TextOf("MessagePopup/Message"), Localized("Ingame_Lang", "DISCONNECT"));
+    side.game.Tap("MessagePopup/Ok");
+    side.game.WaitForScene("UI");
+    side.game.Wait(1);
+    EXPECT_TRUE(side.game.CanTap("HomePage/Play"));
+  });
+}
+
+}  // namespace
