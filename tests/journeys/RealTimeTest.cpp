@@ -88,7 +88,7 @@ TEST(RealTime, APlayerWhoCanNoLongerWinSurrenders) {
       side.game.WaitFor("RivalGaveUp");
     } else {
       side.player.Miss();
-      side.game.Tap("Surrender/Ok");
+      side.game.Tap("Surrender/Quit");
     }
     ExpectVerdict(side, side.isHost);
   });
