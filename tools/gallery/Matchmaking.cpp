@@ -5,6 +5,7 @@
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
 #include "net/match/NetworkManager.h"
+#include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
 GALLERY_SET(search) {
@@ -16,7 +17,9 @@ GALLERY_SET(search) {
   game.WaitFor("ChapterSearchPage/Found");
   game.Wait(1.2f);
   Gallery::Shoot("search_found");
-  game.WaitForScene("Loading");
+  Settings::SetInt("GameType", 3);  // the loader lingers over its full bar only outside a stadium
+  Scenes::Load("Loading");
+  game.Wait(0.05f);
   Gallery::Shoot("search_loader");
   NetworkManager::Instance()->_bLostOpponent = true;
   game.Wait(1);
