@@ -57,6 +57,8 @@ TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
   {
     Game game({.profileFolder = profile});
     Lobby::Enter(game);
+    EXPECT_FALSE(game.Sees("Tutorial") || game.Sees("TutorialFInishPopup"));
+    DismissGreetings(game);
     EXPECT_EQ(WhatHomeShows(game), beforeQuitting);
     EXPECT_TRUE(game.CanTap("HomePage/Play"));
   }
