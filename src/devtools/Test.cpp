@@ -9,7 +9,8 @@ class Test : public Component {
  private:
   void OnStart() override {
     qxJsonTable::InitLocalCode();
-    qxJsonTable::loadFromFile("LanguageTable/Main_Lang", "Main_Lang", "NAME");
+    const std::string table = "Main_Lang";
+    qxJsonTable::loadFromFile("LanguageTable/" + table, table, "NAME");
     test->SetText(Localized("Main_Lang", "SPECIAL_OFFER_DES_1", 2));
   }
 
