@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kDrawnFrame = 4;  // one frame in so many is drawn, to keep the whole bench short
+constexpr int kDrawnFrame = 6;  // one frame in so many is drawn, to keep the whole bench short
 
 void Draw() {
   Frame::Draw();
