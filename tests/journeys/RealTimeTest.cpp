@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 
 #include "data/Account.h"
 #include "data/MatchResults.h"
@@ -10,6 +11,7 @@
 #include "harness/Matchmaking.h"
 #include "journeys/TwoPlayers.h"
 #include "play/director/Director.h"
+#include "support/FlakyProxy.h"
 
 namespace {
 
@@ -51,9 +53,36 @@ void ExpectVerdict(Side& side, bool won) {
   side.player.LeaveResult();
 }
 
-TEST(RealTime, BothAgreeOnEveryHoleThroughATieAndAShootOut) {
-  const auto [host, guest] = PlayTwo([](Side& side) {
+// Puts a proxy before the arena. From the play scene on, it cuts the line every few seconds and keeps it down for up
+// to a second and a half, so that events arrive late and in bursts.
+void PlayOverABadLine(Side& side) {
+  const auto proxy = std::make_shared<FlakyProxy>(NetworkManager::_addrLeagueServer);
+  NetworkManager::_addrLeagueServer = proxy->Url();
+  side.game.frame = [&side, proxy, dice = std::mt19937(side.isHost), untilCut = 0, down = 0]() mutable {
+    if (Scenes::Current() == "GameScene" && --untilCut < 0) {
+      untilCut = 200 + dice() % 300;
+      down = dice() % 90;
+      proxy->refusing = true;
+      proxy->Cut();
+    }
+    proxy->refusing = --down > 0;
+    side.Step();
+  };
+}
+
+class RealTimeMatch : public testing::TestWithParam<bool> {
+ protected:
+  static void Begin(Side& side) {
+    if (GetParam()) PlayOverABadLine(side);
     BeginMatch(side);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RealTimeMatch, testing::Bool(), [](const auto& info) { return info.param ? "BadLine" : "GoodLine"; });
+
+TEST_P(RealTimeMatch, BothAgreeOnEveryHoleThroughATieAndAShootOut) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    Begin(side);
     for (int hole = 0; hole < Common::kMatchHoles; ++hole) {
       // Each drops a stroke on one hole, and on the third both let the clock run out.
       if (hole != 2) side.player.HoleOut(hole == (side.isHost ? 0 : 1));
@@ -70,12 +99,13 @@ TEST(RealTime, BothAgreeOnEveryHoleThroughATieAndAShootOut) {
   EXPECT_EQ(host.at("strokes").at(0).at(0), host.at("strokes").at(0).at(1).get<int>() + 1);
 }
 
-TEST(RealTime, APlayerWhoCanNoLongerWinSurrenders) {
+TEST_P(RealTimeMatch, APlayerWhoCanNoLongerWinSurrenders) {
   const auto [host, guest] = PlayTwo([](Side& side) {
-    BeginMatch(side);
+    Begin(side);
     if (side.isHost) {
       side.game.Tap("Chat");
       side.game.Tap("Picture2");
+      side.game.Tap("Board/Close");
     } else {
       side.game.WaitFor("RivalEmote/Face");
     }

@@ -3,7 +3,7 @@
 
 #include "harness/ArenaPlayer.h"
 #include "localserver/ServerTest.h"
-#include "net/FlakyProxy.h"
+#include "support/FlakyProxy.h"
 #include "net/socketio/ArenaEvents.h"
 #include "net/socketio/Protocol.h"
 

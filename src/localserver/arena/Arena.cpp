@@ -20,6 +20,7 @@ constexpr auto kResendInterval = 2s;
 constexpr int kSurrenderType = 12;
 constexpr std::size_t kMostTextBytes = 8 * 1024;  // of a card or a packet
 constexpr int kMostPacketsHeld = 5000;
+constexpr int kPacketsAskedFor = 8;  // of a player who returns, to spare the wait for the next round of re-sending
 
 std::string TextOf(const Json& object, const char* key) {
   const auto member = object.find(key);
@@ -107,6 +108,9 @@ void Arena::CatchUp(Seat& seat) {
   if (!seat.isLoaded) Tell(seat, ArenaEvent::kBattleStart, seat.battleStart);
   if (seat.bothLoaded) Tell(seat, ArenaEvent::kLoadingDone);
   Resend(seat);
+  for (int seq = seat.nextSeq; seq < seat.nextSeq + kPacketsAskedFor; ++seq) {
+    Tell(seat, ArenaEvent::kPacketRequest, Json{{"seq", seq}}.dump());
+  }
   if (seat.toldOfLoss) Tell(seat, ArenaEvent::kLostOpponent);
 }
 

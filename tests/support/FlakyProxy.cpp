@@ -1,4 +1,4 @@
-#include "net/FlakyProxy.h"
+#include "support/FlakyProxy.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
