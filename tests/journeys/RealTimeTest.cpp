@@ -139,6 +139,29 @@ TEST(RealTime, ThePlayerWhoIsLeftWinsWhenTheOtherGameIsKilled) {
   });
 }
 
+TEST(RealTime, NonsenseFromTheRivalIsDroppedAndTheirSilenceEndsTheMatch) {
+  PlayTwo([](Side& side) {
+    BeginMatch(side);
+    if (!side.isHost) {
+      const char* const payloads[] = {"{}", "[]", R"({"id":"9","type":"-1","select":"7","power":"99","x":"NaN"})",
+                                      R"({"AngleVec":"1e999","Power":"-5","0":"../../scenes/UI","moveend":"True"})"};
+      for (const int type : {0, 1, 3, 7, 10, 11, 13, 15, 4096, -1}) {
+        for (const char* payload : payloads) NetworkManager::Instance()->SendData(static_cast<PROTOCOL>(type), payload, false);
+      }
+      NetworkManager::Instance()->SendData(PROTOCOL::PROTOCOL_BATTLE_SHOT, payloads[3], false);
+      Scenes::Load("UI");  // the session stays open, and says nothing more
+      side.game.WaitUntil([] { return NetworkManager::Instance()->_bLostOpponent; }, "the host to leave", 200);
+      return;
+    }
+    side.game.Wait(3);
+    EXPECT_EQ(Now()._rivalplayer->ShotCount, 0);
+    EXPECT_FALSE(Now().isRivalFinish);
+    side.game.WaitUntil([&] { return side.game.SeesText(Localized("Ingame_Lang", "DISCONNECT")); }, "the message", 200);
+    side.game.Tap("Ok");
+    side.game.WaitForScene("UI");
+  });
+}
+
 TEST(RealTime, TheLoaderGivesUpOnARivalWhoNeverLoads) {
   PlayTwo([](Side& side) {
     FindEachOther(side);

@@ -1,5 +1,6 @@
 #include "play/director/RivalEvents.h"
 
+#include "engine/core/Clock.h"
 #include "play/course/MoveGimmick.h"
 #include "play/course/WindArea.h"
 #include "play/director/Director.h"
@@ -16,6 +17,7 @@ namespace {
 // Well beyond any shot that a golfer, an item and the wind can make together.
 constexpr double kMostPower = 5000, kMostAngle = 720;
 constexpr std::size_t kMostWaiting = 1000;
+constexpr float kLongestBetweenHoles = 75;  // seconds: the rival may be a whole shot clock behind
 
 GameManager& Game() { return *GameManager::Instance; }
 
@@ -49,10 +51,20 @@ bool ChangeGolfer(int slot) {
 
 void RivalEvents::OnMatchEvent(PROTOCOL type, const Reply& payload) {
   if (waiting.size() < kMostWaiting) waiting.emplace_back(type, payload);
-  OnFrame();
+  ApplyWaiting();
 }
 
+// Outside play no clock runs: a rival who stays connected but never gets ready would hold the match for ever.
 void RivalEvents::OnFrame() {
+  ApplyWaiting();
+  const bool isBetweenHoles = Game()._GameStats == State::Ready || Game()._GameStats == State::ZoneLoading;
+  secondsBetweenHoles = Game().IsPvP && isBetweenHoles ? secondsBetweenHoles + Clock::Delta() : 0;
+  if (secondsBetweenHoles < kLongestBetweenHoles) return;
+  NetworkManager::Instance()->DisconnectServer();
+  Game().Abandon(Localized("Ingame_Lang", "DISCONNECT"));
+}
+
+void RivalEvents::ApplyWaiting() {
   // After the result, or once the computer has taken over, the remote player has no more say.
   while (!waiting.empty() && Game().IsPvP && Game()._GameStats != State::Result && !Rival().IsPreparingShot()) {
     const auto [type, payload] = waiting.front();
