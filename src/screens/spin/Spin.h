@@ -5,5 +5,7 @@
 
 class Spin : public Component {
  public:
+  enum Kind { kWheel, kFree, kPremium };
+
   void SetInfo(int kindNum, Action cb);  // 0 the wheel, 1 the free spin, 2 the premium one; `cb` runs when it closes
 };

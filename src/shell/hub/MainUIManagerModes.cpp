@@ -1,10 +1,11 @@
 // The openers of the roulette, the tours and the championship.
 
+#include "screens/tours/AddRewardPopup.h"
 #include "shell/hub/MainUIManager.h"
 
-void MainUIManager::OpenSpin(int, Action) { spinPage->SetActive(true); }
+void MainUIManager::OpenSpin(int, Action cb) { cb(); }
 
-void MainUIManager::OpenPopupTourRewardPopup(const OV::Data::TourInfo*) { OpenPopup("TourRewardPopup"); }
+void MainUIManager::OpenPopupTourRewardPopup(const OV::Data::TourInfo* info) { Open<AddRewardPopup>()->Init(*info); }
 
 void MainUIManager::OpenPopupChampionLastResult() { OpenPopup("ChampionshipLastResultPopup"); }
 
