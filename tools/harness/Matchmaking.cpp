@@ -1,24 +1,13 @@
 #include "harness/Matchmaking.h"
 
-#include "data/Account.h"
-#include "engine/ui/Ui.h"
-#include "net/match/NetworkManager.h"
-#include "screens/stadiums/ChapterList.h"
-#include "shell/hub/MainUIManager.h"
+#include "shell/parts/SwipeMenu.h"
 
 void Matchmaking::TapPlay(Game& game) {
-  const auto card = Template::FromText(R"({"ChapterList": {}, "children": [
-      {"name": "TourImg", "Image": {}}, {"name": "TourBarImg", "Image": {}},
-      {"name": "TourName", "Text": {"text": "Stadium 1"}}, {"name": "CityName", "Text": {}}]})").Instantiate<ChapterList>();
-  card->chapterInfo = OV::Data::Chapter::list.at(0);
-  card->cityName->SetText(card->chapterInfo.name());
-  card->tourImg->sprite = MainUIManager::LoadThumSprite(SpriteKind::SpriteChapter, 2);
-  card->tourBarImg->sprite = MainUIManager::LoadThumSprite(SpriteKind::SpriteChapterTop, 2);
-  NetworkManager::entranceType = NetworkManager::kByGold;
-  if (std::cmp_less(OV::Data::Account::coin, card->chapterInfo.enter_fee)) {
-    MainUIManager::Instance()->OpenPopupAdEntrance(card);
-  } else {
-    card->ToChapterSearch();
-  }
+  if (!game.Sees("PVPPage")) game.Tap("HomePage/Play");
+  const SwipeMenu* carousel = game.WaitFor("PVPPage/Stadium1")->Parent()->Get<SwipeMenu>();
+  while (carousel->focusIndex > 0) game.Tap("PVPPage/Left");
+  game.Tap("PVPPage/Stadium1/Play");
+  game.Step();
+  while (game.Sees("SpinPage")) game.Tap("SpinPage/Cancel");
   game.Step();
 }

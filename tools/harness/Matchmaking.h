@@ -5,7 +5,8 @@
 
 namespace Matchmaking {
 
-// Taps the first stadium's play button. The search opens, or for a player short of gold the entry popup.
+// Taps the first stadium's play button, and declines the roulette.
+// The search opens, or for a player short of gold the entry popup.
 void TapPlay(Game& game);
 
 }  // namespace Matchmaking
