@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
+#include "services/store/TestStore.h"
 
 namespace {
 
@@ -23,9 +24,12 @@ constexpr std::chrono::milliseconds kMinimisedNap(50);
 Application::Application(const Options& options) : profile(options.profileFolder) {
   Settings::Open(profile.Folder() / "settings.json");
   Credentials::Open(profile.Folder(), options.keyring);
+  TestStore::ledgerFile = profile.Folder() / "test-store.json";
   if (options.serverUrl.empty()) {
-    server = std::make_unique<LocalServer::Server>(LocalServer::Options{
-        .dataDir = profile.Folder() / "server", .assetsDir = Assets::Root(), .clock = Clock::Now, .seed = options.serverSeed});
+    server = std::make_unique<LocalServer::Server>(LocalServer::Options{.dataDir = profile.Folder() / "server",
+                                                                        .assetsDir = Assets::Root(),
+                                                                        .clock = Clock::Now,
+                                                                        .seed = options.serverSeed});
   }
   NetworkManager::_addrGameServer = server ? server->Url() : options.serverUrl;
   while (NetworkManager::_addrGameServer.ends_with('/')) NetworkManager::_addrGameServer.pop_back();
@@ -36,6 +40,7 @@ Application::~Application() {
   Loop::Reset();
   Settings::Open({});
   Credentials::Open({});
+  TestStore::ledgerFile.clear();
 }
 
 void Application::Play(const std::string& firstScene) {

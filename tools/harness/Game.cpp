@@ -23,6 +23,7 @@
 #include "net/match/NetworkManager.h"
 #include "services/Device.h"
 #include "services/Links.h"
+#include "services/Notifications.h"
 #include "services/Settings.h"
 
 namespace {
@@ -72,7 +73,9 @@ Game::Game(Options chosen) : options(std::move(chosen)), ownsFolder(options.prof
   Random::Seed(options.seed);
   Device::SetLocale("en_US");
   Links::SetOpener([](const std::string&) { return true; });
-  application.emplace(Application::Options{options.profileFolder, options.serverUrl, Credentials::Keyring::Avoid, options.seed});
+  Notifications::SetPresenter([](const Notifications::Notice&) {});
+  application.emplace(
+      Application::Options{options.profileFolder, options.serverUrl, Credentials::Keyring::Avoid, options.seed});
   qxJsonTable::setLocalCode(Settings::GetString("LOCAL_CODE", HarnessDefaults::language));
 }
 
@@ -191,7 +194,8 @@ void Game::Tap(const std::string& path) {
 
 void Game::Tap(Node* control) {
   if (!control) Fail("there is nothing to tap");
-  TapWhenReady([kept = Handle<Node>(control)] { return kept ? std::vector{kept.Get()} : std::vector<Node*>(); }, control->Path());
+  TapWhenReady([kept = Handle<Node>(control)] { return kept ? std::vector{kept.Get()} : std::vector<Node*>(); },
+               control->Path());
 }
 
 void Game::TapWhenReady(const std::function<std::vector<Node*>()>& candidates, const std::string& what) {
@@ -261,5 +265,6 @@ void Game::Type(const std::string& text) {
 }
 
 void Game::Fail(const std::string& problem) const {
-  throw std::runtime_error(fmt::format("{}\nIn {}, the screen reads: {}", problem, Scenes::Current(), fmt::join(Texts(), " | ")));
+  throw std::runtime_error(
+      fmt::format("{}\nIn {}, the screen reads: {}", problem, Scenes::Current(), fmt::join(Texts(), " | ")));
 }

@@ -34,7 +34,11 @@ void Shop::RefreshDailySpecial(HttpResponseCallback callback) {
 }
 
 void Shop::PurchaseProduct(const std::string& purchase_data, HttpResponseCallback callback) {
-  Call("/Shop/purchaseProduct", {{"purchase_data", purchase_data}}, ShopRes::PurchaseProduct, std::move(callback));
+  Call("/Shop/purchaseProduct", {{"purchase_data", purchase_data}}, ShopRes::PurchaseProduct,
+       [purchase_data, callback = std::move(callback)](int code, const std::string& data) {
+         ShopRes::receiptAnswered.Emit(purchase_data, code);
+         if (callback) callback(code, data);
+       });
 }
 
 void Shop::Gem(int itemId, HttpResponseCallback callback) {

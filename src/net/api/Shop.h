@@ -41,6 +41,8 @@ class ShopRes {
   static void RefreshDirectPurchaseItem(const Reply& reply);
 
   static inline Signal<> purchased;  // after PurchaseProduct: the home page rebuilds its offer buttons
+  static inline Signal<const std::string&, int>
+      receiptAnswered;  // a receipt and its code, before the seller hears of it
 };
 
 }  // namespace OV::Http

@@ -19,6 +19,7 @@
 #include "shell/boot/MaintenancePopup.h"
 #include "shell/popup/MessagePopup.h"
 #include "shell/popup/PopUpController.h"
+#include "shop/OrvantaAdManager.h"
 
 REGISTER_COMPONENT(LoadingData);
 
@@ -142,6 +143,7 @@ void LoadingData::OnLoading() {
   OV::Data::MyLastResultInfo::Clear();
   const auto calls = OV::Http::PreloadCalls();
   reqList.assign(calls.begin(), calls.end());
+  reqList.insert(std::next(reqList.begin()), OrvantaAdManager::PostPendingReceipts);  // just after the login
   totalLoadingCount = static_cast<int>(reqList.size());
   allReplied = false;
   SendReq();
@@ -154,8 +156,9 @@ void LoadingData::SendReq() {
     allReplied = true;
     return;
   }
-  reqList.front()(Guard(&LoadingData::OnRes));
+  const OV::Http::RequestStarter send = reqList.front();
   reqList.pop_front();
+  send(Guard(&LoadingData::OnRes));
 }
 
 void LoadingData::OnRes(int errorCode, const std::string& data) {
