@@ -21,12 +21,8 @@ using State = GameManager::GameState;
 GameManager& Now() { return MatchPlayer::Director(); }
 
 void FindEachOther(Side& side) {
-  if (!side.isHost) side.Meet();
+  if (!side.isHost) side.game.Wait(2);  // whoever waits for the other becomes the host
   Matchmaking::TapPlay(side.game);
-  if (side.isHost) {
-    side.game.WaitUntil(NetworkManager::IsMatchStart, "the card to be sent");
-    side.Meet();
-  }
   EXPECT_EQ(side.game.TextOf("Other/Name"), side.isHost ? "Gustav" : Lobby::kNick);
   EXPECT_EQ(PVPManager::Instance()->IsHost, side.isHost);
 }
@@ -78,7 +74,8 @@ class RealTimeMatch : public testing::TestWithParam<bool> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(, RealTimeMatch, testing::Bool(), [](const auto& info) { return info.param ? "BadLine" : "GoodLine"; });
+INSTANTIATE_TEST_SUITE_P(, RealTimeMatch, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BadLine" : "GoodLine"; });
 
 TEST_P(RealTimeMatch, BothAgreeOnEveryHoleThroughATieAndAShootOut) {
   const auto [host, guest] = PlayTwo([](Side& side) {
@@ -146,7 +143,8 @@ TEST(RealTime, NonsenseFromTheRivalIsDroppedAndTheirSilenceEndsTheMatch) {
       const char* const payloads[] = {"{}", "[]", R"({"id":"9","type":"-1","select":"7","power":"99","x":"NaN"})",
                                       R"({"AngleVec":"1e999","Power":"-5","0":"../../scenes/UI","moveend":"True"})"};
       for (const int type : {0, 1, 3, 7, 10, 11, 13, 15, 4096, -1}) {
-        for (const char* payload : payloads) NetworkManager::Instance()->SendData(static_cast<PROTOCOL>(type), payload, false);
+        for (const char* payload : payloads)
+          NetworkManager::Instance()->SendData(static_cast<PROTOCOL>(type), payload, false);
       }
       NetworkManager::Instance()->SendData(PROTOCOL::PROTOCOL_BATTLE_SHOT, payloads[3], false);
       Scenes::Load("UI");  // the session stays open, and says nothing more

@@ -37,6 +37,10 @@ Json Play(Side& side, const std::function<void(Side&)>& script) {
 [[noreturn]] void BeGuest(int link, const std::filesystem::path& folder, const std::function<void(Side&)>& script) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   try {
+    {
+      Game earlier({.profileFolder = folder});  // leaves a regular's settings on the device
+      Lobby::SignUpRegular(earlier);
+    }
     const Json invitation = Json::parse(ReadLine(link));
     Game game({.profileFolder = folder, .serverUrl = invitation["server"], .seed = 2});
     NetworkManager::StoreCredentials(invitation["userKey"], invitation["secretKey"]);
@@ -80,7 +84,8 @@ Notes PlayTwo(const std::function<void(Side&)>& script) {
   const LocalServer::Credentials keys = game.Server().CreateAccount("Gustav");
   const Json regular = game.Player();
   game.Server().EditPlayer("Gustav", [&](Json& player) { (player = regular)["nick"] = "Gustav"; });
-  Write(ends[0], Json{{"server", game.Server().Url()}, {"userKey", keys.userKey}, {"secretKey", keys.secretKey}}.dump() + '\n');
+  Write(ends[0],
+        Json{{"server", game.Server().Url()}, {"userKey", keys.userKey}, {"secretKey", keys.secretKey}}.dump() + '\n');
 
   Side side(game, true, ends[0]);
   Notes notes{Play(side, script)};
