@@ -67,6 +67,31 @@ TEST(Search, EntryByGemsNeedsTheGems) {
   EXPECT_EQ(game.Player()["gems"], Account::gem);
 }
 
+TEST(Search, OnlyAWatchedAdPaysForARefillOrAnEntry) {
+  Game game;
+  Lobby::EnterAsRegular(game, [](json& player) { player["gold"] = 0; });
+  const int stamina = Account::stamina;
+  const std::uint64_t gems = Account::gem;
+  game.Tap("TopBar/Stamina");
+  for (const char* choice : {"TestAdSheet/Skip", "TestAdSheet/Watch"}) {
+    game.Wait(3);  // for the next ad to load
+    EXPECT_EQ(Account::stamina, stamina);
+    game.Tap("StaminaPopup/ByAd");
+    game.Tap(choice);
+  }
+  game.Tap("MessagePopup/Ok");
+  EXPECT_EQ(Account::stamina, stamina + Account::staminaAdRefillAmount);
+
+  Matchmaking::TapPlay(game);
+  game.Wait(3);
+  game.Tap("AdEntrancePopup/ByAd");
+  game.Tap("TestAdSheet/Watch");
+  game.WaitFor("ChapterSearchPage/Found");
+  EXPECT_EQ(game.Player()["battleStadium"], 1);
+  EXPECT_EQ(game.Player()["adEntryTickets"], 0);
+  EXPECT_EQ(Account::gem, gems);
+}
+
 TEST(Search, ACardSurvivesTheWireAndUnknownItemsReadAsTheFirst) {
   Game game;
   Lobby::EnterAsRegular(game);
