@@ -2,10 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Account.h"
 #include "data/Deck.h"
 #include "data/Items.h"
 #include "engine/ui/Button.h"
 #include "harness/Lobby.h"
+#include "harness/Matchmaking.h"
+#include "journeys/TwoPlayers.h"
+#include "play/director/Director.h"
+#include "screens/bag/ItemKind.h"
 
 namespace {
 
@@ -113,6 +118,56 @@ TEST(Bag, AutoFillPutsTheBestFirstAndLastsThroughABoot) {
     EXPECT_GE(Deck::GetGolfBall(slot)->increase_accu, Deck::GetGolfBall(slot + 1)->increase_accu);
   }
   EXPECT_NE(Deck::GetGolfBall(1)->itemId, 1);
+}
+
+// Opens a chest of pieces, levels up a golfer who has enough by then, and puts it into the first slot in its second skin.
+const Character& RaiseAGolfer(Game& game) {
+  game.EditPlayer([](json& player) {
+    player["gold"] = 90000;
+    player["slots"][0]["chest"] = 5;
+    const json first = player["characters"][0];
+    player["characters"] = json::array();
+    for (int id = 1; id <= 16; ++id) {
+      player["characters"].emplace_back(first).update({{"id", id}, {"level", 1}, {"pieces", 0}, {"skins", {2}}});
+    }
+  });
+  Lobby::Enter(game);
+  game.Tap("HomePage/Slot1");
+  Lobby::TapThroughReveal(game);
+  const auto golfer = std::ranges::find_if(
+      CharacterList::list, [](const Character& one) { return one.DeckId() != 1 && HasPiecesToLevelUp(one); });
+  if (golfer == CharacterList::list.end()) throw std::runtime_error("the chest held too few pieces");
+
+  game.Tap("BottomBar/Bag");
+  game.Tap("BagPage/Cell" + std::to_string(golfer->itemId));
+  const int powerBefore = golfer->Power();
+  for (const char* control : {"CharacterPopup/UpgradeBtn", "CharacterPopup/SkinBtn", "SelectSkinPage/Skin2",
+                              "SelectSkinPage/BtnChangeSkin", "SelectSkinPage/Back", "CharacterPopup/EquipeBtn", "BottomBar/Home"}) {
+    game.Tap(control);
+  }
+  EXPECT_GT(golfer->Power(), powerBefore);
+  return *golfer;
+}
+
+TEST(Bag, ARaisedGolferPlaysTheNextMatchOnBothScreens) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    if (side.isHost) {
+      const Character& golfer = RaiseAGolfer(side.game);
+      side.notes = {{"raised", "Golfer" + std::to_string(golfer.itemId) + "_2"},
+                    {"cardPower", golfer.Power() + Account::characterUnlockPower}};
+    }
+    side.Meet();
+    Matchmaking::TapPlay(side.game);
+    side.game.WaitForScene("GameScene");
+    side.player.WaitForTurn();
+    const GameManager& match = MatchPlayer::Director();
+    side.notes["onTee"] = (side.isHost ? match._player : match._rivalplayer)->node->name;
+    side.notes["shotPower"] = Director::Stats().GetPower(static_cast<float>(match._powerMaxLevel - 1));
+    side.Meet();
+  });
+  EXPECT_EQ(host.at("onTee"), host.at("raised"));
+  EXPECT_EQ(guest.at("onTee"), host.at("raised"));
+  EXPECT_EQ(host.at("shotPower"), host.at("cardPower"));
 }
 
 }  // namespace
