@@ -133,6 +133,10 @@ glm::ivec2 ViewSize() {
 
 glm::ivec2 ViewOrigin() { return (pixels - ViewSize()) / 2; }
 
+void PretendSize(glm::ivec2 size) {
+  if (!window) pixels = size;
+}
+
 unsigned Framebuffer() { return framebuffer; }
 
 void PollEvents() {

@@ -35,6 +35,7 @@ bool IsSoftwareRenderer();
 glm::ivec2 ViewSize();    // pixels; 540 x 960 while no window is open
 glm::ivec2 ViewOrigin();  // of its lower left corner in the window
 unsigned Framebuffer();  // for the renderer: where the view is drawn
+void PretendSize(glm::ivec2 size);  // while no window is open
 
 void PollEvents();  // feeds Input, and pauses, resumes or quits the loop
 bool IsMinimised();

@@ -56,12 +56,16 @@ void HttpRequest::sendHttpPostRequest(std::string uri, Form data, std::vector<Ht
 
 Routine HttpRequest::PostRequest(std::string uri, Form data, std::vector<HttpResponseCallback> callbacks,
                                  std::vector<std::string> requiredKeys) {
-  Transfer transfer(uri, data, timeout);
+  const Trouble met = trouble ? trouble() : Trouble();
+  Transfer transfer(met.losesRequest ? "" : uri, data, timeout);
   co_await Until([&transfer] { return transfer.Advance(); });
+  if (met.secondsLate > 0) co_await Seconds(met.secondsLate);
   requestEnded.Emit();
 
   int code = 0;
-  if (!transfer.Succeeded()) {
+  if (met.losesReply) {
+    code = kNoUsableReply;
+  } else if (!transfer.Succeeded()) {
     code = FailureCode(transfer.Body());
   } else {
     const Reply reply = Reply::Parse(transfer.Body());

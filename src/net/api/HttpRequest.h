@@ -36,6 +36,14 @@ class HttpRequest : public MonoSingleton<HttpRequest> {
   static inline int _serviceState = kServiceOpen;  // the last "maintenance" state that a reply reported
   static inline std::chrono::milliseconds timeout = std::chrono::seconds(15);  // real time
 
+  // How a test makes the line bad. It is asked once for each request.
+  struct Trouble {
+    float secondsLate = 0;
+    bool losesRequest = false;
+    bool losesReply = false;
+  };
+  static inline std::function<Trouble()> trouble;
+
  private:
   static Routine PostRequest(std::string uri, Form data, std::vector<HttpResponseCallback> callbacks,
                              std::vector<std::string> requiredKeys);
