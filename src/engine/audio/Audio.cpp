@@ -37,7 +37,8 @@ int FreeOrOldestVoice() {
 
 bool Open() {
   if (isOpen) return true;
-  isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  isOpen =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
   if (!isOpen) {
     Log::Info("Playing without sound: {}", SDL_GetError());
     return false;
