@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -147,7 +148,10 @@ TEST_F(Scene, ADamagedAssetNamesItsFileAndNodeAndLeavesNothingBehind) {
       {R"("style": "Baroque")", "Baroque"},
       {R"("anchor": "somewhere")", "somewhere"},
       {R"("postion": [1, 2])", "postion"},
+      {R"("Image": {"sprite": "kit/nowhere"})", "kit/nowhere"},
+      {R"("Text": {"key": "Menu/NOWHERE"})", "Menu/NOWHERE"},
   };
+  Text::SetLookup([](const std::string&) { return std::optional<std::string>(); });
   for (const auto& [keys, culprit] : cases) {
     const std::string name = std::string("test/Damaged") + culprit;
     Assets::Provide(name + ".json", std::string(R"({"children": [{"name": "Inner", )") + keys + "}]}");
@@ -155,6 +159,7 @@ TEST_F(Scene, ADamagedAssetNamesItsFileAndNodeAndLeavesNothingBehind) {
                 testing::ThrowsMessage<AssetError>(
                     testing::AllOf(HasSubstr(name + ".json"), HasSubstr("/Inner"), HasSubstr(culprit))));
   }
+  Text::SetLookup(nullptr);
   Assets::Provide("test/Endless.json", R"({"children": [{"template": "test/Endless"}]})");
   EXPECT_THROW(Template::Load("test/Endless").Instantiate(), AssetError);
   EXPECT_THAT(Scenes::Roots(), IsEmpty());
