@@ -54,6 +54,14 @@ class Diarist : public Component {
 };
 REGISTER_COMPONENT(Diarist);
 
+// Writes down the calls that every frame makes.
+struct Metronome : Component {
+  void OnFixedStep() override { diary.push_back("step"); }
+  void OnFrame() override { diary.push_back("frame"); }
+  void OnLateFrame() override { diary.push_back("late"); }
+  void OnPause(bool paused) override { diary.push_back(paused ? "pause" : "resume"); }
+};
+
 class Scene : public SceneTest {
  protected:
   void SetUp() override { diary.clear(); }
@@ -77,6 +85,23 @@ TEST_F(Scene, CallbacksComeInOrderAndDestructionWaitsForTheFrameToEnd) {
   Make(R"({"Diarist": {}})");  // takes over the slots of the dead
   guarded();
   EXPECT_FALSE(a || b || called);
+}
+
+TEST_F(Scene, AFrameRunsItsFixedStepsThenFrameThenLateWhileEnabled) {
+  Metronome* metronome = Node::Create("Metronome")->Add<Metronome>();
+  Loop::Step(0.05f);  // two whole fixed steps, and a part of one that waits for the next frame
+  EXPECT_THAT(Diary(), ElementsAre("step", "step", "frame", "late"));
+  Loop::Step(0.01f);
+  EXPECT_THAT(Diary(), ElementsAre("step", "frame", "late"));
+
+  Loop::SetPaused(true);
+  Loop::SetPaused(true);
+  Loop::SetPaused(false);
+  EXPECT_THAT(Diary(), ElementsAre("pause", "resume"));
+
+  metronome->SetEnabled(false);
+  Loop::Step(0.1f);
+  EXPECT_THAT(Diary(), IsEmpty());
 }
 
 TEST_F(Scene, ARoutineOutlivesDisablingButNotDeactivation) {
