@@ -122,12 +122,15 @@ TEST_F(ItemsTest, OnlyTheGrantInsideResultCountsButTheAssetsAlwaysDo) {
 }
 
 TEST_F(ItemsTest, ADamagedGrantIsListedButLeavesTheRecordsAlone) {
-  Grant(R"({"golfclub":[{"itemId":1}, {"itemId":1, "info":{}}, {"itemId":2, "info":7}, {"itemId":40, "info":[1]}],
+  Grant(R"({"golfclub":[{"itemId":1}, {"itemId":1, "info":{}}, {"itemId":2, "info":7}, {"itemId":40, "info":[1]},
+      {"itemId":1, "info":[]}, {"itemId":1, "info":[2, "x", 1, 1, 0, 10, 9, 1]}],
       "characterSkin":[{"itemId":5, "skinId":0, "piece":{}}, {"itemId":5, "skinId":5}], "emoji":[{"itemId":-1}]})");
   GolfClubList::Get(1)->SetData(Reply::Parse("7"));
-  EXPECT_EQ(Reward::list.size(), 7u);
+  EXPECT_EQ(Reward::list.size(), 9u);
   EXPECT_EQ(Reward::chestId, 0);
-  EXPECT_FLOAT_EQ(GolfClubList::Get(1)->accuracy, 46);
+  ASSERT_EQ(GolfClubList::list.at(0).itemId, 1);
+  EXPECT_EQ(GolfClubList::list[0].level, 4);
+  EXPECT_FLOAT_EQ(GolfClubList::list[0].accuracy, 46);
   EXPECT_EQ(GolfClubList::GetNewItemCount(), 0);
   EXPECT_EQ(CharacterList::Get(5)->skin_owns, (std::array{true, false, false, false}));
 }
