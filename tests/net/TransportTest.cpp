@@ -247,8 +247,10 @@ TEST_F(Transport, AReplyWithoutItsKeysCostsNoAccount) {
   for (const char* body : {"{}", R"({"userKey":"u"})", R"({"userKey":"", "secretKey":"s", "sessionKey":""})",
                            R"({"userKey":"u", "secretKey":null, "sessionKey":[1]})"}) {
     server.Answer(body);
-    for (const Outcome& outcome : {Await(Account::Create, "n"), Await(Account::GetGoogleId, "t"),
-                                   Await(Account::CreateWithAppleId, "t", "n"), Await(Account::Login)}) {
+    for (const Outcome& outcome :
+         {Await(Account::Create, "n"), Await(Account::GetFacebookId, "t"), Await(Account::CreateWithFacebookId, "t"),
+          Await(Account::GetAppleId, "t", "n"), Await(Account::CreateWithAppleId, "t", "n"),
+          Await(Account::GetGoogleId, "t"), Await(Account::CreateWithGoogleId, "t"), Await(Account::Login)}) {
       EXPECT_EQ(outcome.code, 100) << body;
     }
   }
