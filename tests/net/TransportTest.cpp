@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 
 #include "data/Account.h"
@@ -52,6 +53,7 @@ class SecureServer {
       throw std::runtime_error("cannot listen on loopback");
     }
     port = ntohs(address.sin_port);
+    signal(SIGPIPE, SIG_IGN);  // a client that walks away must not end the test
     answer = fmt::format("HTTP/1.1 200 X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", reply.size(), reply);
     thread = std::thread(&SecureServer::Serve, this);
   }
@@ -231,9 +233,12 @@ TEST_F(Transport, TellsTheLobbyThenFillsTheCachesThenCallsBack) {
   EXPECT_EQ(HttpRequest::_serviceState, 2) << "until a reply says otherwise";
 }
 
-TEST_F(Transport, ARequestEndsSilentlyWithItsScene) {
+TEST_F(Transport, ARequestHoldsUpNoFrameAndEndsSilentlyWithItsScene) {
   server.AnswerRaw("", Then::KeepOpen);
   Account::GetInfo([](int, const std::string&) { ADD_FAILURE(); });
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 100; ++frame) Loop::Step(0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << "for 100 frames";
   EXPECT_TRUE(HttpRequest::IsBusy());
   HttpRequest::Instance()->node->Destroy();
   Loop::Run(0.1f);
