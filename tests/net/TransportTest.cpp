@@ -231,6 +231,12 @@ TEST_F(Transport, TellsTheLobbyThenFillsTheCachesThenCallsBack) {
   StepUntilIdle();
   EXPECT_EQ(Data::Account::level, 9);
   EXPECT_EQ(HttpRequest::_serviceState, 2) << "until a reply says otherwise";
+  server.Answer(R"({"maintenance":{"state":1}})");
+  Await(Account::GetInfo);
+  EXPECT_EQ(HttpRequest::_serviceState, 1);
+  server.Answer(R"({"maintenance":{}})");
+  Await(Account::GetInfo);
+  EXPECT_EQ(HttpRequest::_serviceState, 0) << "a state left out is no open service";
 }
 
 TEST_F(Transport, ARequestHoldsUpNoFrameAndEndsSilentlyWithItsScene) {
