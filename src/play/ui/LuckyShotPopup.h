@@ -5,6 +5,11 @@
 
 class LuckyShotPopup : public Component {
  public:
+  void Describe(Fields& fields) override;
+
   void Open();
   void LuckyShotUIOnOff(bool ison);
+
+ private:
+  Handle<Node> popupObj, luckyshotUIObj;
 };

@@ -5,5 +5,10 @@
 
 class LuckyShotRewardPopup : public Component {
  public:
+  void Describe(Fields& fields) override;
+
   void Open(int type);  // the target's number, from 1
+
+ private:
+  Handle<Node> popupObj;
 };
