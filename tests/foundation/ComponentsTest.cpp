@@ -45,6 +45,9 @@ TEST_F(Foundation, SingletonMakesItselfAndAKeptOneDrivesOutCopies) {
   EXPECT_EQ(Stats::instance()->node->name, "Stats");
   LoadScene("");
   EXPECT_FALSE(Stats::isInstanceAlive());
+  LoadScene(R"({"name": "One", "Stats": {}}, {"name": "Two", "Stats": {}})");
+  EXPECT_EQ(Stats::instance()->node->name, "One");
+  EXPECT_FALSE(Scenes::FindNode("Two"));
   LoadScene(R"({"name": "First", "Stats": {"keepAlive": true}})");
   LoadScene(R"({"name": "Copy", "Stats": {}})");
   EXPECT_EQ(Stats::instance()->node->name, "First");
