@@ -168,3 +168,20 @@ TEST_F(Drawing, PicturesShowThingsWhereTheCameraSaysTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window needs a driver that can give it OpenGL ES; SDL's dummy one can't.
+TEST(Window, WithoutOpenGLSaysSoInWordsAndLeavesNothingOpen) {
+  if (Window::IsOpen()) GTEST_SKIP() << "a window is already open in this process";
+  const char* const driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string before = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_THAT([] { Window::Open({.title = "Tandrel Golf"}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("OpenGL ES 3.0")));
+  driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+  EXPECT_FALSE(Window::IsOpen());
+  EXPECT_TRUE(Window::Capture().pixels.empty());
+}
+
+}  // namespace
