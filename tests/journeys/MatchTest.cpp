@@ -177,8 +177,10 @@ TEST_F(Match, TheBallFliesAlongThePreview) {
   EXPECT_LT(std::ranges::max(gaps), 1);
 }
 
-TEST_F(Match, AStadiumWithoutATableLeadsBackToTheLobby) {
+TEST_F(Match, AStadiumWithoutATableSaysSoAndLeadsBackToTheLobby) {
   EnterMatch(game, MatchMode::Stadium, 1, [] { Settings::SetInt("StageNumber", 77); });
+  game.WaitUntil([&] { return game.SeesText(Localized("Ingame_Lang", "COURSE_MISSING")); }, "the message");
+  game.Tap("MessagePopup/Ok");
   game.WaitForScene("UI");
   EXPECT_EQ(Settings::GetInt("StageNumber"), 1);
 }
