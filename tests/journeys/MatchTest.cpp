@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Deck.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
@@ -187,6 +188,8 @@ TEST_F(Match, AStadiumWithoutATableSaysSoAndLeadsBackToTheLobby) {
 
 TEST_F(Match, ATourReportsEachHoleAndEndsAtTheFirstFailedOne) {
   EnterMatch(game, MatchMode::Tour);
+  EXPECT_EQ(Now()._GameType, GameManager::GameType::Stage);
+  EXPECT_EQ(Settings::GetInt("GameType"), 0);  // a later start without a hand-over is a chapter match
   for (int hole = 0; hole < 2; ++hole) {
     player.HoleOut(hole);
     player.WaitForNextHole();
@@ -201,6 +204,7 @@ TEST_F(Match, ATourReportsEachHoleAndEndsAtTheFirstFailedOne) {
 
 TEST_F(Match, TheChampionshipsClockStandsWhileTheGameIsAway) {
   EnterMatch(game, MatchMode::Championship);
+  EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::CHAMPIONSHIP);
   player.WaitForTurn();
   game.Wait(3);
   game.Minimise(60s);
