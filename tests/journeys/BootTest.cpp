@@ -140,4 +140,15 @@ TEST_F(Boot, MaintenanceCountsDownAndThenLetsThePlayerIn) {
   game.WaitForScene("UI");
 }
 
+TEST_F(Boot, AnOpenStateLetsThePlayerInAndAnyOtherClosedOneGivesTheGeneralNotice) {
+  Lobby::SignUpRegular(game);
+  const std::string until = Dates::ToText(Dates::Now() - Dates::UtcOffset() + 1h);
+  game.ConfigureServer({{"maintenance", {{"until", until}, {"state", 1}}}});
+  game.BootInto("UI");
+
+  game.ConfigureServer({{"maintenance", {{"until", until}, {"state", 3}}}});
+  game.Boot();
+  EXPECT_EQ(game.TextOf("MaintenancePopup/MessageTxt"), Localized("Error_Lang", "DSC_MAINTENANCE_1"));
+}
+
 }  // namespace
