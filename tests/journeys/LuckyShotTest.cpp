@@ -12,6 +12,8 @@
 #include "net/api/HttpRequest.h"
 #include "play/director/Director.h"
 #include "play/ui/LuckyShotRewardPopup.h"
+#include "services/Settings.h"
+#include "services/store/TestStore.h"
 #include "shell/popup/MessagePopup.h"
 
 using Director::Hud;
@@ -105,6 +107,18 @@ TEST_F(LuckyShot, AFreeGameFromTheHomePageIsPlayedBallByBallAndPaysEachTarget) {
   EXPECT_EQ(game.TextOf("Premium/Play/Cost"), "$0.99");
   EXPECT_FALSE(game.Sees("LuckyShot/Counter"));
 
+  // Another game, bought, begins with the camera's flight and GO as the first did.
+  game.Tap("Premium/Play");
+  game.Tap("TestStoreSheet/Buy");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
+  EXPECT_FALSE(Match().IsLuckyShotFree);
+  player.Miss();
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 4");
+
+  Hud().ShowLuckyShot();
+  game.Wait(0.3f);
   game.Tap("LuckyShot/Back");
   game.WaitForScene("UI");
 }
@@ -226,6 +240,17 @@ TEST_F(LuckyShot, ACancelledPurchaseSaysSoAndStartsNothing) {
   CloseMessage();
   EXPECT_TRUE(game.CanTap("Premium/Play"));
   EXPECT_EQ(Match()._GameStats, GameManager::GameState::Ready);
+}
+
+TEST_F(LuckyShot, WithoutAStoreThePriceStaysAsLaidOutAndATapSaysWhy) {
+  Settings::SetString(TestStore::kModeSetting, "offline");
+  Enter(UsedTodaysFreeGame);
+  EXPECT_EQ(game.TextOf("Premium/Play/Cost"), Localized("Common_Lang", "BUY"));
+  game.Tap("Premium/Play");
+  game.WaitFor("MessagePopup");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Ingame_Lang", "LUCKY_STORE_CLOSED"));
+  CloseMessage();
+  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
 }
 
 }  // namespace

@@ -84,14 +84,15 @@ void LuckyShotPopup::PremiumPlay() {
   OrvantaAdManager* store = OrvantaAdManager::Instance;
   const StoreProduct* product = store ? store->GetProduct(kProductId) : nullptr;
   if (!product || !product->availableToPurchase) return Refused(Localized("Ingame_Lang", "LUCKY_STORE_CLOSED"));
-  waiting = true;
-  // The bridge calls this while it holds it, so it lets go of it a frame later.
+  // The bridge calls this while it holds it, so it lets go of it a frame later. A store that never answers leaves the
+  // button as it was, so nothing waits for it here.
   store->inAppFail = Guard([this](const std::string& text) {
     After(0, [] { StopListeningToTheStore(); });
     Refused(text);
   });
   store->BuyProductID(kProductId, Guard([this](const std::string& receipt) {
                         StopListeningToTheStore();
+                        waiting = true;
                         OV::Http::Shop::PurchaseProduct(receipt, Guard(&LuckyShotPopup::BuyTicket));
                       }));
 }
