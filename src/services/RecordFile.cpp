@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A draft is the next version of a file, written beside it and then renamed over it. A kill leaves a draft behind.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kDraftPattern = "XXXXXX";
+
 void SetAside(const fs::path& file) {
   std::error_code error;
   fs::path aside = file.string() + ".damaged";
@@ -26,6 +30,17 @@ void SetAside(const fs::path& file) {
   }
 }
 
+// Drafts that a killed process left: they were never the file, and nobody is writing them now.
+void RemoveLeftDrafts(const fs::path& file) {
+  const std::string prefix = file.filename().string() + std::string(kDraftMark);
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + kDraftPattern.size() && name.starts_with(prefix))
+      fs::remove(entry.path(), error);
+  }
+}
+
 bool WriteAll(int descriptor, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(descriptor, text.data(), text.size());
@@ -35,10 +50,20 @@ bool WriteAll(int descriptor, std::string_view text) {
   return fsync(descriptor) == 0;
 }
 
+// Makes a rename in the folder outlast a power cut.
+bool SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
+  close(descriptor);
+  return synced;
+}
+
 }  // namespace
 
 nlohmann::json RecordFile::Read(const fs::path& file) {
   std::error_code error;
+  RemoveLeftDrafts(file);
   if (!fs::exists(file, error)) return nlohmann::json::object();
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
@@ -51,15 +76,16 @@ nlohmann::json RecordFile::Read(const fs::path& file) {
 bool RecordFile::Write(const fs::path& file, const nlohmann::json& record) {
   std::error_code ignored;  // creating the draft fails too, and says why
   fs::create_directories(file.parent_path(), ignored);
-  std::string draft = file.string() + ".XXXXXX";
-  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
-  const bool written =
-      descriptor >= 0 && WriteAll(descriptor, ToText(record)) && rename(draft.c_str(), file.c_str()) == 0;
-  if (!written) Log::Warning("Cannot write {}: {}", file.string(), std::strerror(errno));
+  std::string draft = file.string() + std::string(kDraftMark) + std::string(kDraftPattern);
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);  // only its owner may read it
+  const bool written = descriptor >= 0 && WriteAll(descriptor, ToText(record)) &&
+                       rename(draft.c_str(), file.c_str()) == 0 && SyncFolder(file.parent_path());
+  const int why = errno;
   if (descriptor >= 0) {
     close(descriptor);
     if (!written) unlink(draft.c_str());
   }
+  if (!written) Log::Warning("Cannot write {}: {}", file.string(), std::strerror(why));
   return written;
 }
 

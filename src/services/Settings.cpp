@@ -1,5 +1,6 @@
 #include "services/Settings.h"
 
+#include "engine/core/Log.h"
 #include "services/RecordFile.h"
 
 namespace {
@@ -24,12 +25,20 @@ T Get(const std::string& key, const T& fallback, bool (Json::*hasType)() const n
   return found != values.end() && ((*found).*hasType)() ? found->get<T>() : fallback;
 }
 
+// The account's keys go to Credentials. Should one come here, it is refused by name, so that its value is never
+// written in the clear.
+bool IsSecret(const std::string& key) {
+  constexpr const char* kSecretKeys[] = {"USERKEY", "SECRETKEY"};
+  return std::ranges::find(kSecretKeys, key) != std::end(kSecretKeys);
+}
+
 void Commit(bool changed) {
   TheStore().unsaved |= changed;
   Settings::Save();
 }
 
 void Set(const std::string& key, const Json& value) {
+  if (IsSecret(key)) return Log::Error("The setting {} is a secret, and is kept only with the credentials", key);
   Json& stored = TheStore().values[key];
   const bool changed = stored != value || stored.is_number_float() != value.is_number_float();
   stored = value;

@@ -1,6 +1,8 @@
 #pragma once
 // The player's stored settings. They live in memory until Open gives them a file; from then on every change is written
-// at once. A value of another type reads as the default. Secrets belong in Credentials. Main thread only.
+// at once, so that a kill at any instant leaves the old file or the new one. A value of another type reads as the
+// default. The account's keys belong in Credentials: setting "USERKEY" or "SECRETKEY" here is refused. Main thread
+// only.
 
 #include <filesystem>
 #include <string>

@@ -10,6 +10,7 @@
 #include "foundation/effects/RandomGemEffect.h"
 #include "foundation/effects/TextureUVAnimation.h"
 #include "foundation/effects/TwinklEffect.h"
+#include "foundation/overlays/FPSDisplay.h"
 #include "foundation/qxUtil.h"
 #include "support/SceneTest.h"
 
@@ -44,6 +45,9 @@ TEST_F(Foundation, SingletonMakesItselfAndAKeptOneDrivesOutCopies) {
   EXPECT_EQ(Stats::instance()->node->name, "Stats");
   LoadScene("");
   EXPECT_FALSE(Stats::isInstanceAlive());
+  LoadScene(R"({"name": "One", "Stats": {}}, {"name": "Two", "Stats": {}})");
+  EXPECT_EQ(Stats::instance()->node->name, "One");
+  EXPECT_FALSE(Scenes::FindNode("Two"));
   LoadScene(R"({"name": "First", "Stats": {"keepAlive": true}})");
   LoadScene(R"({"name": "Copy", "Stats": {}})");
   EXPECT_EQ(Stats::instance()->node->name, "First");
@@ -82,7 +86,8 @@ TEST_F(Foundation, SoundFollowsTheSceneAndTheMuteSettings) {
     for (const char* key : {"ding", "unknown", "swing"}) GameSoundController::PlayEffect(key);
   }
   EXPECT_THAT(played, testing::ElementsAre("coin", "swing"));
-  for (const std::string& path : Assets::List("sound/effects", ".ogg")) Audio::PlayEffect(path.substr(path.rfind('/') + 1));
+  for (const std::string& path : Assets::List("sound/effects", ".ogg"))
+    Audio::PlayEffect(path.substr(path.rfind('/') + 1));
   LoadScene("");
   EXPECT_EQ(Audio::Music(), "");
   Audio::EffectPlayed().Clear();
@@ -109,7 +114,8 @@ TEST_F(Foundation, SheetsAndFlipBooksPickTheirFrameAndSurviveBeingEmpty) {
   EXPECT_EQ(noTiles->Get<Mesh>()->GetMaterial()->tiling, Vec2(1));
 
   Make(R"({"Image": {}, "ImageChangeAni": {"image": "."}})");
-  const Image* image = Make(R"({"Image": {}, "ImageChangeAni": {"image": ".", "sprites": ["icon/gem", "icon/gold"]}})")->Get<Image>();
+  const Image* image =
+      Make(R"({"Image": {}, "ImageChangeAni": {"image": ".", "sprites": ["icon/gem", "icon/gold"]}})")->Get<Image>();
   for (const char* name : {"icon/gem", "icon/gold", "icon/gem"}) {
     EXPECT_EQ(image->sprite.Name(), name);
     Loop::Run(0.35f);
@@ -146,6 +152,32 @@ TEST_F(Foundation, LabelsKeepToTheirEdgeAndFaceTheCameraUpright) {
   EXPECT_NEAR(label->Forward().x, 1, 1e-4f);
   EXPECT_EQ(canvas->Child(0)->LocalPosition(), Vec3(0, 860, 0));
   EXPECT_EQ(canvas->Child(1)->LocalPosition(), Vec3(-270, 0, 0));
+}
+
+TEST_F(Foundation, FrameRateIsSmoothedAndColouredByHowGoodItIs) {
+  const struct {
+    float frameSeconds;
+    const char* shown;
+    Color color;
+  } cases[] = {{1.f / 60, "16.7 ms (60 fps)", Color::Hex(0)},
+               {1.f / 30, "33.3 ms (30 fps)", Color::Hex(0x00ff00)},
+               {1.f / 20, "50.0 ms (20 fps)", Color::Hex(0xff0000)}};
+  for (const auto& [frameSeconds, shown, color] : cases) {
+    const Text* label = Make(R"({"Text": {}, "FPSDisplay": {"m_FrameText": "."}})")->Get<Text>();
+    Loop::Run(200 * frameSeconds, frameSeconds);
+    EXPECT_EQ(label->GetText(), shown);
+    EXPECT_EQ(label->color, color) << shown;
+    Loop::Reset();
+  }
+}
+
+TEST(Colours, ReadFromHexTextOrMagenta) {
+  const std::pair<const char*, Color> cases[] = {
+      {"#ffc428", Color::Hex(0xffc428)}, {"2f7bea", Color::Hex(0x2f7bea)},
+      {"#f00", Color::Hex(0xff0000)},    {"#16284a80", Color::Hex(0x16284a, 128 / 255.f)},
+      {"red", Color{1, 0, 1, 1}},        {"#12345", Color{1, 0, 1, 1}},
+      {"", Color{1, 0, 1, 1}},           {"0x123456", Color{1, 0, 1, 1}}};
+  for (const auto& [text, color] : cases) EXPECT_EQ(qxUtil::ParseHexColor(text), color) << text;
 }
 
 TEST_F(Foundation, ScreenShotIsTwiceTheViewAndLeavesItAsItWas) {

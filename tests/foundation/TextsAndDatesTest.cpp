@@ -44,8 +44,13 @@ TEST_F(TextsAndDates, TableJoinsItsFragmentsAndNeverBorrowsAnotherLanguage) {
 }
 
 TEST_F(TextsAndDates, DeviceChoosesOnlyTheFirstLanguageButAlwaysTheOlderStrings) {
-  const struct { const char *locale, *stored, *code, *confirm; } cases[] = {
-      {"pt_BR", "", "PT", "Confirmar"}, {"ja_JP", "", "EN", "確認"}, {"zh_CN", "", "EN", "确认"}, {"de", "RU", "RU", "Bestätigen"}, {"", "", "EN", "Confirm"}};
+  const struct {
+    const char *locale, *stored, *code, *confirm;
+  } cases[] = {{"pt_BR", "", "PT", "Confirmar"},
+               {"ja_JP", "", "EN", "確認"},
+               {"zh_CN", "", "EN", "确认"},
+               {"de", "RU", "RU", "Bestätigen"},
+               {"", "", "EN", "Confirm"}};
   for (const auto& [locale, stored, code, confirm] : cases) {
     Device::SetLocale(locale);
     Settings::SetString("LOCAL_CODE", stored);
@@ -71,17 +76,48 @@ TEST_F(TextsAndDates, LabelsAreFilledByKeyAndByName) {
   EXPECT_EQ(qxUtil::StrikeThrough("€5"), "\u0336€\u0336\u03365\u0336");
 }
 
+// A row written badly, or given too little, still shows as text, and the format function never throws.
+TEST_F(TextsAndDates, BadRowsAndArgumentsStillDrawSomething) {
+  Assets::Provide("Bad.json", R"({"data": [
+      {"NAME": "TWO", "EN": "{0} of {1:D2} and {2:F2}"}, {"NAME": "BYTES", "EN": "Gold \u00ff\u00fe {0}"},
+      {"NAME": "TAGS", "EN": "</color>Win <color=gold>{0}"}, {"NAME": "BRACES", "EN": "{0 {x} {99} {0:Q7} }{"}]})");
+  qxJsonTable::loadFromFile("Bad", "Bad_Lang", "NAME");
+  const struct {
+    const char* key;
+    std::string shown;
+  } cases[] = {
+      {"TWO", "5 of {1:D2} and {2:F2}"}, {"TAGS", "</color>Win <color=gold>5"}, {"BRACES", "{0 {x} {99} {0:Q7} }{"}};
+  for (const auto& [key, shown] : cases) EXPECT_EQ(Localized("Bad_Lang", key, 5), shown) << key;
+  EXPECT_EQ(Localized("Bad_Lang", "TWO"), "{0} of {1:D2} and {2:F2}");
+
+  Text* label = Make(R"({"size": [600, 100], "Text": {"rich": true}})")->Get<Text>();
+  for (const std::string& text : {Localized("Bad_Lang", "TAGS", "\xff\xfe\xc0"), Localized("Bad_Lang", "TWO"),
+                                  std::string("\xe2\x82 <color=#ff") + Localized("Bad_Lang", "BYTES", "\x80")}) {
+    label->SetText(text);
+    EXPECT_GT(label->DrawnSize().x, 0) << text;
+  }
+}
+
 TEST_F(TextsAndDates, RemainingTimeShowsItsLargestUnits) {
-  const std::pair<double, const char*> cases[] = {{86400, "1d 0h 0m"}, {3660, "1h 1m"}, {3599, "59m 59s"}, {0.5, "0s"}, {-90000, "0s"}};
+  const std::pair<double, const char*> cases[] = {
+      {86400, "1d 0h 0m"}, {3660, "1h 1m"}, {3599, "59m 59s"}, {0.5, "0s"}, {-90000, "0s"}};
   for (const auto& [span, text] : cases) EXPECT_EQ(qxJsonTable::getLocalTimeFormat(TimeSpan(span)), text);
   EXPECT_EQ(qxJsonTable::getLocalTimeFormat("2024-03-02 00:01:04"), "1m 5s");
 }
 
 TEST_F(TextsAndDates, ServerDatesMoveToTheDeviceClock) {
-  const struct { double offset; const char *server, *local; } cases[] = {
-      {3600.5, "2024-03-01 23:59:59", "2024-03-02 00:59:59"}, {-7200, "2024-03-01 01:00:00", "2024-02-29 23:00:00"},
-      {0, "0001-01-01 00:00:00", "2000-01-01 00:00:00"}, {0.5, "2024-03-01T10:00:00.750Z", "2024-03-01 10:00:01"},
-      {60, "9999-12-31 23:59:59", "9999-12-31 23:59:59"}, {0, "null", ""}, {0, "", ""}, {0, "2023-02-29 00:00:00", ""}, {0, "2024-03-01 25:00", ""}};
+  const struct {
+    double offset;
+    const char *server, *local;
+  } cases[] = {{3600.5, "2024-03-01 23:59:59", "2024-03-02 00:59:59"},
+               {-7200, "2024-03-01 01:00:00", "2024-02-29 23:00:00"},
+               {0, "0001-01-01 00:00:00", "2000-01-01 00:00:00"},
+               {0.5, "2024-03-01T10:00:00.750Z", "2024-03-01 10:00:01"},
+               {60, "9999-12-31 23:59:59", "9999-12-31 23:59:59"},
+               {0, "null", ""},
+               {0, "", ""},
+               {0, "2023-02-29 00:00:00", ""},
+               {0, "2024-03-01 25:00", ""}};
   for (const auto& [offset, server, local] : cases) {
     qxUtil::timeOffset = offset;
     EXPECT_EQ(qxUtil::ConvertServerTimeToLocalTime(server), local) << server;

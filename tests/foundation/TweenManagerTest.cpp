@@ -1,5 +1,8 @@
 #include "foundation/TweenManager.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+
 #include "support/SceneTest.h"
 
 using enum TweenManager::EaseType;
@@ -17,14 +20,29 @@ class TweenManagerTest : public SceneTest {
 };
 
 TEST(Curves, GiveTheirKnownValues) {
-  const struct { EaseType type; float at, value; } cases[] = {
-      {Linear, 1.2f, 1}, {EaseInQuad, 1.2f, 1.44f}, {Spring, 0.5f, 1.05102f}, {EaseInOutCubic, 0.75f, 0.9375f},
-      {EaseOutQuart, 0.5f, 0.9375f}, {EaseInOutQuint, 0.25f, 0.015625f}, {EaseOutSine, 0.5f, 0.70711f},
-      {EaseInExpo, 0, 1 / 1024.f}, {EaseInOutExpo, 1, 1 - 1 / 2048.f}, {EaseOutCirc, 0.4f, 0.8f},
-      {EaseInOutBounce, 0.75f, 0.88281f}, {EaseOutBounce2, 0.3636f, 0.8676f}, {EaseOutBounce2, 0.3637f, 0.9668f},
-      {EaseOutBounce2, 1, 0.99793f}, {EaseOutBack, 0.58f, 1.1f}, {EaseInOutBack, 0.25f, -0.09968f},
-      {EaseOutElastic, 0.1f, 1.25f}, {EaseInElastic, 0.9f, -0.25f}, {EaseInOutElastic, 0.55f, 1.125f},
-      {static_cast<EaseType>(34), 0.5f, 0}};
+  const struct {
+    EaseType type;
+    float at, value;
+  } cases[] = {{Linear, 1.2f, 1},
+               {EaseInQuad, 1.2f, 1.44f},
+               {Spring, 0.5f, 1.05102f},
+               {EaseInOutCubic, 0.75f, 0.9375f},
+               {EaseOutQuart, 0.5f, 0.9375f},
+               {EaseInOutQuint, 0.25f, 0.015625f},
+               {EaseOutSine, 0.5f, 0.70711f},
+               {EaseInExpo, 0, 1 / 1024.f},
+               {EaseInOutExpo, 1, 1 - 1 / 2048.f},
+               {EaseOutCirc, 0.4f, 0.8f},
+               {EaseInOutBounce, 0.75f, 0.88281f},
+               {EaseOutBounce2, 0.3636f, 0.8676f},
+               {EaseOutBounce2, 0.3637f, 0.9668f},
+               {EaseOutBounce2, 1, 0.99793f},
+               {EaseOutBack, 0.58f, 1.1f},
+               {EaseInOutBack, 0.25f, -0.09968f},
+               {EaseOutElastic, 0.1f, 1.25f},
+               {EaseInElastic, 0.9f, -0.25f},
+               {EaseInOutElastic, 0.55f, 1.125f},
+               {static_cast<EaseType>(34), 0.5f, 0}};
   for (const auto& [type, at, value] : cases) {
     EXPECT_NEAR(TweenManager::GetEaseTypeValue(type, 0, 1, at), value, 1e-4f) << static_cast<int>(type);
   }
@@ -81,6 +99,17 @@ TEST_F(TweenManagerTest, RotationTakesTheShortWayRound) {
   tweens->RotationEase(a, Linear, FromEuler({0, 30, 0}), 0.25f, true);
   Frames(2);
   EXPECT_NEAR(a->LocalEuler().y, 10, 0.01f);
+}
+
+TEST_F(TweenManagerTest, NextSceneHasAnEmptyEngineAndDropsTheOldHandlers) {
+  tweens->ScaleEase(a, Linear, Vec3(2), 1, countEnd);
+  tweens->TimeScaleEase(Linear, 1, 1, 1);
+  Assets::Provide("scenes/TweenNext.json", R"({"children": []})");
+  Scenes::LoadNow("TweenNext");
+  TweenManager* next = TweenManager::GetSharedInstance();
+  EXPECT_FALSE(next->IsTargetObject(nullptr));  // the old list held one without a target, and one whose target is gone
+  Frames(10);
+  EXPECT_EQ(ends, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "services/Credentials.h"
 #include "services/Links.h"
 #include "services/Settings.h"
@@ -52,10 +53,14 @@ TEST_F(StoresTest, SettingsOutliveTheProcessWithTheirTypes) {
   EXPECT_FALSE(Settings::Has("NICK"));
 }
 
-TEST_F(StoresTest, EachDamagedFileIsKeptAside) {
+TEST_F(StoresTest, EachDamagedFileIsKeptAsideAndReportedInOneLine) {
   for (const char* damage : {"{\"NICK\": \"Al", "[1]"}) {
     std::ofstream(file) << damage;
+    testing::internal::CaptureStderr();
     Settings::Open(file);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(report, '\n'), 1) << report;
+    EXPECT_THAT(report, testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("defaults")));
     EXPECT_FALSE(Settings::Has("NICK"));
     Settings::SetString("NICK", "Bo");
   }
@@ -89,7 +94,26 @@ TEST_F(StoresTest, KillDuringAWriteLeavesAWholeFile) {
     waitpid(writer, nullptr, 0);
     Settings::Open(file);
     ASSERT_EQ(Settings::GetString("Ballast").size(), ballast.size());
+    // The draft that the kill interrupted is cleared away.
+    for (const auto& entry : fs::directory_iterator(folder)) EXPECT_EQ(entry.path(), file);
   }
+}
+
+TEST_F(StoresTest, AccountKeysReachNeitherTheSettingsNorTheLog) {
+  Settings::Open(file);
+  testing::internal::CaptureStderr();
+  Credentials::Open(folder / "ann", Credentials::Keyring::Avoid);
+  Credentials::Set("SECRETKEY", "hush-secret");
+  Settings::SetString("NICK", "Al");
+  Settings::SetString("SECRETKEY", "hush-secret");
+  Settings::SetString("USERKEY", "hush-user");
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("SECRETKEY"), testing::Not(testing::HasSubstr("hush"))));
+  EXPECT_EQ(Log::TakeErrors().size(), 2);
+  EXPECT_FALSE(Settings::Has("SECRETKEY") || Settings::Has("USERKEY"));
+  EXPECT_THAT(Contents(file), testing::AllOf(testing::HasSubstr("NICK"), testing::Not(testing::HasSubstr("hush"))));
+  EXPECT_EQ(Credentials::Get("SECRETKEY"), "hush-secret");
 }
 
 TEST_F(StoresTest, WithoutAKeyringSecretsStayInTheirProfilesPrivateFile) {

@@ -6,7 +6,9 @@ REGISTER_COMPONENT(BillboardUI);
 
 void BillboardUI::Describe(Fields& fields) { fields.OPTIONAL_FIELD(m_NameLabel); }
 
-void BillboardUI::SetNameLabel(const std::string& nm) { m_NameLabel->SetPlainText(nm); }
+void BillboardUI::SetNameLabel(const std::string& nm) {
+  if (m_NameLabel) m_NameLabel->SetPlainText(nm);
+}
 
 void BillboardUI::OnStart() {
   if (const Camera* camera = Camera::Main()) m_Camera = camera->node;
