@@ -42,6 +42,23 @@ GALLERY_SET(luckyshot) {
   player.WaitForTurn();
   ShootAfter(game, 0.5f, "luckyshot_ball");
 
+  // A real ball, caught in flight and dropped on the bullseye: its ring blinks, and the prize follows.
+  player.Pull(MatchPlayer::PlannedShot());
+  player.LetGo();
+  player.StopNeedle();
+  GameManager& director = MatchPlayer::Director();
+  game.WaitUntil([&] { return director._player->IsShot; }, "the launch", 2);
+  game.Wait(0.3f);
+  director._playerBall->rigidBody->Halt();
+  director._playerBall->node->SetPosition(director.shootOutStage->Goaltransform->Position() + kUp * 2.f);
+  game.WaitUntil([&] { return director._GameStats == GameManager::GameState::Result; }, "the ball to rest", 60);
+  ShootAfter(game, 0.45f, "luckyshot_target");
+  game.WaitFor("LuckyShotReward/Collect", 10);
+  ShootAfter(game, 1, "luckyshot_won");
+  game.Tap("LuckyShotReward/Collect");
+  game.WaitUntil([&] { return !game.Sees("LuckyShotReward"); }, "the fly-out", 3);
+  player.WaitForTurn();
+
   Luckyshot::freeRewardList.at(2) = {};
   Luckyshot::freeRewardList.at(2).type = RewardType::Gold;
   Luckyshot::freeRewardList.at(2).num = 1250;
