@@ -228,6 +228,12 @@ TEST_F(Ads, AWatchedAdPaysOnceAndASkippedOneBringsTheMusicBack) {
   bridge->BuyPremiumSuccess();
   EXPECT_FALSE(bridge->ShowInterstitial([&] { ++closes; }));
   EXPECT_FALSE(game->Sees("TestAdSheet"));
+
+  // The boot scene brings a bridge of its own each time, which gives way to the first.
+  game->BootInto("UI");
+  EXPECT_EQ(OrvantaAdManager::Instance.Get(), bridge.Get());
+  EXPECT_TRUE(bridge->IsPremium());
+  EXPECT_EQ(Settings::GetInt(OrvantaAdManager::PremiumId), 1);
 }
 
 TEST_F(Ads, AnAdThatCannotBeShownSaysSoAndNeverPaysLater) {
