@@ -10,6 +10,8 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
+#include "net/api/HttpRequest.h"
+#include "screens/ranking/Rank.h"
 #include "screens/tours/AddRewardPopup.h"
 #include "services/Settings.h"
 #include "shell/parts/SwipeMenu.h"
@@ -81,6 +83,26 @@ TEST(Stadiums, LockedCardsSayWhatOpensThem) {
   const std::string card = "TourPage/Tour" + std::to_string(locked->chapter);
   while (!game.CanTap(card + "/PanelLock") && game.CanTap("TourPage/Right")) game.Tap("TourPage/Right");
   EXPECT_EQ(game.TextOf(card + "/LockTxt"), unlock + Localized("Ingame_Lang", "TOUR_CLEAR", locked->chapter - 1));
+}
+
+TEST(Stadiums, TheCountryTabAsksOnceHoweverOftenThePageWasShown) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  for (int visit = 0; visit < 3; ++visit) {
+    game.Tap("BottomBar/Rank");
+    game.Tap("BottomBar/Home");
+  }
+  game.Tap("BottomBar/Rank");
+  game.Wait(0.5f);
+  if (!game.Find("ChapterPage")->GetInChildren<Rank>(true)) GTEST_SKIP() << "the league page holds no rankings yet";
+  int requests = 0;
+  // Heard for as long as the page lasts.
+  OV::Http::HttpRequest::requestSent.Connect(game.Find("ChapterPage"), [&] { ++requests; });
+  game.Tap("ChapterPage/Tabs/Tab2");
+  game.Wait(1);
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(game.Sees("ChapterPage/Rank"));
+  EXPECT_FALSE(game.Sees("ChapterPage/ChapterList"));
 }
 
 TEST(Tours, TheChestListEndsAtTheFirstEmptyChest) {
