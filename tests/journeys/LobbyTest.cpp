@@ -109,8 +109,11 @@ TEST_F(InLobby, TheFreeChestComesBackWithTime) {
 TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
   Lobby::EnterAsRegular(game);
   Reward::chestId = 77;
-  Reward::list = {{RewardType::Character, 3, 999}, {RewardType::CharacterSkin, 999, 9}, {static_cast<RewardType>(42), 1},
-                  {RewardType::Box, 1, 77}, {RewardType::GolfBall, 1, 2, 3, RewardType::Skill, 5}};
+  Reward::list = {{RewardType::Character, 3, 999},
+                  {RewardType::CharacterSkin, 999, 9},
+                  {static_cast<RewardType>(42), 1},
+                  {RewardType::Box, 1, 77},
+                  {RewardType::GolfBall, 1, 2, 3, RewardType::Skill, 5}};
   MainUIManager::Instance()->OpenRewardOpen();
   EXPECT_EQ(Lobby::TapThroughReveal(game), 5);
 
@@ -142,13 +145,32 @@ TEST_F(InLobby, NewsOfMaintenanceWaitsForTheRevealToEnd) {
 
 TEST_F(InLobby, TheEndOfTheSeasonRestartsTheGame) {
   Lobby::EnterAsRegular(game);
-  Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) + 8s);
+  Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) +
+              8s);
   game.Wait(1.5f);
   EXPECT_FALSE(game.Sees("MessagePopup"));
   EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Main_Lang", "SEASON_END"));
   EXPECT_FALSE(game.Sees("MessagePopup/Close"));
   game.Tap("MessagePopup/Ok");
   game.WaitForScene("Boot");
+}
+
+TEST_F(InLobby, APopupStillToComeOpensNothingAndLeavesTheLobbyAsItWas) {
+  Lobby::EnterAsRegular(game);
+  const auto hub = MainUIManager::Instance();
+  const std::function<void()> openers[] = {
+      [&] { hub->OpenPopupLastLank(true); },       [&] { hub->OpenPopupLoginRewardSelect(2); },
+      [&] { hub->OpenPopupShopChest(3); },         [&] { hub->OpenMasicChestPopup(); },
+      [&] { hub->OpenPopupChampionLastResult(); }, [&] { hub->OpenPopupTourRewardPopup(nullptr); },
+      [&] { hub->OpenSkinPage(nullptr); },         [&] { EXPECT_FALSE(hub->OpenPopupStarterPackForce()); }};
+  for (const auto& open : openers) {
+    open();
+    game.Wait(0.5f);
+    EXPECT_TRUE(!PopUpController::curOpenPopup) << &open - openers;
+    EXPECT_FALSE(game.Sees("BgBlack")) << &open - openers;
+  }
+  game.Tap("Slot2");
+  EXPECT_TRUE(game.Sees("OpenChestPopup"));
 }
 
 TEST_F(InLobby, TheNoticeGreetsOnceADay) {
@@ -186,7 +208,8 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   // The step is reported from the reply that opens the chest.
   const std::string session = NetworkManager::_sessionKey;
   int replies = 0;
-  OV::Http::HttpRequest::requestEnded.Connect([&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
+  OV::Http::HttpRequest::requestEnded.Connect(
+      [&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/Box.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "foundation/qxJsonTable.h"
 #include "screens/chest/SlotChest.h"
@@ -41,11 +42,16 @@ TEST_F(LobbyRules, CountersCatchUpInAFewFrames) {
 }
 
 TEST_F(LobbyRules, AChestsGemPriceShrinksWithItsTimer) {
-  const struct { bool isLock; int minutes; std::string end; int price; } cases[] = {
-      {true, 180, "", 60}, {false, 180, In(45min + 30s), 16}, {false, 180, In(1s), 1},
-      {false, 180, In(-1h), 0}, {false, 180, In(9h), 60}, {false, 0, In(1h), 60}};
+  const struct {
+    bool isLock;
+    int minutes;
+    std::string end;
+    int price;
+  } cases[] = {{true, 180, "", 60},      {false, 180, In(45min + 30s), 16}, {false, 180, In(1s), 1},
+               {false, 180, In(-1h), 0}, {false, 180, In(9h), 60},          {false, 0, In(1h), 60}};
   for (const auto& [isLock, minutes, end, price] : cases) {
-    EXPECT_EQ(SlotChest::GemPrice({.isLock = isLock, .unlockTime = minutes, .remainTime = end, .price = 60}), price) << end;
+    EXPECT_EQ(SlotChest::GemPrice({.isLock = isLock, .unlockTime = minutes, .remainTime = end, .price = 60}), price)
+        << end;
   }
 }
 
@@ -58,10 +64,14 @@ TEST_F(LobbyRules, ACountdownShowsNothingForNoDateAndStopsAtZero) {
 
 TEST_F(LobbyRules, OffersTakeTurnsByDayAndByMatchesPlayed) {
   using enum HomePopupChain::Offer;
-  const struct { bool nextDay; int played; HomePopupChain::Offer offer; } visits[] = {
-      {false, 0, None}, {false, 2, StarterPack}, {false, 2, None}, {false, 3, None}, {false, 8, Championship}, {false, 10, None},
-      {true, 2, BattlePass}, {true, 0, None}, {false, 2, None} /* yesterday's count stands */, {false, 6, BattlePass},
-      {true, 8, LuckyShot}, {true, 4, PremiumDeal}};
+  const struct {
+    bool nextDay;
+    int played;
+    HomePopupChain::Offer offer;
+  } visits[] = {{false, 0, None},       {false, 2, StarterPack},  {false, 2, None},
+                {false, 3, None},       {false, 8, Championship}, {false, 10, None},
+                {true, 2, BattlePass},  {true, 0, None},          {false, 2, None} /* yesterday's count stands */,
+                {false, 6, BattlePass}, {true, 8, LuckyShot},     {true, 4, PremiumDeal}};
   for (const auto& visit : visits) {
     if (visit.nextDay) Clock::Skip(24h);
     LoginStat::playCount = visit.played;
@@ -81,19 +91,37 @@ TEST_F(LobbyRules, ASpecialOfferComesOnceADayAfterTwoWinsAndALoss) {
 }
 
 TEST_F(LobbyRules, EveryKindOfPictureIsThereForAllItsNumbers) {
-  const struct { SpriteKind kind; int first, last; } families[] = {
-      {SpriteCharacter, 1, 16}, {SpriteClub, 1, 25}, {SpriteBall, 1, 25}, {SpriteCard, 1, 5}, {SpriteChestMiddle, 1, 6},
-      {SpriteChestSmall, 1, 6}, {SpriteGem, 0, 5}, {SpriteCoin, 0, 2}, {SpriteMedal, 1, 3}, {SpriteChapter, 1, 9},
-      {SpriteChapterTop, 1, 9}, {SpriteAbilityIcon, 1, 13}, {SpriteLeague, 1, 6}, {SpriteThumTrophy, 1, 11}};
+  const struct {
+    SpriteKind kind;
+    int first, last;
+  } families[] = {{SpriteCharacter, 1, 16}, {SpriteClub, 1, 25},       {SpriteBall, 1, 25},
+                  {SpriteCard, 1, 5},       {SpriteChestMiddle, 1, 6}, {SpriteChestSmall, 1, 6},
+                  {SpriteGem, 0, 5},        {SpriteCoin, 0, 2},        {SpriteMedal, 1, 3},
+                  {SpriteChapter, 1, 9},    {SpriteChapterTop, 1, 9},  {SpriteAbilityIcon, 1, 13},
+                  {SpriteLeague, 1, 6},     {SpriteThumTrophy, 1, 11}};
   for (const auto& [kind, first, last] : families) {
     for (int number = first - 1; number <= last + 1; ++number) {
-      EXPECT_EQ(static_cast<bool>(LobbySprites::LoadThumSprite(kind, number)), number >= first && number <= last) << static_cast<int>(kind) << ": " << number;
+      EXPECT_EQ(static_cast<bool>(LobbySprites::LoadThumSprite(kind, number)), number >= first && number <= last)
+          << static_cast<int>(kind) << ": " << number;
     }
   }
-  for (const SpriteKind icon : {SpriteGemIcon, SpriteCoinIcon, SpriteBoxUnlock, SpriteBoxLock, SpriteAccountLock, SpriteAccountUnlock,
-                                SpriteThumMagicTicket, SpriteThumLuckyTicket}) {
+  for (const SpriteKind icon : {SpriteGemIcon, SpriteCoinIcon, SpriteBoxUnlock, SpriteBoxLock, SpriteAccountLock,
+                                SpriteAccountUnlock, SpriteThumMagicTicket, SpriteThumLuckyTicket}) {
     EXPECT_TRUE(LobbySprites::LoadSprite(icon)) << static_cast<int>(icon);
   }
+  // Each built-in portrait is its own picture; any other number is the guest.
+  for (int portrait = 0; portrait <= LobbySprites::thumLimit + 1; ++portrait) {
+    const bool isBuiltIn = portrait >= 1 && portrait <= LobbySprites::thumLimit;
+    EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteThumProfile, portrait)),
+              isBuiltIn ? Format("UI_NEW/thum/thum_cha_{0:D2}", portrait) : "UI_NEW/thum/thum_guest_01");
+  }
+  for (const std::string country : {"US", "KR", "JP", "DE", "FR", "ES", "RU", "CN", "GB"}) {
+    EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, country)), "UI_NEW/flags/language_small_" + country);
+  }
+  for (const char* trophy : {"L1", "W100", "CH_1", "CH_3"})
+    EXPECT_TRUE(LobbySprites::LoadThumSprite(SpriteThumTrophy, trophy));
+  for (const char* skill : {"icon_item_010", "icon_item_0013"})
+    EXPECT_TRUE(Sprite::Load(std::string("UI_NEW/icon/") + skill));
   EXPECT_EQ(NameOf(LobbySprites::LoadSpriteCharacterSkin(12, 3)), "UI_NEW/character/thum_cha_012_3");
   EXPECT_EQ(NameOf(LobbySprites::LoadSpriteEmoji(1, 4)), "");
 }
@@ -105,9 +133,11 @@ TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
   EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, "BR")), "UI_NEW/flags/language_small_BR");
 
   ProfilePicManager::list = {{"26", Sprite::Load("icon/gem")}, {"1/../me", Sprite::Load("icon/gem")}};
-  const std::pair<const char*, const char*> portraits[] = {
-      {"25", "UI_NEW/thum/thum_cha_24"}, {"1", "UI_NEW/thum/thum_guest_01"}, {"26", "icon/gem"},
-      {"1/../me", "UI_NEW/thum/thum_guest_01"}, {"x", "logo"}};
+  const std::pair<const char*, const char*> portraits[] = {{"25", "UI_NEW/thum/thum_cha_24"},
+                                                           {"1", "UI_NEW/thum/thum_guest_01"},
+                                                           {"26", "icon/gem"},
+                                                           {"1/../me", "UI_NEW/thum/thum_guest_01"},
+                                                           {"x", "logo"}};
   for (const auto& [id, picture] : portraits) {
     Image* image = Make(R"({ "Image": { "sprite": "logo" } })")->Get<Image>();
     LobbySprites::SetProfileThum(image, id);

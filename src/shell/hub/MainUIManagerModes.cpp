@@ -5,7 +5,9 @@
 
 void MainUIManager::OpenSpin(int, Action cb) { cb(); }
 
-void MainUIManager::OpenPopupTourRewardPopup(const OV::Data::TourInfo* info) { Open<AddRewardPopup>()->Init(*info); }
+void MainUIManager::OpenPopupTourRewardPopup(const OV::Data::TourInfo* info) {
+  if (const auto popup = info ? Open<AddRewardPopup>() : nullptr) popup->Init(*info);
+}
 
 void MainUIManager::OpenPopupChampionLastResult() { OpenPopup("ChampionshipLastResultPopup"); }
 
