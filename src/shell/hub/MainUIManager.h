@@ -169,6 +169,7 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void OnMainPageChosen(int page);
   void ScrollShopTo(int section);
   void WatchSeasonEnd();
+  void ReadAheadPictures();
   Routine CheckServerState();
   bool OpenUnlessDismissed(std::string_view popup, const std::string& dontShowSetting);
   void Fly(const std::function<Node*()>& makeIcon, int count, Vec2 from, Node* target, const char* sound);
