@@ -4,6 +4,7 @@
 
 #include "data/Account.h"
 #include "data/Badges.h"
+#include "data/Box.h"
 #include "data/Deck.h"
 #include "data/Items.h"
 #include "data/Reward.h"
@@ -64,13 +65,15 @@ void MainUIManager::OnStart() {
   ReadAheadPictures();
 }
 
-// The bag and the stadiums show a picture of every item and stadium when they first open. Asking for them now has
-// them decoded in the background while the player looks at the home page, so that first frame need not wait.
+// The bag, the stadiums and a slot's chest show a picture of every item, stadium and chest when they first open. Asking
+// for them now has them decoded in the background while the player looks at the home page, so that first frame need not
+// wait.
 void MainUIManager::ReadAheadPictures() {
   using namespace OV::Data;
   for (const Character& golfer : CharacterList::list) LoadSpriteCharacterSkin(golfer.itemId, golfer.skinId);
   for (const GolfClub& club : GolfClubList::list) LoadThumSprite(SpriteClub, club.itemId);
   for (const GolfBall& ball : GolfBallList::list) LoadThumSprite(SpriteBall, ball.itemId);
+  for (const BoxInfo& slot : Box::list) LoadThumSprite(SpriteChestMiddle, slot.boxId);
   for (int stadium = 1; LoadThumSprite(SpriteChapter, stadium); ++stadium) LoadThumSprite(SpriteChapterTop, stadium);
 }
 
