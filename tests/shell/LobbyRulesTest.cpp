@@ -126,6 +126,28 @@ TEST_F(LobbyRules, EveryKindOfPictureIsThereForAllItsNumbers) {
   EXPECT_EQ(NameOf(LobbySprites::LoadSpriteEmoji(1, 4)), "");
 }
 
+TEST_F(LobbyRules, GoodsThatTheGameDoesNotKnowShowANeutralPicture) {
+  using OV::Data::RewardType;
+  const struct {
+    RewardType type;
+    int num, param;
+    const char* picture;
+  } goods[] = {{RewardType::Character, 1, 3, "UI_NEW/character/thum_cha_003"},
+               {RewardType::Character, 1, 999, "icon/unknown"},
+               {RewardType::Box, 1, 77, "icon/unknown"},
+               {RewardType::Box, 1, -1, "icon/unknown"},
+               {RewardType::CharacterSkin, 999, 9, "icon/unknown"},
+               {RewardType::Skill, 1, 0, "icon/unknown"},
+               {RewardType::Emoji, 1, 1, "icon/unknown"},
+               {static_cast<RewardType>(42), 1, 1, "icon/unknown"},
+               {RewardType::None, 0, 0, "icon/unknown"},
+               {RewardType::Gold, 60, 0, "icon/gold"}};
+  for (const auto& [type, num, param, picture] : goods) {
+    EXPECT_EQ(NameOf(LobbySprites::LoadRewardSprite(type, num, param)), picture)
+        << static_cast<int>(type) << " " << param;
+  }
+}
+
 TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
   for (const char* code : {"-", "", "ZZZ", "US/../../../logo"}) {
     EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, code)), "UI_NEW/flags/language_small_unknown") << code;
