@@ -165,6 +165,21 @@ TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
     LobbySprites::SetProfileThum(image, id);
     EXPECT_EQ(NameOf(image->sprite), picture) << id;
   }
+  // The player's own: a chosen portrait, else the social picture, else the guest.
+  const struct {
+    int thumId;
+    const char* facebookId;
+    const char* picture;
+  } own[] = {{3, "26", "UI_NEW/thum/thum_cha_02"},
+             {1, "26", "icon/gem"},
+             {0, "", "UI_NEW/thum/thum_guest_01"},
+             {1, "1/../me", "UI_NEW/thum/thum_guest_01"},
+             {99, "", "UI_NEW/thum/thum_guest_01"}};
+  for (const auto& [thumId, facebookId, picture] : own) {
+    Image* image = Make(R"({ "Image": { "sprite": "logo" } })")->Get<Image>();
+    LobbySprites::SetProfileThum(image, thumId, facebookId);
+    EXPECT_EQ(NameOf(image->sprite), picture) << thumId << " " << facebookId;
+  }
 }
 
 }  // namespace
