@@ -199,6 +199,29 @@ TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
   FinishTutorial();
 }
 
+TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
+  EnterTutorial(100);
+  game.Tap("Slot1");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot1");
+  game.Tap("OpenGemBtn");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.Tap("NoThanks");
+  const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
+  const std::string session = NetworkManager::_sessionKey;
+  NetworkManager::_sessionKey = "expired";
+  game.Tap("TutorialFInishPopup/Confirm");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("TutorialFInishPopup/Confirm"));
+  EXPECT_EQ(game.Player()["gold"], gold);
+  NetworkManager::_sessionKey = session;
+  game.Tap("TutorialFInishPopup/Confirm");
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
+  EXPECT_EQ(game.Player()["gold"], gold + reward);
+  ExpectServersBalances();
+}
+
 TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   EnterTutorial(100);
   game.Tap("Slot1");
