@@ -4,6 +4,7 @@
 #include "data/Box.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
 #include "screens/chest/SlotChest.h"
 #include "shell/home/HomePopupChain.h"
@@ -41,11 +42,41 @@ TEST_F(LobbyRules, CountersCatchUpInAFewFrames) {
 }
 
 TEST_F(LobbyRules, AChestsGemPriceShrinksWithItsTimer) {
-  const struct { bool isLock; int minutes; std::string end; int price; } cases[] = {
-      {true, 180, "", 60}, {false, 180, In(45min + 30s), 16}, {false, 180, In(1s), 1},
-      {false, 180, In(-1h), 0}, {false, 180, In(9h), 60}, {false, 0, In(1h), 60}};
+  const struct {
+    bool isLock;
+    int minutes;
+    std::string end;
+    int price;
+  } cases[] = {{true, 180, "", 60},      {false, 180, In(45min + 30s), 16}, {false, 180, In(1s), 1},
+               {false, 180, In(-1h), 0}, {false, 180, In(9h), 60},          {false, 0, In(1h), 60}};
   for (const auto& [isLock, minutes, end, price] : cases) {
-    EXPECT_EQ(SlotChest::GemPrice({.isLock = isLock, .unlockTime = minutes, .remainTime = end, .price = 60}), price) << end;
+    EXPECT_EQ(SlotChest::GemPrice({.isLock = isLock, .unlockTime = minutes, .remainTime = end, .price = 60}), price)
+        << end;
+  }
+}
+
+TEST_F(LobbyRules, ASlotDrawsWhatItCanOfAChestOrADateItDoesNotKnow) {
+  const struct {
+    int boxId;
+    bool isLock;
+    std::string end;
+    const char* picture;
+    const char* countdown;
+    bool isReady;
+  } cases[] = {{9, true, "", "icon/unknown", "", false},
+               {2, false, "soon", "UI_NEW/chest/icon_box_small_002", "", true},
+               {2, false, In(-5min), "UI_NEW/chest/icon_box_small_002", "", true},
+               {1, false, In(91s), "UI_NEW/chest/icon_box_small_001", "1m 30s", false}};
+  for (const auto& [boxId, isLock, end, picture, countdown, isReady] : cases) {
+    OV::Data::Box::list = {
+        {.slotId = 1, .boxId = boxId, .isLock = isLock, .unlockTime = 90, .remainTime = end, .price = 60}};
+    Node* slot = Make(R"({ "template": "ChestSlot" })");
+    slot->Get<SlotChest>()->SetInfo(1);
+    NextFrames();
+    EXPECT_EQ(NameOf(slot->At<Image>("Box")->sprite), picture) << boxId << " " << end;
+    EXPECT_EQ(slot->At<Text>("TimeTopTxt")->GetText(), countdown) << end;
+    EXPECT_EQ(slot->Find("ToolTipOpen")->IsActive(), isReady) << end;
+    slot->Destroy();
   }
 }
 
@@ -58,10 +89,14 @@ TEST_F(LobbyRules, ACountdownShowsNothingForNoDateAndStopsAtZero) {
 
 TEST_F(LobbyRules, OffersTakeTurnsByDayAndByMatchesPlayed) {
   using enum HomePopupChain::Offer;
-  const struct { bool nextDay; int played; HomePopupChain::Offer offer; } visits[] = {
-      {false, 0, None}, {false, 2, StarterPack}, {false, 2, None}, {false, 3, None}, {false, 8, Championship}, {false, 10, None},
-      {true, 2, BattlePass}, {true, 0, None}, {false, 2, None} /* yesterday's count stands */, {false, 6, BattlePass},
-      {true, 8, LuckyShot}, {true, 4, PremiumDeal}};
+  const struct {
+    bool nextDay;
+    int played;
+    HomePopupChain::Offer offer;
+  } visits[] = {{false, 0, None},       {false, 2, StarterPack},  {false, 2, None},
+                {false, 3, None},       {false, 8, Championship}, {false, 10, None},
+                {true, 2, BattlePass},  {true, 0, None},          {false, 2, None} /* yesterday's count stands */,
+                {false, 6, BattlePass}, {true, 8, LuckyShot},     {true, 4, PremiumDeal}};
   for (const auto& visit : visits) {
     if (visit.nextDay) Clock::Skip(24h);
     LoginStat::playCount = visit.played;
@@ -81,17 +116,22 @@ TEST_F(LobbyRules, ASpecialOfferComesOnceADayAfterTwoWinsAndALoss) {
 }
 
 TEST_F(LobbyRules, EveryKindOfPictureIsThereForAllItsNumbers) {
-  const struct { SpriteKind kind; int first, last; } families[] = {
-      {SpriteCharacter, 1, 16}, {SpriteClub, 1, 25}, {SpriteBall, 1, 25}, {SpriteCard, 1, 5}, {SpriteChestMiddle, 1, 6},
-      {SpriteChestSmall, 1, 6}, {SpriteGem, 0, 5}, {SpriteCoin, 0, 2}, {SpriteMedal, 1, 3}, {SpriteChapter, 1, 9},
-      {SpriteChapterTop, 1, 9}, {SpriteAbilityIcon, 1, 13}, {SpriteLeague, 1, 6}, {SpriteThumTrophy, 1, 11}};
+  const struct {
+    SpriteKind kind;
+    int first, last;
+  } families[] = {{SpriteCharacter, 1, 16}, {SpriteClub, 1, 25},       {SpriteBall, 1, 25},
+                  {SpriteCard, 1, 5},       {SpriteChestMiddle, 1, 6}, {SpriteChestSmall, 1, 6},
+                  {SpriteGem, 0, 5},        {SpriteCoin, 0, 2},        {SpriteMedal, 1, 3},
+                  {SpriteChapter, 1, 9},    {SpriteChapterTop, 1, 9},  {SpriteAbilityIcon, 1, 13},
+                  {SpriteLeague, 1, 6},     {SpriteThumTrophy, 1, 11}};
   for (const auto& [kind, first, last] : families) {
     for (int number = first - 1; number <= last + 1; ++number) {
-      EXPECT_EQ(static_cast<bool>(LobbySprites::LoadThumSprite(kind, number)), number >= first && number <= last) << static_cast<int>(kind) << ": " << number;
+      EXPECT_EQ(static_cast<bool>(LobbySprites::LoadThumSprite(kind, number)), number >= first && number <= last)
+          << static_cast<int>(kind) << ": " << number;
     }
   }
-  for (const SpriteKind icon : {SpriteGemIcon, SpriteCoinIcon, SpriteBoxUnlock, SpriteBoxLock, SpriteAccountLock, SpriteAccountUnlock,
-                                SpriteThumMagicTicket, SpriteThumLuckyTicket}) {
+  for (const SpriteKind icon : {SpriteGemIcon, SpriteCoinIcon, SpriteBoxUnlock, SpriteBoxLock, SpriteAccountLock,
+                                SpriteAccountUnlock, SpriteThumMagicTicket, SpriteThumLuckyTicket}) {
     EXPECT_TRUE(LobbySprites::LoadSprite(icon)) << static_cast<int>(icon);
   }
   EXPECT_EQ(NameOf(LobbySprites::LoadSpriteCharacterSkin(12, 3)), "UI_NEW/character/thum_cha_012_3");
@@ -105,9 +145,11 @@ TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
   EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, "BR")), "UI_NEW/flags/language_small_BR");
 
   ProfilePicManager::list = {{"26", Sprite::Load("icon/gem")}, {"1/../me", Sprite::Load("icon/gem")}};
-  const std::pair<const char*, const char*> portraits[] = {
-      {"25", "UI_NEW/thum/thum_cha_24"}, {"1", "UI_NEW/thum/thum_guest_01"}, {"26", "icon/gem"},
-      {"1/../me", "UI_NEW/thum/thum_guest_01"}, {"x", "logo"}};
+  const std::pair<const char*, const char*> portraits[] = {{"25", "UI_NEW/thum/thum_cha_24"},
+                                                           {"1", "UI_NEW/thum/thum_guest_01"},
+                                                           {"26", "icon/gem"},
+                                                           {"1/../me", "UI_NEW/thum/thum_guest_01"},
+                                                           {"x", "logo"}};
   for (const auto& [id, picture] : portraits) {
     Image* image = Make(R"({ "Image": { "sprite": "logo" } })")->Get<Image>();
     LobbySprites::SetProfileThum(image, id);
