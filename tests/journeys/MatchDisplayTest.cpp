@@ -5,6 +5,8 @@
 #include "data/Account.h"
 #include "data/MatchResults.h"
 #include "data/Skill.h"
+#include "engine/ui/Image.h"
+#include "foundation/effects/RandomGemEffect.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
@@ -171,6 +173,60 @@ TEST_F(MatchDisplay, ARefusedReportShowsItsErrorAndNoRewards) {
   EXPECT_FALSE(game.Sees("Winnings"));
   game.Tap("MessagePopup/Ok");
   game.WaitForScene("UI");
+}
+
+TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Account::maxExp = 0;  // the last level has no next one
+  const std::string level = std::to_string(Account::level);
+  Match().rivalTotalShotCount = 9;
+  Match().GameResult();
+  game.WaitFor("Result/TapToContinue");
+  ASSERT_GT(OV::Data::BattleResult::exp, 0);
+  game.Wait(6);
+  EXPECT_FALSE(game.Sees("LevelUp"));
+  EXPECT_EQ(game.TextOf("Counters/Level"), level);
+  EXPECT_EQ(game.Find("Counters/Exp/Fill")->Get<Image>()->fill, 1);
+}
+
+TEST_F(MatchDisplay, NoRewardSendsMoreThanAHundredIconsFlying) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  game.EditPlayer([](nlohmann::json& saved) { saved["level"] = Account::level = 2; });
+  Account::exp = Account::maxExp - 1;
+  OV::Data::BattleResult::exp = 0;
+  Match().rivalTotalShotCount = 9;
+  Match().GameResult();
+  game.WaitUntil([] { return OV::Data::BattleResult::exp > 0; }, "the report's reply");
+  OV::Data::BattleResult::levelReward = {OV::Data::RewardType::Gem, 5000};
+  game.WaitFor("LevelUp");
+  game.Wait(2.3f);
+  int flying = 0;
+  for (const RandomGemEffect* icon : Hud().node->GetAllInChildren<RandomGemEffect>())
+    flying += icon->node->name == "FlyingGem";
+  EXPECT_EQ(flying, 100);
+}
+
+TEST_F(MatchDisplay, AMatchOverBeforeItsGoIsNotStartedByIt) {
+  EnterMatch(game, MatchMode::Stadium);
+  const std::string ready = Localized("Ingame_Lang", "READY");
+  game.WaitUntil([&] { return game.Sees("ReadyGo") && game.TextOf("ReadyGo") == ready; }, "READY");
+  Match().GameSurrend();
+  game.Wait(3);
+  EXPECT_EQ(Match()._GameStats, State::Result);
+  EXPECT_TRUE(game.Sees("Result"));
+}
+
+TEST_F(MatchDisplay, APausePopupClosedAfterTheEndRestartsNothing) {
+  StartTour();
+  game.Tap("Solo/Pause");
+  EXPECT_EQ(Match()._GameStats, State::Pause);
+  Match().GameResult();
+  game.Tap("Paused/Stay");
+  EXPECT_EQ(Match()._GameStats, State::Result);
 }
 
 TEST_F(MatchDisplay, AWinLeadsThroughItsLevelAndItsChestToTheNewStadium) {
