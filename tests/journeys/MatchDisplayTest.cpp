@@ -175,6 +175,41 @@ TEST_F(MatchDisplay, ARefusedReportShowsItsErrorAndNoRewards) {
   game.WaitForScene("UI");
 }
 
+TEST_F(MatchDisplay, TheClockCountsTheLastTenSecondsAndTheWindShowsItsWholeStrength) {
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Hud().TimerLabelUpdate(11);
+  EXPECT_FALSE(game.Sees("Countdown"));
+  EXPECT_TRUE(game.Sees("Dial/Round"));
+  Hud().TimerLabelUpdate(10);
+  EXPECT_EQ(game.TextOf("Countdown"), "10");
+  EXPECT_FALSE(game.Sees("Dial/Round"));
+  Hud().TimerLabelUpdate(-3);
+  EXPECT_EQ(game.TextOf("Countdown"), "0");
+
+  const auto arrow = [&](const std::string& path) -> const Node& { return *game.Find(path + "/Arrow"); };
+  const struct {
+    Vec3 direction;
+    float power;
+    const char* label;  // none for a calm
+    float turn, height;
+  } winds[] = {{-kForward, 2.9f, "2", 135, 12},
+               {kForward, -2.9f, "-2", 315, 12},
+               {-kUp, 1, "1", 180, 12},
+               {Vec3(0), 4, nullptr, 0, -32}};
+  for (const auto& [direction, power, label, turn, height] : winds) {
+    SCOPED_TRACE(turn);
+    Hud().ShowWindUI(true, direction, power);
+    EXPECT_NEAR(arrow("Wind").LocalEuler().z, turn, 0.01f);
+    EXPECT_EQ(arrow("Wind").LocalPosition().y, height);
+    EXPECT_EQ(game.Sees("Wind/Power"), label != nullptr);
+    if (label) EXPECT_EQ(game.TextOf("Wind/Power"), label);
+  }
+  Hud().ShowWindPowerAlert(kUp, 3, 5);
+  EXPECT_EQ(game.TextOf("WindAlert/Power"), "");
+  EXPECT_NEAR(arrow("WindAlert").LocalEuler().z, 0, 0.01f);
+}
+
 TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
   using OV::Data::Account;
   EnterMatch(game, MatchMode::Stadium);
@@ -228,6 +263,55 @@ TEST_F(MatchDisplay, APausePopupClosedAfterTheEndRestartsNothing) {
   game.Tap("Paused/Stay");
   EXPECT_EQ(Match()._GameStats, State::Result);
 }
+
+namespace {
+
+constexpr int kAdLevel = 3;
+
+struct Leaving {
+  const char* what;
+  MatchMode mode;
+  int level;
+  bool isWon, isAdShown;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.what; }
+
+struct LeavingAMatch : MatchDisplay, testing::WithParamInterface<Leaving> {};
+
+}  // namespace
+
+TEST_P(LeavingAMatch, ShowsAnAdAfterAWinOrATourOnceThePlayerHasTheAdLevel) {
+  const auto& [what, mode, level, isWon, isAdShown] = GetParam();
+  Settings::SetInt("GamePlayTuto", 1);
+  Settings::SetInt("Wind", 1);
+  EnterMatch(game, mode);
+  player.WaitForTurn();
+  OV::Data::Account::level = level;
+  OV::Data::Account::interstitial_level = kAdLevel;
+  if (mode == MatchMode::Tour) {
+    game.Tap("Solo/Pause");
+    game.Tap("Paused/Quit");
+    game.Tap("Leaving/Quit");
+  } else {
+    Match().playerTotalShotCount = isWon ? 3 : 9;
+    Match().rivalTotalShotCount = isWon ? 9 : 3;
+    Match().GameResult();
+    game.WaitFor("Result/TapToContinue");
+    Hud().TaptoContinueBTN();
+  }
+  game.Step();
+  EXPECT_EQ(game.Sees("TestAdSheet"), isAdShown) << what;
+  if (isAdShown) game.Tap("TestAdSheet/Skip");
+  game.WaitForScene("UI");
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchDisplay, LeavingAMatch,
+                         testing::Values(Leaving{"LostStadiumMatch", MatchMode::Stadium, kAdLevel, false, false},
+                                         Leaving{"WonBelowTheLevel", MatchMode::Stadium, kAdLevel - 1, true, false},
+                                         Leaving{"WonStadiumMatch", MatchMode::Stadium, kAdLevel, true, true},
+                                         Leaving{"TourLeftFromItsPause", MatchMode::Tour, kAdLevel, false, true}),
+                         [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.what); });
 
 TEST_F(MatchDisplay, AWinLeadsThroughItsLevelAndItsChestToTheNewStadium) {
   using OV::Data::Account;
