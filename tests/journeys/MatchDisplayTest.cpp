@@ -5,11 +5,13 @@
 #include "data/Account.h"
 #include "data/MatchResults.h"
 #include "data/Skill.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "foundation/effects/RandomGemEffect.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
+#include "play/ui/PlayScoreBoard.h"
 #include "play/ui/TourContinuePanel.h"
 #include "services/Settings.h"
 
@@ -208,6 +210,29 @@ TEST_F(MatchDisplay, TheClockCountsTheLastTenSecondsAndTheWindShowsItsWholeStren
   Hud().ShowWindPowerAlert(kUp, 3, 5);
   EXPECT_EQ(game.TextOf("WindAlert/Power"), "");
   EXPECT_NEAR(arrow("WindAlert").LocalEuler().z, 0, 0.01f);
+}
+
+TEST_F(MatchDisplay, ABoardShowsTheHolesLivesAndWarnsAtTheLastOne) {
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  PlayScoreBoard& board = *Hud().playScoreBoard;
+  const Animator& warning = *game.Find("PlayerBoard/Lives")->Get<Animator>();
+  const auto count = [&](const char* part) {
+    int n = 0;
+    for (int i = 0; i < 10; ++i) n += game.Sees(Format("PlayerBoard/Life{0}{1}", i, part));
+    return n;
+  };
+  board.InitLife(3);
+  EXPECT_EQ(count(""), 3);
+  for (const int beyond : {3, 9, 10, -1}) board.MinusLife(beyond);
+  EXPECT_EQ(count("/Ball"), 3);
+  EXPECT_FALSE(warning.IsPlaying());
+  board.MinusLife(1);
+  EXPECT_EQ(count("/Ball"), 2);
+  EXPECT_TRUE(warning.IsPlaying());
+  board.InitLife(1);  // a new hole of one ball begins calm
+  EXPECT_EQ(count("/Ball"), 1);
+  EXPECT_FALSE(warning.IsPlaying());
 }
 
 TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
