@@ -5,6 +5,7 @@
 #include "data/Account.h"
 #include "data/MatchResults.h"
 #include "data/Skill.h"
+#include "data/Tour.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "foundation/effects/RandomGemEffect.h"
@@ -233,6 +234,40 @@ TEST_F(MatchDisplay, ABoardShowsTheHolesLivesAndWarnsAtTheLastOne) {
   board.InitLife(1);  // a new hole of one ball begins calm
   EXPECT_EQ(count("/Ball"), 1);
   EXPECT_FALSE(warning.IsPlaying());
+}
+
+TEST_F(MatchDisplay, TheFirstToHoleOutSeesBothBonusesInTurnAndTheSecondOnlyOne) {
+  const auto titles = [&] {
+    std::string shown;
+    for (const char* title : {"First", "Clear", "HoleIn"})
+      shown += game.Sees(Format("Banners/Bonus/{0}", title)) ? title : "";
+    return shown;
+  };
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Hud().ShowFirstGoalBonusLabel(true);
+  game.Wait(0.3f);
+  EXPECT_EQ(titles(), "First");
+  game.Wait(1.5f);
+  EXPECT_EQ(titles(), "Clear");
+  game.Wait(1.6f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus"));
+  Hud().ShowFirstGoalBonusLabel(false);
+  game.Wait(1.8f);
+  EXPECT_EQ(titles(), "Clear");
+  game.Wait(0.6f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus"));
+}
+
+TEST_F(MatchDisplay, ATourHoleInShowsOnlyTheTourBonus) {
+  StartTour();
+  Hud().ShowFirstGoalBonusLabel(true);
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.Sees("Banners/Bonus/HoleIn"));
+  EXPECT_FALSE(game.Sees("Banners/Bonus/First"));
+  EXPECT_EQ(game.TextOf("Banners/Bonus/Value"), Format("+{0}", OV::Data::Tour::currentTour->holein));
+  game.Wait(2.3f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus"));
 }
 
 TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
