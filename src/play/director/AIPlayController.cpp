@@ -161,7 +161,7 @@ void AIPlayController::SetAIThinkObjectPosition() {
 }
 
 void AIPlayController::OnFrame() {
-  if (!aiPlayer || emoticonUse || Game().IsTutorial || Game().IsPvP) return;
+  if (!aiPlayer || emoticonUse || Game().IsTutorial || Game().IsPvP || Game().IsWorldShipStage) return;
   for (std::optional<int>& occasion : curEmoticonAIType) {
     if (!occasion || !EmoticonIsDue(*occasion)) continue;
     const std::vector<int> pictures = *occasion == kThirdHoleDone ? std::vector{0, 2, 3, 4} : std::vector{0, 3, 4};
