@@ -164,9 +164,12 @@ void PlayerDataController::WorldInit() {
   worldShipRivalDatas = {};
   for (int slot = 1; slot <= Deck::SIZE; ++slot) {
     const OV::Data::Character* character = Deck::GetCharacter(slot);
-    const bool isOffered =
-        character &&
-        (game.IsWorldShipStage || (Random::Range(0.f, 100.f) <= AbilityChanceOf(*character) && !game.IsTutorial));
+    bool isOffered = character && game.IsWorldShipStage;
+    if (character && !game.IsWorldShipStage) {
+      const float roll = Random::Range(0.f, 100.f), chance = AbilityChanceOf(*character);
+      Log::Debug("slot {} offers its abilities at {} in 100, and rolled {}", slot, chance, roll);
+      isOffered = roll <= chance && !game.IsTutorial;
+    }
     const int abilities = !isOffered ? 0 : character->ability2 != 0 ? 2 : 1;
     worldShipPlayerDatas[slot - 1] = {.SkillCount = abilities, .isSkill1 = !isOffered, .isSkill2 = !isOffered};
   }
@@ -175,6 +178,7 @@ void PlayerDataController::WorldInit() {
 
 int PlayerDataController::NextSlot(const DeckRecords& records, int& selected) const {
   const auto canPlay = [this](const WorldShipPlayerData& record) { return record.UseCount < playerMaxPlay; };
+  Log::Debug("slot {} of {} is playing", selected, records.size());
   if (canPlay(records.at(selected - 1))) return selected;
   const auto fresh = std::find_if(records.begin(), records.end(), canPlay);
   if (fresh == records.end()) return 0;
