@@ -10,6 +10,7 @@
 #include "data/LoginReward.h"
 #include "data/NoticeInfo.h"
 #include "data/Ranking.h"
+#include "foundation/Dates.h"
 #include "foundation/qxUtil.h"
 #include "services/Settings.h"
 
@@ -56,8 +57,9 @@ void RememberLinkedSignIns(const Reply& json) {
   if (!json.Text("googlePlaystore").empty()) Settings::SetInt("GoogleLogin", 1);
 }
 
+// A refill rule that cannot be followed (no period, or no date to count from) leaves the count as the server stored it.
 int Regenerated(int stored, int cap, const std::string& updateTime, int refillMinutes) {
-  if (stored >= cap || refillMinutes <= 0) return stored;
+  if (stored >= cap || refillMinutes <= 0 || !Dates::Parse(updateTime)) return stored;
   const double periods = std::trunc(qxUtil::GetElapseTime(updateTime) / (refillMinutes * kSecondsPerMinute));
   return static_cast<int>(std::max(0.0, std::min<double>(stored + periods, cap)));
 }

@@ -14,6 +14,7 @@ class GolfClub;
 class Reply;
 
 enum class DeckType : int { PVP = 1, PVE = 2, CHAMPIONSHIP = 3 };
+enum class DeckSize : int { PVP = 4, PVE = 4, CHAMPIONSHIP = 4 };  // slots of each deck
 
 struct DeckData {
   explicit DeckData(int slots) : size(slots), character(slots), golfclub(slots), golfball(slots) {}
@@ -57,7 +58,8 @@ class Deck {
   static void SetGolfBall(int slot, int itemId) { SetGolfBall(currentDeckType, slot, itemId); }
 
   static inline DeckType currentDeckType = DeckType::PVP;
-  static inline DeckData pvp{SIZE}, pve{SIZE}, championship{SIZE};
+  static inline DeckData pvp{static_cast<int>(DeckSize::PVP)}, pve{static_cast<int>(DeckSize::PVE)},
+      championship{static_cast<int>(DeckSize::CHAMPIONSHIP)};
   // The single deck of the older per-kind slot calls.
   static inline std::vector<int> character = std::vector<int>(SIZE), golfclub = character, golfball = character;
 };

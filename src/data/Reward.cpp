@@ -8,8 +8,10 @@
 namespace OV::Data {
 namespace {
 
+// The item's whole positional array. One that is missing, empty or names another item would overwrite the record with
+// zeros or with a stranger, so the record then stays as it was.
 void RefillRecord(Item* record, const Reply& info) {
-  if (!record || !info.IsArray()) return;
+  if (!record || !info.IsArray() || info.At(0).Int() != record->itemId) return;
   if (record->owned == 0) record->newItem = true;
   record->SetData(info);
 }

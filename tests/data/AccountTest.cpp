@@ -53,9 +53,9 @@ TEST_F(AccountTest, StaminaRegeneratesInWholePeriodsUpToItsCap) {
     int stored, minutes;
     std::string updated;
     int expected;
-  } cases[] = {{3, 5, ago(750s), 5},   {3, 5, ago(40min), 10}, {12, 5, ago(40min), 12},
-               {3, 5, ago(-11min), 1}, {3, 5, ago(-9h), 0},    {3, 0, ago(40min), 3},
-               {3, -5, ago(40min), 3}, {3, 5, "null", 3},      {3, 5, "", 3}};
+  } cases[] = {{3, 5, ago(750s), 5}, {3, 5, ago(40min), 10}, {12, 5, ago(40min), 12}, {3, 5, ago(-11min), 1},
+               {3, 5, ago(-9h), 0},  {3, 0, ago(40min), 3},  {3, -5, ago(40min), 3},  {3, 5, "null", 3},
+               {3, 5, "", 3},        {3, 5, "soon", 3},      {-2, 5, "soon", -2},     {-2, 5, ago(40min), 6}};
   Account::maxStamina = 10;
   for (const auto& [stored, minutes, updated, expected] : cases) {
     Account::stamina = stored;

@@ -42,6 +42,22 @@ TEST(Shop, KeepsAbsentTablesButWithdrawsAbsentOffers) {
   EXPECT_FALSE(Shop::CheckNewDailySpecial()) << "no end time";
 }
 
+TEST(Shop, KeepsThePriceTextsThatAReplyLeavesOutAndReadsTheOneCardOfferAsOne) {
+  Shop::SetData(R"({"starterPack":{"gem":1, "priceInfo":{"PRICE":"$1", "PRICE_BEFORE":"$2", "MULTIPLE":3}},
+      "PopupStore1":[{"ID":1}, {"ID":2}, {"ID":3}], "PopupStore3":{"ID":4, "TYPE":5, "PARAM":6}})"_reply);
+  Shop::SetData(R"({"starterPack":{"gem":2}})"_reply);
+  EXPECT_EQ(std::tuple(Shop::staterPackInfo.gem, Shop::staterPackInfo.price, Shop::staterPackInfo.price_multiple),
+            std::tuple(2, "$1", 3));
+  EXPECT_EQ(Shop::popupStoreTable1.size(), 3u);
+  ASSERT_EQ(Shop::popupStoreTable3.size(), 1u);
+  EXPECT_EQ(std::pair(Shop::popupStoreTable3[0].type, Shop::popupStoreTable3[0].param),
+            std::pair(RewardType::GolfClub, 6));
+
+  // An offer that is off today arrives as an empty value, and must not show a card of nothing.
+  Shop::SetData(R"({"PopupStore3":[]})"_reply);
+  EXPECT_TRUE(Shop::popupStoreTable3.empty());
+}
+
 TEST(Box, AlwaysHasFourSlotsAndIgnoresOthers) {
   Box::SetData(R"({"slot2":7, "lock2":1, "slot3":2, "lock3":2})"_reply);
   ASSERT_EQ(Box::list.size(), 4u);
@@ -109,7 +125,32 @@ TEST(MatchResults, ARewardDoesNotOutliveItsGame) {
   EXPECT_TRUE(TourResult::nextTour);
   EXPECT_EQ(BattleResult::chapterReward.num, 0);
   EXPECT_EQ(TourResult::recordHole(), 0) << "no tour is open";
+  TourResult::SetData(R"({"result":{"clearHole":4, "totalUsedBall":9, "rewardGold":50}})"_reply);
+  TourResult::SetData(R"({"chapterReward":{"TYPE":2, "NUM":10}})"_reply);
+  EXPECT_EQ(std::tuple(TourResult::resultHole, TourResult::resultBallCount, TourResult::reward, TourResult::nextTour),
+            std::tuple(4, 9, 50, false));
+  EXPECT_EQ(TourResult::tourReward.num, 10);
   EXPECT_EQ(Tour::list[0].AddRewardTotalCount(), 1);
+}
+
+TEST(DailyMission, AClaimReplacesTheMissionInItsPlaceOrRemovesIt) {
+  DailyMission::SetData(R"({"dailyMissionPoint":-5, "dailyMissionPointRewardNeeded":120,
+      "dailyMissionPointRewardGet":2, "list":[{"ID":1, "MISSION_TYPE":1}, {"ID":2, "MISSION_TYPE":5},
+      {"ID":3, "MISSION_TYPE":2}]})"_reply);
+  EXPECT_EQ(DailyMission::point, 0);
+  EXPECT_FALSE(DailyMission::pointRewardGained);
+  DailyMission::UpdateInfoByType(R"({"ID":7, "MISSION_TYPE":5, "NUM":3, "counter":5})"_reply);
+  DailyMission::UpdateInfoByType(R"({"ID":8, "MISSION_TYPE":4})"_reply);
+  DailyMission::RemoveById(1);
+  DailyMission::RemoveById(9);
+  std::vector<std::pair<int, DailyMissionType>> missions;
+  for (const DailyMissionInfo& mission : DailyMission::list) missions.emplace_back(mission.id, mission.mission_type);
+  EXPECT_EQ(missions, (decltype(missions){{7, DailyMissionType::WatchAd}, {3, DailyMissionType::UpgradeCharacter}}));
+  EXPECT_TRUE(DailyMission::list[0].IsComplete());
+
+  DailyMission::SetData("{}"_reply);
+  EXPECT_EQ(std::tuple(DailyMission::list.size(), DailyMission::pointRewardNeedValue, DailyMission::pointRewardBoxId),
+            std::tuple(0u, 0, 0));
 }
 
 TEST(Badges, FollowMissionsAndGifts) {

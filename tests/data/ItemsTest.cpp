@@ -103,13 +103,34 @@ TEST_F(ItemsTest, AGrantListsItsGoodsInOrderAndTakesTheServersTotals) {
   EXPECT_EQ(GolfClubList::GetNewItemCount(), 1);
 }
 
+TEST_F(ItemsTest, OnlyTheGrantInsideResultCountsButTheAssetsAlwaysDo) {
+  Account::coin = 1;
+  Grant(R"({"gold":[{"reward":{"type":2, "value":9}, "result":{"gold":99}}], "asset":{"gold":77},
+      "result":{"luckyshotTicket":[{"reward":{"type":8, "value":1}, "result":{"luckyshotTicket":4}}]}})");
+  ASSERT_EQ(Reward::list.size(), 1u);
+  EXPECT_EQ(std::pair(Reward::list[0].type, Reward::list[0].num), std::pair(RewardType::LuckyshotTicket, 1));
+  EXPECT_EQ(std::tuple(Account::coin, Account::luckyshotTicket, Reward::chestId), std::tuple(77u, 4, 0));
+
+  // Without "result" a reply may wrap its grant in "reward"; a skin's pieces refill the golfer too.
+  Grant(R"({"reward":{"characterSkin":[{"itemId":1, "skinId":3, "refund_type":2, "refund_value":0,
+      "piece":{"info":[1, "x", 1, 1, 0, 3, 2, 1]}}]}})");
+  const RewardInfo& skin = Reward::list.at(1);
+  EXPECT_EQ((std::array{int(skin.type), skin.num, skin.param, skin.refund_piece, int(skin.refund_type)}),
+            (std::array{9, 1, 3, 1, 2}));
+  EXPECT_EQ(CharacterList::Get(1)->level, 2);
+  EXPECT_TRUE(CharacterList::Get(1)->skin_owns[2]);
+}
+
 TEST_F(ItemsTest, ADamagedGrantIsListedButLeavesTheRecordsAlone) {
-  Grant(R"({"golfclub":[{"itemId":1}, {"itemId":1, "info":{}}, {"itemId":2, "info":7}, {"itemId":40, "info":[1]}],
+  Grant(R"({"golfclub":[{"itemId":1}, {"itemId":1, "info":{}}, {"itemId":2, "info":7}, {"itemId":40, "info":[1]},
+      {"itemId":1, "info":[]}, {"itemId":1, "info":[2, "x", 1, 1, 0, 10, 9, 1]}],
       "characterSkin":[{"itemId":5, "skinId":0, "piece":{}}, {"itemId":5, "skinId":5}], "emoji":[{"itemId":-1}]})");
   GolfClubList::Get(1)->SetData(Reply::Parse("7"));
-  EXPECT_EQ(Reward::list.size(), 7u);
+  EXPECT_EQ(Reward::list.size(), 9u);
   EXPECT_EQ(Reward::chestId, 0);
-  EXPECT_FLOAT_EQ(GolfClubList::Get(1)->accuracy, 46);
+  ASSERT_EQ(GolfClubList::list.at(0).itemId, 1);
+  EXPECT_EQ(GolfClubList::list[0].level, 4);
+  EXPECT_FLOAT_EQ(GolfClubList::list[0].accuracy, 46);
   EXPECT_EQ(GolfClubList::GetNewItemCount(), 0);
   EXPECT_EQ(CharacterList::Get(5)->skin_owns, (std::array{true, false, false, false}));
 }

@@ -13,7 +13,8 @@ class Controls : public ScreenTest {
   int taps = 0;
 };
 
-constexpr const char* kList = R"({ "name": "Pager", "size": 600, "PointerEvents": { "drag": "horizontal" }, "children": [
+constexpr const char* kList =
+    R"({ "name": "Pager", "size": 600, "PointerEvents": { "drag": "horizontal" }, "children": [
   { "name": "List", "template": "ScrollList", "spacing": 0, "padding": 0, "children": [
     { "repeat": 30, "name": "Row${i}", "size": [600, 100], "Button": {} } ] } ] })";
 
@@ -34,8 +35,9 @@ TEST_F(Controls, APressReachesOnlyWhatThePlayerCanSeeAndUse) {
       {R"("scale": 0)", R"("Image": {})", 0},
   };
   for (const auto& [around, over, expected] : cases) {
-    Show(fmt::format(R"({{ {}, "children": [ {{ "name": "Go", "size": 200, "Button": {{}} }} ] }}, {{ "size": 300, {} }})",
-                     around, over));
+    Show(fmt::format(
+        R"({{ {}, "children": [ {{ "name": "Go", "size": 200, "Button": {{}} }} ] }}, {{ "size": 300, {} }})", around,
+        over));
     taps = 0;
     CountTapsOn("Go");
     Tap({50, 50});

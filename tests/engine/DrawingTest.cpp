@@ -18,7 +18,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 class Drawing : public SceneTest {
  protected:
   static Mesh* MakeMesh(const std::string& part) { return Make(R"({"Mesh": {"parts": [)" + part + "]}}")->Get<Mesh>(); }
-  static Camera* MakeCamera() { return Make(R"({"position": [0, 20, -60], "rotation": [20, 0, 0], "Camera": {}})")->Get<Camera>(); }
+  static Camera* MakeCamera() {
+    return Make(R"({"position": [0, 20, -60], "rotation": [20, 0, 0], "Camera": {}})")->Get<Camera>();
+  }
   static DrawList Seen() { return DrawList::Of(*Camera::Main(), false); }
 };
 
@@ -101,8 +103,10 @@ TEST_F(Drawing, ABatchFollowsItsMeshes) {
 
 TEST_F(Drawing, AShadowLandsOnTheNearestGroundAndEndsAtItsEdge) {
   MakeCamera();
-  MakeMesh(R"({"shape": "box", "size": [10, 2, 10], "at": [0, -1, 0]}, {"shape": "plane", "size": 40, "at": [0, -9, 0]})");
-  Node* ball = Make(R"({"position": [4.5, 6, 0], "GroundShadow": {"radius": 1}, "Mesh": {"parts": [{"shape": "box"}]}})");
+  MakeMesh(
+      R"({"shape": "box", "size": [10, 2, 10], "at": [0, -1, 0]}, {"shape": "plane", "size": 40, "at": [0, -9, 0]})");
+  Node* ball =
+      Make(R"({"position": [4.5, 6, 0], "GroundShadow": {"radius": 1}, "Mesh": {"parts": [{"shape": "box"}]}})");
   const auto shadow = [] {
     Bounds bounds;
     for (const auto& vertex : Seen().vertices) bounds.Include(vertex.position);
@@ -161,6 +165,23 @@ TEST_F(Drawing, PicturesShowThingsWhereTheCameraSaysTheyAre) {
   const Picture portrait = PhotographModel(*ball, {}, {100, 100});
   EXPECT_EQ(pixel(portrait, {72, 72}), kRed);
   EXPECT_EQ(pixel(portrait, {72, 28})[3], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window needs a driver that can give it OpenGL ES; SDL's dummy one can't.
+TEST(Window, WithoutOpenGLSaysSoInWordsAndLeavesNothingOpen) {
+  if (Window::IsOpen()) GTEST_SKIP() << "a window is already open in this process";
+  const char* const driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string before = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_THAT([] { Window::Open({.title = "Tandrel Golf"}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("OpenGL ES 3.0")));
+  driver ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+  EXPECT_FALSE(Window::IsOpen());
+  EXPECT_TRUE(Window::Capture().pixels.empty());
 }
 
 }  // namespace

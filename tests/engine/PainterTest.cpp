@@ -31,7 +31,9 @@ TEST_F(Painting, AnImageCoversWhatItShouldAndNoMore) {
       {R"("Image": { "sprite": "kit/rounded", "fill": 0.5 })", {-4, 150}, {-4, 196}},
       {R"("Clip": {}, "children": [ { "size": 900, "rotation": 30, "Image": {} } ])", {196, 196}, {204, 0}},
       {R"("rotation": [0, 120, 0], "Image": {},
-          "children": [ { "size": 100, "rotation": [0, 180, 0], "Image": {} } ])", {0, 0}, {0, 100}},
+          "children": [ { "size": 100, "rotation": [0, 180, 0], "Image": {} } ])",
+       {0, 0},
+       {0, 100}},
   };
   for (const auto& [keys, white, black] : cases) {
     Show(fmt::format(R"({{ "anchor": "fill", "Image": {{ "color": "black" }} }}, {{ "size": 400, {} }})", keys));
@@ -52,7 +54,8 @@ TEST_F(Painting, WhatAnOpaquePageHidesIsLeftOutOnlyWhileItIsOpaque) {
 }
 
 TEST_F(Painting, ALargePanelLeavesAllAroundItAsItWas) {
-  Show(R"({ "anchor": "fill", "Image": { "color": "#ff0000" } }, { "anchor": "fill", "Image": { "color": "black/0.6" } },
+  Show(
+      R"({ "anchor": "fill", "Image": { "color": "#ff0000" } }, { "anchor": "fill", "Image": { "color": "black/0.6" } },
           { "size": 600, "Image": {} }, { "size": 600, "position": [0, 640], "rotation": 45, "Image": {} })");
   EXPECT_EQ(RgbAt({297, -297}), 0xffffffu);
   for (const Vec2& beside : {Vec2(303, 0), Vec2(-303, 0), Vec2(0, -303), Vec2(250, 303), Vec2(-400, 900)}) {

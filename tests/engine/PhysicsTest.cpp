@@ -34,6 +34,11 @@ struct Lift : Component {
   void OnFrame() override { node->SetPosition(node->Position() + kUp * 10.f * Clock::Delta()); }
 };
 
+struct Slide : Component {
+  Vec3 velocity{0};
+  void OnFixedStep() override { node->SetPosition(node->Position() + velocity * Clock::kFixedStep); }
+};
+
 class PhysicsTest : public SceneTest {
  protected:
   static Body* Ball(Vec3 position, Vec3 velocity = {}, Node* parent = nullptr) {
@@ -104,6 +109,26 @@ TEST_F(PhysicsTest, BallRollsOverSeamsWithoutHopping) {
       ASSERT_LT(highest, 1.01f) << speed << " on " << floor;
       ASSERT_GT(ball->node->Position().z, 0.5f);
       ASSERT_NEAR(ball->node->Position().y, 1, 0.01f);
+      Loop::Reset();
+    }
+  }
+}
+
+// A platform that slides sideways past a still one meets it edge to edge all the time.
+TEST_F(PhysicsTest, BallRollsOntoAPlatformThatSlidesPastWithoutHopping) {
+  for (const float sideways : {-6.f, 3.f}) {
+    for (float speed = 8; speed < kTopSpeed; speed += 3.1f) {
+      Box("Still", {0, -1, -50}, {9, 2, 100});
+      Collider* moving = Box("Moving", {0, -1, 50}, {9, 2, 100});
+      moving->node->Add<Body>()->kinematic = true;
+      moving->node->Add<Slide>()->velocity = {sideways, 0, 0};
+      const Body* ball = Ball({0, 1, -1.5f}, {0, 0, speed});
+      float highest = 0;
+      for (int step = 0; step < 40; ++step, Loop::Step(Clock::kFixedStep)) {
+        highest = std::max(highest, ball->node->Position().y);
+      }
+      ASSERT_LT(highest, 1.01f) << speed << " beside a platform sliding at " << sideways;
+      ASSERT_GT(ball->node->Position().z, 0.5f);
       Loop::Reset();
     }
   }

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -53,6 +54,14 @@ class Diarist : public Component {
 };
 REGISTER_COMPONENT(Diarist);
 
+// Writes down the calls that every frame makes.
+struct Metronome : Component {
+  void OnFixedStep() override { diary.push_back("step"); }
+  void OnFrame() override { diary.push_back("frame"); }
+  void OnLateFrame() override { diary.push_back("late"); }
+  void OnPause(bool paused) override { diary.push_back(paused ? "pause" : "resume"); }
+};
+
 class Scene : public SceneTest {
  protected:
   void SetUp() override { diary.clear(); }
@@ -76,6 +85,23 @@ TEST_F(Scene, CallbacksComeInOrderAndDestructionWaitsForTheFrameToEnd) {
   Make(R"({"Diarist": {}})");  // takes over the slots of the dead
   guarded();
   EXPECT_FALSE(a || b || called);
+}
+
+TEST_F(Scene, AFrameRunsItsFixedStepsThenFrameThenLateWhileEnabled) {
+  Metronome* metronome = Node::Create("Metronome")->Add<Metronome>();
+  Loop::Step(0.05f);  // two whole fixed steps, and a part of one that waits for the next frame
+  EXPECT_THAT(Diary(), ElementsAre("step", "step", "frame", "late"));
+  Loop::Step(0.01f);
+  EXPECT_THAT(Diary(), ElementsAre("step", "frame", "late"));
+
+  Loop::SetPaused(true);
+  Loop::SetPaused(true);
+  Loop::SetPaused(false);
+  EXPECT_THAT(Diary(), ElementsAre("pause", "resume"));
+
+  metronome->SetEnabled(false);
+  Loop::Step(0.1f);
+  EXPECT_THAT(Diary(), IsEmpty());
 }
 
 TEST_F(Scene, ARoutineOutlivesDisablingButNotDeactivation) {
@@ -147,7 +173,10 @@ TEST_F(Scene, ADamagedAssetNamesItsFileAndNodeAndLeavesNothingBehind) {
       {R"("style": "Baroque")", "Baroque"},
       {R"("anchor": "somewhere")", "somewhere"},
       {R"("postion": [1, 2])", "postion"},
+      {R"("Image": {"sprite": "kit/nowhere"})", "kit/nowhere"},
+      {R"("Text": {"key": "Menu/NOWHERE"})", "Menu/NOWHERE"},
   };
+  Text::SetLookup([](const std::string&) { return std::optional<std::string>(); });
   for (const auto& [keys, culprit] : cases) {
     const std::string name = std::string("test/Damaged") + culprit;
     Assets::Provide(name + ".json", std::string(R"({"children": [{"name": "Inner", )") + keys + "}]}");
@@ -155,6 +184,7 @@ TEST_F(Scene, ADamagedAssetNamesItsFileAndNodeAndLeavesNothingBehind) {
                 testing::ThrowsMessage<AssetError>(
                     testing::AllOf(HasSubstr(name + ".json"), HasSubstr("/Inner"), HasSubstr(culprit))));
   }
+  Text::SetLookup(nullptr);
   Assets::Provide("test/Endless.json", R"({"children": [{"template": "test/Endless"}]})");
   EXPECT_THROW(Template::Load("test/Endless").Instantiate(), AssetError);
   EXPECT_THAT(Scenes::Roots(), IsEmpty());

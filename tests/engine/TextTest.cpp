@@ -46,8 +46,12 @@ TEST_F(Labels, EveryScriptHasGlyphsOfItsOwn) {
 
 TEST_F(Labels, TagsAndBrokenBytesAreHarmless) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a<color=#ff0000>b</color>c", "abc"}, {"</color>a<color=nonsense>b", "ab"}, {"<color=>a<color=\">", "a"},
-      {"4\u03369\u0336", "49"},              {"\u0336a\r", "a"},                   {"a\xe2\x82", "a\ufffd"},
+      {"a<color=#ff0000>b</color>c", "abc"},
+      {"</color>a<color=nonsense>b", "ab"},
+      {"<color=>a<color=\">", "a"},
+      {"4\u03369\u0336", "49"},
+      {"\u0336a\r", "a"},
+      {"a\xe2\x82", "a\ufffd"},
       {"\xc0\x80\xffz", "\ufffd\ufffdz"},
   };
   for (const auto& [written, shown] : cases) EXPECT_EQ(WidthOf(written), WidthOf(shown)) << written;

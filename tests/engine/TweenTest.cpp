@@ -32,14 +32,14 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEasesOut) {
 TEST_F(TweenTest, SequenceKeepsItsOrderWhetherPlayedOrCompleted) {
   for (const bool played : {true, false}) {
     const Tween sequence = Tween::Sequence(node)
-        .Call(Note('a'))
-        .Append(Tween::LocalMoveX(node, 5, 1).OnComplete(Note('b')))
-        .Join(Tween::Scale(node, 2, 2).OnComplete(Note('c')))
-        .Wait(0.1f)
-        .Append(Tween::LocalMoveX(node, 1, 0.7f).Relative())
-        .Call(Note('e'))
-        .CallAt(2.05f, Note('d'))
-        .OnComplete(Note('f'));
+                               .Call(Note('a'))
+                               .Append(Tween::LocalMoveX(node, 5, 1).OnComplete(Note('b')))
+                               .Join(Tween::Scale(node, 2, 2).OnComplete(Note('c')))
+                               .Wait(0.1f)
+                               .Append(Tween::LocalMoveX(node, 1, 0.7f).Relative())
+                               .Call(Note('e'))
+                               .CallAt(2.05f, Note('d'))
+                               .OnComplete(Note('f'));
     played ? Pass(4) : sequence.Complete();
     EXPECT_EQ(std::exchange(notes, {}), "abcdef");
     EXPECT_EQ(X(), 6);
@@ -47,7 +47,12 @@ TEST_F(TweenTest, SequenceKeepsItsOrderWhetherPlayedOrCompleted) {
 }
 
 TEST_F(TweenTest, LoopsStartOverOrTurnBackWithoutDrifting) {
-  Tween::Sequence(node).Wait(0.5f).Append(Tween::Scale(node, 1, 0.25f).Relative()).Append(Tween::Scale(node, 1, 0.25f).Relative()).Call(Note('a')).Loop();
+  Tween::Sequence(node)
+      .Wait(0.5f)
+      .Append(Tween::Scale(node, 1, 0.25f).Relative())
+      .Append(Tween::Scale(node, 1, 0.25f).Relative())
+      .Call(Note('a'))
+      .Loop();
   Tween::LocalMoveX(node, 8, 1).Eased(Ease::Linear).Yoyo();
   Tween::Spin(node, {0, 0, -360}, 1).Eased(Ease::Linear).Loop();
   Pass(5.25f);
@@ -62,7 +67,12 @@ TEST_F(TweenTest, LoopsStartOverOrTurnBackWithoutDrifting) {
 TEST_F(TweenTest, KilledTweensStopAtOnceWithoutTheirCalls) {
   const Action kills[] = {[] { Tween::KillId("Open"); }, [this] { Tween::KillOn(node); }, Tween::KillAll};
   for (const Action& kill : kills) {
-    Tween::Sequence(nullptr).Append(Tween::Scale(node, 2, 1)).Call(kill).Call(Note('x')).OnComplete(Note('y')).Id("Open");
+    Tween::Sequence(nullptr)
+        .Append(Tween::Scale(node, 2, 1))
+        .Call(kill)
+        .Call(Note('x'))
+        .OnComplete(Note('y'))
+        .Id("Open");
     Pass(2);
   }
   EXPECT_EQ(notes, "");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Account.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -11,7 +12,9 @@
 #include "net/api/HttpRequest.h"
 #include "net/match/NetworkManager.h"
 #include "services/Links.h"
+#include "services/RecordFile.h"
 #include "services/Settings.h"
+#include "services/store/TestStore.h"
 
 namespace {
 
@@ -21,9 +24,13 @@ constexpr char kNobodyListens[] = "http://127.0.0.1:1";
 
 class Boot : public testing::Test {
  protected:
-  void SetUp() override { OV::Http::HttpRequest::requestSent.Connect([this] { ++requests; }); }
+  void SetUp() override {
+    OV::Http::HttpRequest::requestSent.Connect([this] { ++requests; });
+  }
 
-  void ExpectError(const char* code) { EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", code)); }
+  void ExpectError(const char* code) {
+    EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", code));
+  }
   void WaitForRequests(int count) {
     game.WaitUntil([&] { return requests >= count; }, "the requests");
   }
@@ -105,6 +112,23 @@ TEST_F(Boot, AnErrorInTheLastReplyKeepsItFromTheLobby) {
   game.WaitForScene("UI");
 }
 
+// The game was closed between the store's payment and the server's answer.
+TEST_F(Boot, APurchaseThatWasNeverConfirmedIsGrantedOnceAtTheNextStart) {
+  Lobby::SignUpRegular(game);
+  const int gems = game.Player()["gems"];
+  const std::string receipt = R"({"productId": "golf_gem_1", "transactionId": "left-over-1"})";
+  RecordFile::Write(TestStore::ledgerFile, {{receipt, "golf_gem_1"}});
+  game.BootInto("UI");
+  EXPECT_EQ(requests, 1 + 1 + 19);
+  const int granted = game.Player()["gems"].get<int>() - gems;
+  EXPECT_GT(granted, 0);
+  EXPECT_EQ(OV::Data::Account::gem, game.Player()["gems"].get<std::int64_t>());
+  EXPECT_TRUE(RecordFile::Read(TestStore::ledgerFile).empty());
+
+  game.BootInto("UI");
+  EXPECT_EQ(game.Player()["gems"].get<int>() - gems, granted);
+}
+
 TEST_F(Boot, MaintenanceCountsDownAndThenLetsThePlayerIn) {
   Lobby::SignUpRegular(game);
   const std::string until = Dates::ToText(Dates::Now() - Dates::UtcOffset() + 26h + 5min + 30s);
@@ -114,6 +138,17 @@ TEST_F(Boot, MaintenanceCountsDownAndThenLetsThePlayerIn) {
   EXPECT_EQ(game.TextOf("RemainTimeTxt"), "2h 5m ");
   Clock::Skip(26h + 5min + 25s);
   game.WaitForScene("UI");
+}
+
+TEST_F(Boot, AnOpenStateLetsThePlayerInAndAnyOtherClosedOneGivesTheGeneralNotice) {
+  Lobby::SignUpRegular(game);
+  const std::string until = Dates::ToText(Dates::Now() - Dates::UtcOffset() + 1h);
+  game.ConfigureServer({{"maintenance", {{"until", until}, {"state", 1}}}});
+  game.BootInto("UI");
+
+  game.ConfigureServer({{"maintenance", {{"until", until}, {"state", 3}}}});
+  game.Boot();
+  EXPECT_EQ(game.TextOf("MaintenancePopup/MessageTxt"), Localized("Error_Lang", "DSC_MAINTENANCE_1"));
 }
 
 }  // namespace

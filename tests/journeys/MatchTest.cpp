@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Deck.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
@@ -177,14 +178,18 @@ TEST_F(Match, TheBallFliesAlongThePreview) {
   EXPECT_LT(std::ranges::max(gaps), 1);
 }
 
-TEST_F(Match, AStadiumWithoutATableLeadsBackToTheLobby) {
+TEST_F(Match, AStadiumWithoutATableSaysSoAndLeadsBackToTheLobby) {
   EnterMatch(game, MatchMode::Stadium, 1, [] { Settings::SetInt("StageNumber", 77); });
+  game.WaitUntil([&] { return game.SeesText(Localized("Ingame_Lang", "COURSE_MISSING")); }, "the message");
+  game.Tap("MessagePopup/Ok");
   game.WaitForScene("UI");
   EXPECT_EQ(Settings::GetInt("StageNumber"), 1);
 }
 
 TEST_F(Match, ATourReportsEachHoleAndEndsAtTheFirstFailedOne) {
   EnterMatch(game, MatchMode::Tour);
+  EXPECT_EQ(Now()._GameType, GameManager::GameType::Stage);
+  EXPECT_EQ(Settings::GetInt("GameType"), 0);  // a later start without a hand-over is a chapter match
   for (int hole = 0; hole < 2; ++hole) {
     player.HoleOut(hole);
     player.WaitForNextHole();
@@ -199,6 +204,7 @@ TEST_F(Match, ATourReportsEachHoleAndEndsAtTheFirstFailedOne) {
 
 TEST_F(Match, TheChampionshipsClockStandsWhileTheGameIsAway) {
   EnterMatch(game, MatchMode::Championship);
+  EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::CHAMPIONSHIP);
   player.WaitForTurn();
   game.Wait(3);
   game.Minimise(60s);

@@ -122,6 +122,29 @@ TEST_P(RealTimeMatch, APlayerWhoCanNoLongerWinSurrenders) {
   EXPECT_EQ(host, guest);
 }
 
+// The offer tells the other side at once, so whoever plays on finishes against the computer and loses on strokes.
+TEST(RealTime, OneWhoWillNotGiveUpFinishesAgainstTheComputer) {
+  PlayTwo([](Side& side) {
+    BeginMatch(side);
+    for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
+      while (!side.isHost && !Now().isPlayerFinish) side.player.Miss();
+      if (side.isHost) side.player.HoleOut();
+      FinishHole(side);
+    }
+    if (side.isHost) {
+      side.game.WaitFor("RivalGaveUp");
+      return ExpectVerdict(side, true);
+    }
+    side.player.Miss();
+    side.game.Tap("Surrender/Stay");
+    EXPECT_FALSE(Now().IsPvP);
+    side.game.WaitUntil([] { return Now()._rivalplayer->IsShot || Now().isRivalFinish; }, "the computer's shot");
+    side.player.PlayToResult();
+    EXPECT_EQ(Now().IsSurrend, GameManager::kSurrenderDeclined);
+    ExpectVerdict(side, false);
+  });
+}
+
 TEST(RealTime, ThePlayerWhoIsLeftWinsWhenTheOtherGameIsKilled) {
   PlayTwo([](Side& side) {
     BeginMatch(side);

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <set>
 
 #include "localserver/ServerTest.h"
 #include "localserver/game/Game.h"
@@ -111,6 +112,38 @@ TEST_F(Playing, ABoughtLuckyShotIsPlayedAtOnceOrKeptAsATicket) {
   client.Get("/Shop/purchaseProduct", FormClient::Receipt("golf_luckyshot", "2"));
   client.LogIn(keys);
   EXPECT_EQ(client.Get("/account/info")["stamina"]["luckyshotTicket"], 1);
+}
+
+TEST_F(Playing, PlayClimbsThePassAndTheMissionsAndTheSeasonSendsOnWhatIsLeft) {
+  client.Get("/kestrowfield/battleEnd", Result(1));  // the first match needs no entry
+  Set({{"gold", 100'000}});
+  for (int match = 0; match < 3; ++match) Play(client, 1);
+
+  const Json pass = client.Get("/battlepass/getInfo")["info"];
+  EXPECT_EQ(pass["step"], 3);  // four wins of ten points, and twenty points a step
+  EXPECT_EQ(pass["point"], 0);
+  for (const int step : {1, 2, 3})
+    EXPECT_EQ(client.Call("/battlepass/getReward", {{"step", step}, {"type", 1}}).Code(), 0);
+  EXPECT_EQ(client.Call("/battlepass/getReward", {{"step", 4}, {"type", 1}}).Code(), 303);
+  EXPECT_EQ(client.Call("/battlepass/getReward", {{"step", 1}, {"type", 2}}).Code(), 303);
+  client.Get("/Shop/purchaseProduct", FormClient::Receipt("golf_battlepass", "pass"));
+  EXPECT_EQ(client.Call("/battlepass/getReward", {{"step", 1}, {"type", 2}}).Code(), 0);
+
+  // The chain of matches asks for one, three and then five in a day.
+  EXPECT_EQ(client.Call("/Mission/gainDailyMissionReward", {{"missionId", 102}}).Code(), 302);
+  EXPECT_EQ(client.Get("/Mission/gainDailyMissionReward", {{"missionId", 101}})["newTable"]["ID"], 102);
+  EXPECT_EQ(client.Call("/Mission/gainDailyMissionReward", {{"missionId", 102}}).Code(), 0);
+  EXPECT_EQ(client.Call("/Mission/gainDailyMissionReward", {{"missionId", 103}}).Code(), 302);
+  EXPECT_EQ(client.Get("/Mission/getDailyMission")["dailyMissionPoint"], 30);
+
+  Set({{"gifts", Json::array()}});
+  now = LocalServer::kPassSeasons.End(LocalServer::kPassSeasons.At(now));
+  std::set<std::pair<int, int>> sent;  // the paid rewards of steps 2 and 3, untaken
+  const Json gifts = client.Get("/giftbox/getList")["list"];
+  for (const Json& gift : gifts) sent.emplace(gift["type"].get<int>(), gift["num"].get<int>());
+  EXPECT_EQ(sent, (std::set<std::pair<int, int>>{{1, 22}, {3, 1}}));
+  EXPECT_EQ(client.Get("/battlepass/getInfo")["info"]["step"], 1);
+  EXPECT_EQ(client.Get("/Mission/getDailyMission")["dailyMissionPoint"], 0);
 }
 
 TEST(Arena, ChargesBothPlayersOrNeither) {

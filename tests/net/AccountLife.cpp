@@ -149,6 +149,11 @@ void AccountLife::Live() {
 void AccountLife::Boot() {
   Reward::list.clear();
   for (const Http::RequestStarter call : Http::PreloadCalls()) Ok(call);
+  RememberSecrets();
+}
+
+void AccountLife::RememberSecrets() {
+  secrets.insert({NetworkManager::_sessionKey, NetworkManager::_userKey(), NetworkManager::_secretKey()});
 }
 
 void AccountLife::Give(const char* member, int amount) {
@@ -374,10 +379,19 @@ void AccountLife::PlayTheOtherModes() {
 }
 
 void AccountLife::Claim() {
+  const int level = Account::level;
+  int levelUps = 0;
   while (Account::win < 10) {
+    const int levelBefore = Account::level;
     WinAMatch();
     Ok(Http::Account::GetInfo);
+    if (Account::level == levelBefore) continue;
+    ++levelUps;
+    EXPECT_NE(BattleResult::levelReward.type, RewardType::None) << "a level-up pays";
+    EXPECT_EQ(Account::maxExp, BattleResult::nextMaxExp);
   }
+  EXPECT_EQ(Account::level, level + levelUps);
+  EXPECT_GT(levelUps, 0);
   EXPECT_EQ(BattleResult::specialRewardWin, 10);
   Boot();
   EXPECT_GE(Chapter::currentChapter->chapter, 2);
@@ -466,6 +480,7 @@ void AccountLife::ChangeIdentity() {
 
   const auto levelAfter = [this](const std::string&) {
     Ok(Http::Account::Login);
+    RememberSecrets();
     Ok(Http::Account::GetInfo);
     return Account::level;
   };
@@ -479,4 +494,18 @@ void AccountLife::ChangeIdentity() {
   EXPECT_EQ(levelAfter(Ok(Http::Account::GetGoogleId, "g")), level);
 }
 
-TEST_F(AccountLife, TheCachesFollowTheServerFromTheFirstBootToTheNextSeason) { Live(); }
+TEST_F(AccountLife, TheCachesFollowTheServerFromTheFirstBootToTheNextSeason) {
+  Log::SetLevel(Log::Level::Debug);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Live();
+  const std::string logged = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  if (HasFailure()) std::cout << logged;
+
+  // Four accounts' keys, and a session for every boot.
+  EXPECT_GT(secrets.size(), 2u * 4 + 10);
+  for (const std::string& secret : secrets) {
+    ASSERT_GE(secret.size(), 16u);
+    EXPECT_EQ(logged.find(secret), std::string::npos) << "a secret was logged";
+  }
+}

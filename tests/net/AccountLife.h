@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "localserver/Server.h"
 #include "net/Await.h"
@@ -25,6 +26,7 @@ class AccountLife : public testing::Test {
   void Live();
 
   std::vector<Exchange> exchanges;
+  std::set<std::string> secrets;  // every account's keys and every session's
 
  private:
   template <class Builder, class... Args>
@@ -38,6 +40,7 @@ class AccountLife : public testing::Test {
   std::string LastReply() const { return exchanges.empty() ? "nothing" : exchanges.back().reply.substr(0, 300); }
 
   void Boot();
+  void RememberSecrets();
   void Give(const char* member, int amount);
   void Buy(const std::string& productId);
   void WinAMatch();

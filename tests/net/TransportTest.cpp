@@ -1,4 +1,12 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 
 #include "data/Account.h"
 #include "data/Championship.h"
@@ -21,6 +29,83 @@ namespace OV::Http {
 namespace {
 
 using Then = ScriptedServer::Then;
+
+// A game server behind TLS, with a certificate of its own making. It counts the posts that reach it.
+class SecureServer {
+ public:
+  explicit SecureServer(const std::string& reply) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    const std::string prefix =
+        (std::filesystem::temp_directory_path() / fmt::format("tandrel-tls-{}", getpid())).string();
+    certificate = prefix + "-certificate.pem";
+    key = prefix + "-key.pem";
+    const std::string make = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=localhost "
+        "-addext subjectAltName=DNS:localhost -keyout {} -out {} 2>/dev/null",
+        key, certificate);
+    if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+    SSL_CTX_use_certificate_file(context, certificate.c_str(), SSL_FILETYPE_PEM);
+    SSL_CTX_use_PrivateKey_file(context, key.c_str(), SSL_FILETYPE_PEM);
+
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size)) {
+      throw std::runtime_error("cannot listen on loopback");
+    }
+    port = ntohs(address.sin_port);
+    signal(SIGPIPE, SIG_IGN);  // a client that walks away must not end the test
+    answer = fmt::format("HTTP/1.1 200 X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", reply.size(), reply);
+    thread = std::thread(&SecureServer::Serve, this);
+  }
+  ~SecureServer() {
+    shutdown(listener, SHUT_RDWR);
+    thread.join();
+    close(listener);
+    SSL_CTX_free(context);
+    std::filesystem::remove(certificate);
+    std::filesystem::remove(key);
+  }
+
+  std::string Url(const std::string& host) const { return fmt::format("https://{}:{}", host, port); }
+
+  std::string certificate, key;
+  std::atomic<int> posts = 0;
+
+ private:
+  void Serve() {
+    for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0; close(connection)) {
+      const timeval patience{.tv_sec = 5};
+      setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+      SSL* tls = SSL_new(context);
+      SSL_set_fd(tls, connection);
+      std::string received;
+      if (SSL_accept(tls) == 1) {
+        char buffer[4096];
+        for (int count; !IsWhole(received) && (count = SSL_read(tls, buffer, sizeof buffer)) > 0;) {
+          received.append(buffer, count);
+        }
+      }
+      if (received.starts_with("POST ")) {
+        ++posts;
+        SSL_write(tls, answer.data(), static_cast<int>(answer.size()));
+        SSL_shutdown(tls);
+      }
+      SSL_free(tls);
+    }
+  }
+
+  static bool IsWhole(const std::string& request) {
+    constexpr std::string_view kLength = "Content-Length: ", kEndOfHead = "\r\n\r\n";
+    const std::size_t head = request.find(kEndOfHead), length = request.find(kLength);
+    return head != std::string::npos && length != std::string::npos &&
+           request.size() >= head + kEndOfHead.size() + std::stoul(request.substr(length + kLength.size()));
+  }
+
+  SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+  int listener, port = 0;
+  std::string answer;
+  std::thread thread;
+};
 
 class Transport : public testing::Test {
  protected:
@@ -74,6 +159,22 @@ TEST_F(Transport, TurnsEveryKindOfFailureIntoACode) {
     NetworkManager::_addrGameServer = address;
     EXPECT_EQ(Await(Account::CheckVersion).code, 100) << address;
   }
+}
+
+// The form holds the session key, so it leaves only for a server that proves its name.
+TEST_F(Transport, PostsOverTlsOnlyToTheServerThatItsCertificateNames) {
+  const SecureServer secure(R"({"level":4})");
+  NetworkManager::_addrGameServer = secure.Url("localhost");
+  EXPECT_EQ(Await(Account::GetInfo).code, 100) << "signed by nobody it trusts";
+  EXPECT_EQ(secure.posts, 0);
+
+  setenv("SSL_CERT_FILE", secure.certificate.c_str(), 1);
+  EXPECT_EQ(Await(Account::GetInfo).code, 0);
+  EXPECT_EQ(std::pair(secure.posts.load(), Data::Account::level), std::pair(1, 4));
+  NetworkManager::_addrGameServer = secure.Url("127.0.0.1");
+  EXPECT_EQ(Await(Account::GetInfo).code, 100) << "another name";
+  EXPECT_EQ(secure.posts, 1);
+  unsetenv("SSL_CERT_FILE");
 }
 
 TEST_F(Transport, NeverPostsAPurchaseTwice) {
@@ -130,11 +231,20 @@ TEST_F(Transport, TellsTheLobbyThenFillsTheCachesThenCallsBack) {
   StepUntilIdle();
   EXPECT_EQ(Data::Account::level, 9);
   EXPECT_EQ(HttpRequest::_serviceState, 2) << "until a reply says otherwise";
+  server.Answer(R"({"maintenance":{"state":1}})");
+  Await(Account::GetInfo);
+  EXPECT_EQ(HttpRequest::_serviceState, 1);
+  server.Answer(R"({"maintenance":{}})");
+  Await(Account::GetInfo);
+  EXPECT_EQ(HttpRequest::_serviceState, 0) << "a state left out is no open service";
 }
 
-TEST_F(Transport, ARequestEndsSilentlyWithItsScene) {
+TEST_F(Transport, ARequestHoldsUpNoFrameAndEndsSilentlyWithItsScene) {
   server.AnswerRaw("", Then::KeepOpen);
   Account::GetInfo([](int, const std::string&) { ADD_FAILURE(); });
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 100; ++frame) Loop::Step(0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << "for 100 frames";
   EXPECT_TRUE(HttpRequest::IsBusy());
   HttpRequest::Instance()->node->Destroy();
   Loop::Run(0.1f);
@@ -148,8 +258,10 @@ TEST_F(Transport, AReplyWithoutItsKeysCostsNoAccount) {
   for (const char* body : {"{}", R"({"userKey":"u"})", R"({"userKey":"", "secretKey":"s", "sessionKey":""})",
                            R"({"userKey":"u", "secretKey":null, "sessionKey":[1]})"}) {
     server.Answer(body);
-    for (const Outcome& outcome : {Await(Account::Create, "n"), Await(Account::GetGoogleId, "t"),
-                                   Await(Account::CreateWithAppleId, "t", "n"), Await(Account::Login)}) {
+    for (const Outcome& outcome :
+         {Await(Account::Create, "n"), Await(Account::GetFacebookId, "t"), Await(Account::CreateWithFacebookId, "t"),
+          Await(Account::GetAppleId, "t", "n"), Await(Account::CreateWithAppleId, "t", "n"),
+          Await(Account::GetGoogleId, "t"), Await(Account::CreateWithGoogleId, "t"), Await(Account::Login)}) {
       EXPECT_EQ(outcome.code, 100) << body;
     }
   }

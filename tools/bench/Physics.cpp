@@ -44,11 +44,11 @@ BENCH(flight, "physics_flight_us") {
   std::vector<double> samples;
   for (int flight = 0; flight < kFlights; ++flight) {
     samples.push_back(1000 * Bench::Milliseconds([&] {
-      Body* ball = ballTemplate.Instantiate<Body>(world->node);
-      ball->velocity = kShot;
-      for (int step = 0; step < kSteps; ++step) world->Step();
-      ball->SetActive(false);
-    }));
+                        Body* ball = ballTemplate.Instantiate<Body>(world->node);
+                        ball->velocity = kShot;
+                        for (int step = 0; step < kSteps; ++step) world->Step();
+                        ball->SetActive(false);
+                      }));
   }
   Bench::Report("physics_flight_us", Bench::Percentile(samples, 50), "us");
 }

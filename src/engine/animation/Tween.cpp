@@ -78,7 +78,9 @@ Tween Tween::Wait(float seconds) const {
   return *this;
 }
 
-Tween Tween::Call(Action action) const { return Append(Tween(std::make_shared<TweenTrack>()).OnComplete(std::move(action))); }
+Tween Tween::Call(Action action) const {
+  return Append(Tween(std::make_shared<TweenTrack>()).OnComplete(std::move(action)));
+}
 
 Tween Tween::CallAt(float atSeconds, Action action) const {
   return Insert(atSeconds, Tween(std::make_shared<TweenTrack>()).OnComplete(std::move(action)));
@@ -108,7 +110,8 @@ void Tween::Complete() const {
 }
 
 void Tween::KillId(const std::string& id) {
-  for (const Track& track : Playing([&id](const TweenTrack& track) { return !id.empty() && track.id == id; })) track->killed = true;
+  for (const Track& track : Playing([&id](const TweenTrack& track) { return !id.empty() && track.id == id; }))
+    track->killed = true;
 }
 
 void Tween::KillOn(TweenTarget target) {

@@ -14,8 +14,10 @@ struct Property {
 };
 
 constexpr Property kPosition{[](const Node& n) { return n.Position(); }, [](Node& n, Vec3 v) { n.SetPosition(v); }};
-constexpr Property kLocalPosition{[](const Node& n) { return n.LocalPosition(); }, [](Node& n, Vec3 v) { n.SetLocalPosition(v); }};
-constexpr Property kAnchored{[](const Node& n) { return Vec3(n.AnchoredPosition(), 0); }, [](Node& n, Vec3 v) { n.SetAnchoredPosition(v); }};
+constexpr Property kLocalPosition{[](const Node& n) { return n.LocalPosition(); },
+                                  [](Node& n, Vec3 v) { n.SetLocalPosition(v); }};
+constexpr Property kAnchored{[](const Node& n) { return Vec3(n.AnchoredPosition(), 0); },
+                             [](Node& n, Vec3 v) { n.SetAnchoredPosition(v); }};
 constexpr Property kScale{[](const Node& n) { return n.LocalScale(); }, [](Node& n, Vec3 v) { n.SetLocalScale(v); }};
 constexpr Property kSize{[](const Node& n) { return Vec3(n.Size(), 0); }, [](Node& n, Vec3 v) { n.SetSize(v); }};
 constexpr Property kEuler{[](const Node& n) { return n.LocalEuler(); }, [](Node& n, Vec3 v) { n.SetLocalEuler(v); }};
@@ -73,7 +75,8 @@ int SwingCount(float seconds, int vibrato) { return std::max(static_cast<int>(se
 Tween Punch(TweenTarget target, Property property, Vec3 by, float seconds, int vibrato, float elasticity) {
   const int count = SwingCount(seconds, vibrato);
   std::vector<Vec3> offsets;
-  for (int i = 0; i + 1 < count; ++i) offsets.push_back(by * (i % 2 ? -elasticity : 1) * (1 - static_cast<float>(i) / count));
+  for (int i = 0; i + 1 < count; ++i)
+    offsets.push_back(by * (i % 2 ? -elasticity : 1) * (1 - static_cast<float>(i) / count));
   return Swings(target, property, std::move(offsets), seconds);
 }
 
@@ -89,16 +92,32 @@ Tween Tween::Move(TweenTarget target, Vec3 to, float seconds) { return Whole(tar
 Tween Tween::MoveX(TweenTarget target, float to, float seconds) { return OneAxis(target, kPosition, 0, to, seconds); }
 Tween Tween::MoveY(TweenTarget target, float to, float seconds) { return OneAxis(target, kPosition, 1, to, seconds); }
 
-Tween Tween::LocalMove(TweenTarget target, Vec3 to, float seconds) { return Whole(target, kLocalPosition, to, seconds); }
-Tween Tween::LocalMoveX(TweenTarget target, float to, float seconds) { return OneAxis(target, kLocalPosition, 0, to, seconds); }
-Tween Tween::LocalMoveY(TweenTarget target, float to, float seconds) { return OneAxis(target, kLocalPosition, 1, to, seconds); }
+Tween Tween::LocalMove(TweenTarget target, Vec3 to, float seconds) {
+  return Whole(target, kLocalPosition, to, seconds);
+}
+Tween Tween::LocalMoveX(TweenTarget target, float to, float seconds) {
+  return OneAxis(target, kLocalPosition, 0, to, seconds);
+}
+Tween Tween::LocalMoveY(TweenTarget target, float to, float seconds) {
+  return OneAxis(target, kLocalPosition, 1, to, seconds);
+}
 
-Tween Tween::AnchoredMove(TweenTarget target, Vec2 to, float seconds) { return Whole(target, kAnchored, Vec3(to, 0), seconds); }
-Tween Tween::AnchoredMoveX(TweenTarget target, float to, float seconds) { return OneAxis(target, kAnchored, 0, to, seconds); }
-Tween Tween::AnchoredMoveY(TweenTarget target, float to, float seconds) { return OneAxis(target, kAnchored, 1, to, seconds); }
+Tween Tween::AnchoredMove(TweenTarget target, Vec2 to, float seconds) {
+  return Whole(target, kAnchored, Vec3(to, 0), seconds);
+}
+Tween Tween::AnchoredMoveX(TweenTarget target, float to, float seconds) {
+  return OneAxis(target, kAnchored, 0, to, seconds);
+}
+Tween Tween::AnchoredMoveY(TweenTarget target, float to, float seconds) {
+  return OneAxis(target, kAnchored, 1, to, seconds);
+}
 
-Tween Tween::Jump(TweenTarget target, Vec3 to, float height, int jumps, float seconds) { return Hops(target, kPosition, to, height, jumps, seconds); }
-Tween Tween::LocalJump(TweenTarget target, Vec3 to, float height, int jumps, float seconds) { return Hops(target, kLocalPosition, to, height, jumps, seconds); }
+Tween Tween::Jump(TweenTarget target, Vec3 to, float height, int jumps, float seconds) {
+  return Hops(target, kPosition, to, height, jumps, seconds);
+}
+Tween Tween::LocalJump(TweenTarget target, Vec3 to, float height, int jumps, float seconds) {
+  return Hops(target, kLocalPosition, to, height, jumps, seconds);
+}
 
 Tween Tween::Scale(TweenTarget target, Vec3 to, float seconds) { return Whole(target, kScale, to, seconds); }
 Tween Tween::Scale(TweenTarget target, float to, float seconds) { return Scale(target, Vec3(to), seconds); }
@@ -114,12 +133,15 @@ Tween Tween::Rotate(TweenTarget target, Vec3 toDegrees, float seconds) {
   });
 }
 
-Tween Tween::Spin(TweenTarget target, Vec3 byDegrees, float seconds) { return Rotate(target, byDegrees, seconds).Relative(); }
+Tween Tween::Spin(TweenTarget target, Vec3 byDegrees, float seconds) {
+  return Rotate(target, byDegrees, seconds).Relative();
+}
 
 Tween Tween::Fade(TweenTarget target, float alpha, float seconds) {
   return TweenTrack::Play(target, seconds, [alpha](Node& node, bool relative) {
     CanvasGroup* group = node.Get<CanvasGroup>();
-    if (Graphic* graphic = group ? nullptr : node.Get<Graphic>()) return Drive(graphic, graphic->color.a, alpha, relative);
+    if (Graphic* graphic = group ? nullptr : node.Get<Graphic>())
+      return Drive(graphic, graphic->color.a, alpha, relative);
     if (!group) group = node.Add<CanvasGroup>();
     return Drive(group, group->alpha, alpha, relative);
   });
@@ -128,7 +150,8 @@ Tween Tween::Fade(TweenTarget target, float alpha, float seconds) {
 Tween Tween::Tint(TweenTarget target, Color to, float seconds) {
   return TweenTrack::Play(target, seconds, [to](Node& node, bool) -> Show {
     const Handle<Graphic> graphic = node.Get<Graphic>();
-    return graphic->Guard([graphic, from = graphic->color, to](float progress) { graphic->color = Lerp(from, to, progress); });
+    return graphic->Guard(
+        [graphic, from = graphic->color, to](float progress) { graphic->color = Lerp(from, to, progress); });
   });
 }
 
@@ -139,9 +162,15 @@ Tween Tween::Fill(TweenTarget target, float to, float seconds) {
   });
 }
 
-Tween Tween::PunchScale(TweenTarget target, float by, float seconds, int vibrato, float elasticity) { return Punch(target, kScale, Vec3(by), seconds, vibrato, elasticity); }
-Tween Tween::PunchPosition(TweenTarget target, Vec3 by, float seconds, int vibrato, float elasticity) { return Punch(target, kLocalPosition, by, seconds, vibrato, elasticity); }
-Tween Tween::PunchRotation(TweenTarget target, Vec3 by, float seconds, int vibrato, float elasticity) { return Punch(target, kEuler, by, seconds, vibrato, elasticity); }
+Tween Tween::PunchScale(TweenTarget target, float by, float seconds, int vibrato, float elasticity) {
+  return Punch(target, kScale, Vec3(by), seconds, vibrato, elasticity);
+}
+Tween Tween::PunchPosition(TweenTarget target, Vec3 by, float seconds, int vibrato, float elasticity) {
+  return Punch(target, kLocalPosition, by, seconds, vibrato, elasticity);
+}
+Tween Tween::PunchRotation(TweenTarget target, Vec3 by, float seconds, int vibrato, float elasticity) {
+  return Punch(target, kEuler, by, seconds, vibrato, elasticity);
+}
 
 // The directions only look random: an ornament must not use up the game's dice.
 Tween Tween::Shake(TweenTarget target, Vec3 reach, float seconds, int vibrato) {
@@ -153,7 +182,6 @@ Tween Tween::Shake(TweenTarget target, Vec3 reach, float seconds, int vibrato) {
 }
 
 Tween Tween::Number(TweenTarget target, float from, float to, float seconds, std::function<void(float)> show) {
-  return TweenTrack::Play(target, seconds, [=](Node&, bool) -> Show {
-    return [=](float progress) { show(Blend(from, to, progress)); };
-  });
+  return TweenTrack::Play(
+      target, seconds, [=](Node&, bool) -> Show { return [=](float progress) { show(Blend(from, to, progress)); }; });
 }

@@ -74,7 +74,8 @@ void TweenTrack::ScrubRound(float time) {
   if (show && target) show(time >= duration ? 1 : time <= 0 ? 0 : EaseValue(ease, time / duration));
   // What lies ahead is undone from the back, so that the earliest start value remains.
   for (auto item = items.rbegin(); item != items.rend() && item->start > time; ++item) item->track->Scrub(0);
-  for (auto item = items.begin(); item != items.end() && item->start <= time; ++item) item->track->Scrub(time - item->start);
+  for (auto item = items.begin(); item != items.end() && item->start <= time; ++item)
+    item->track->Scrub(time - item->start);
 }
 
 void TweenTrack::Rearm() {

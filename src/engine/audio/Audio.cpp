@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -28,6 +30,14 @@ Mix_Chunk* Effect(const std::string& key) {
   return entry->second;
 }
 
+// With no sound card at all, ALSA's library fills the terminal with complaints before SDL gives up on it. Whoever
+// names a driver in SDL_AUDIODRIVER still gets it.
+bool HasSoundDevice() {
+  if (std::getenv("SDL_AUDIODRIVER") || SDL_GetCurrentAudioDriver() != std::string_view("alsa")) return true;
+  std::error_code unreadable;
+  return std::filesystem::exists("/dev/snd", unreadable);
+}
+
 int FreeOrOldestVoice() {
   const int voice = Mix_GroupAvailable(-1);
   return voice >= 0 ? voice : Mix_GroupOldest(-1);
@@ -37,9 +47,19 @@ int FreeOrOldestVoice() {
 
 bool Open() {
   if (isOpen) return true;
-  isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    return false;
+  }
+  if (!HasSoundDevice()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Log::Info("Playing without sound: there is no sound card");
+    return false;
+  }
+  isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
   if (!isOpen) {
     Log::Info("Playing without sound: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kVoices);

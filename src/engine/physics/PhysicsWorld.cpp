@@ -25,11 +25,10 @@ void Reset() {
   Simulation::ResetLayers();
 }
 
-const bool kJoined = Loop::On(Phase::Begin, [] { MainSimulation().ShowLastStep(); }) &&
-                     Loop::On(Phase::FixedStep, AfterFixedStep) &&
-                     Loop::On(Phase::Animate, [] { MainSimulation().ShowBetweenSteps(Loop::FixedStepProgress()); }) &&
-                     Loop::On(Phase::End, [] { MainSimulation().PaceMoves(Clock::Delta()); }) &&
-                     Loop::On(Phase::Reset, Reset);
+const bool kJoined =
+    Loop::On(Phase::Begin, [] { MainSimulation().ShowLastStep(); }) && Loop::On(Phase::FixedStep, AfterFixedStep) &&
+    Loop::On(Phase::Animate, [] { MainSimulation().ShowBetweenSteps(Loop::FixedStepProgress()); }) &&
+    Loop::On(Phase::End, [] { MainSimulation().PaceMoves(Clock::Delta()); }) && Loop::On(Phase::Reset, Reset);
 
 }  // namespace
 
@@ -62,6 +61,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, La
   return simulation->OverlapSphere(center, radius, layers, triggers == Triggers::Include);
 }
 
-std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers,
+                                            Triggers triggers) {
   return simulation->Raycast(origin, direction, length, layers, triggers == Triggers::Include);
 }

@@ -32,9 +32,9 @@ void Close();
 bool IsOpen();  // the game also runs with none, and then draws nothing
 bool IsSoftwareRenderer();
 
-glm::ivec2 ViewSize();    // pixels; 540 x 960 while no window is open
-glm::ivec2 ViewOrigin();  // of its lower left corner in the window
-unsigned Framebuffer();  // for the renderer: where the view is drawn
+glm::ivec2 ViewSize();              // pixels; 540 x 960 while no window is open
+glm::ivec2 ViewOrigin();            // of its lower left corner in the window
+unsigned Framebuffer();             // for the renderer: where the view is drawn
 void PretendSize(glm::ivec2 size);  // while no window is open
 
 void PollEvents();  // feeds Input, and pauses, resumes or quits the loop
@@ -42,8 +42,8 @@ bool IsMinimised();
 void SetTextEntry(bool on);
 
 void Present();
-void Finish();      // waits until everything is drawn
-Picture Capture();  // the view as last drawn, before Present
+void Finish();                                        // waits until everything is drawn
+Picture Capture();                                    // the view as last drawn, before Present
 Picture CaptureEnlarged(int factor, void (*draw)());  // the view drawn anew out of sight, that many times as wide
 
 }  // namespace Window

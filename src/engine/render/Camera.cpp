@@ -13,7 +13,9 @@ namespace {
 constexpr float kDesignAspect = 9.f / 16;
 }
 
-void Camera::Describe(Fields& fields) { fields.FIELD(fov).FIELD(near).FIELD(far).FIELD(background).FIELD(layers).FIELD(order); }
+void Camera::Describe(Fields& fields) {
+  fields.FIELD(fov).FIELD(near).FIELD(far).FIELD(background).FIELD(layers).FIELD(order);
+}
 
 void Camera::OnEnable() { Render::Enabled<Camera>().push_back(this); }
 void Camera::OnDisable() { std::erase(Render::Enabled<Camera>(), this); }
@@ -29,7 +31,9 @@ std::vector<Camera*> Camera::Running() {
   return cameras;
 }
 
-Mat4 Camera::ViewMatrix() const { return glm::translate(glm::mat4_cast(glm::inverse(node->Rotation())), -node->Position()); }
+Mat4 Camera::ViewMatrix() const {
+  return glm::translate(glm::mat4_cast(glm::inverse(node->Rotation())), -node->Position());
+}
 
 Mat4 Camera::ProjectionMatrix() const {
   const Vec2 view = Window::ViewSize();

@@ -48,7 +48,7 @@ class Geometry {
   const Triangles& Data() const { return triangles; }
   const Bounds& Extent() const { return bounds; }
   std::size_t Serial() const { return serial; }  // no other geometry has it, even after this one is gone
-  const std::vector<Face>& BroadFaces() const;  // those large enough to take a shadow
+  const std::vector<Face>& BroadFaces() const;   // those large enough to take a shadow
 
   void Draw() const;  // for the renderer
 

@@ -106,5 +106,6 @@ void StaticBatch::Merge() {
     mesh->batch = this;
   }
   pieces.clear();
-  for (auto& [key, triangles] : merged) pieces.push_back({std::make_shared<Geometry>(std::move(triangles)), std::get<0>(key)});
+  for (auto& [key, triangles] : merged)
+    pieces.push_back({std::make_shared<Geometry>(std::move(triangles)), std::get<0>(key)});
 }

@@ -45,7 +45,7 @@ class StaticBatch final : public Drawable {
   void Describe(Fields& fields) override;
   void Submit(Render::DrawList& list) override;
   void Rebuild() { stale = true; }  // after moving something below it
-  static void RefreshAll();  // for the renderer, before any mesh is asked
+  static void RefreshAll();         // for the renderer, before any mesh is asked
 
  private:
   struct Piece {

@@ -4,8 +4,8 @@
 
 namespace {
 
-
-GLuint Shoot(Render::Target& target, const Render::DrawList& list, glm::ivec2 size, Render::Smoothing smoothing, const Rect& pixels) {
+GLuint Shoot(Render::Target& target, const Render::DrawList& list, glm::ivec2 size, Render::Smoothing smoothing,
+             const Rect& pixels) {
   target.Bind(size, smoothing);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -24,7 +24,8 @@ Picture PhotographModel(const Node& root, const ModelShot& shot, glm::ivec2 size
   if (!Window::IsOpen() || size.x <= 0 || size.y <= 0) return {};
   const Render::FramebufferScope scope;
   Render::Target target;
-  Shoot(target, Render::DrawList::Of(root, shot, AspectOf(size)), size, Render::Smoothing::Multisampled, {Vec2(0), size});
+  Shoot(target, Render::DrawList::Of(root, shot, AspectOf(size)), size, Render::Smoothing::Multisampled,
+        {Vec2(0), size});
   std::vector<glm::u8vec4> drawn(size.x * size.y);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
 

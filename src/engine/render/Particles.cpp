@@ -132,7 +132,8 @@ void Particles::Submit(Render::DrawList& list) {
     Vec3 along = (up * std::cos(turn) - right * std::sin(turn)) * half;
     if (flutter) along *= std::cos(particle.age * kFlutterRate + turn);
     if (stretch > 0) {
-      const Vec3 velocity = particle.velocity + wind, travel = (isLocal ? Vec3(own * Vec4(velocity, 0)) : velocity) * stretch;
+      const Vec3 velocity = particle.velocity + wind,
+                 travel = (isLocal ? Vec3(own * Vec4(velocity, 0)) : velocity) * stretch;
       along = Normalized(glm::cross(view.forward, travel)) * half;
       across = travel / 2.f + Normalized(travel) * half;
     }

@@ -11,7 +11,9 @@
 namespace Render {
 
 std::span<const char* const> EnumNames(Shape) {
-  static constexpr const char* kNames[] = {"group", "box", "wedge", "sphere", "dome", "capsule", "cylinder", "cone", "torus", "lathe", "tube", "extrude", "star", "disc", "plane", "quad", "rock", "hill", "mountain"};
+  static constexpr const char* kNames[] = {"group", "box",   "wedge", "sphere", "dome",    "capsule", "cylinder",
+                                           "cone",  "torus", "lathe", "tube",   "extrude", "star",    "disc",
+                                           "plane", "quad",  "rock",  "hill",   "mountain"};
   return kNames;
 }
 
@@ -62,13 +64,16 @@ Spot SpotOf(Vec3 position) {
 Vec3 AreaNormal(const Polygon& face) {
   Vec3 sum{0};
   const auto& c = face.corners;
-  for (std::size_t i = 2; i < c.size(); ++i) sum += glm::cross(c[i - 1].position - c[0].position, c[i].position - c[0].position);
+  for (std::size_t i = 2; i < c.size(); ++i)
+    sum += glm::cross(c[i - 1].position - c[0].position, c[i].position - c[0].position);
   return sum;
 }
 
 // Poles and edges without a bevel leave corners that coincide.
 void DropSlivers(std::vector<Polygon>& faces) {
-  const auto same = [](const auto& a, const auto& b) { return glm::distance(a.position, b.position) < 1 / kWeldsPerUnit; };
+  const auto same = [](const auto& a, const auto& b) {
+    return glm::distance(a.position, b.position) < 1 / kWeldsPerUnit;
+  };
   for (Polygon& face : faces) {
     auto& c = face.corners;
     c.erase(std::unique(c.begin(), c.end(), same), c.end());
@@ -109,7 +114,8 @@ Color ColorAt(const Part& part, const Polygon& face, Vec3 normal, Vec3 position,
     for (const auto& corner : face.corners) middle += corner.position / static_cast<float>(face.corners.size());
     if (heightOf(middle) > part.capFrom) color = *part.cap;
   }
-  const float shade = face.shade * (1 + part.vary * Noise(part.seed + face.corners[0].uv.x * 997, face.row, face.column));
+  const float shade =
+      face.shade * (1 + part.vary * Noise(part.seed + face.corners[0].uv.x * 997, face.row, face.column));
   return color * Color{shade, shade, shade};
 }
 
@@ -144,7 +150,8 @@ Triangles Shade(const Part& part, std::vector<Polygon> faces) {
     for (const Vec3& area : junction.areaNormals) {
       if (glm::dot(area, normal) > crease * glm::length(area)) sum += area;
     }
-    const MeshVertex vertex{corner.position, glm::normalize(sum), part.glow, ColorAt(part, face, normal, corner.position, bounds), corner.uv};
+    const MeshVertex vertex{corner.position, glm::normalize(sum), part.glow,
+                            ColorAt(part, face, normal, corner.position, bounds), corner.uv};
     for (const std::uint32_t index : junction.vertices) {
       const MeshVertex& known = out.vertices[index];
       if (known.normal == vertex.normal && known.color == vertex.color && known.uv == vertex.uv) return index;

@@ -39,7 +39,8 @@ void AddFace(Faces& faces, std::initializer_list<Vec3> corners) {
 template <class PointAt>
 void AddGrid(Faces& faces, int rows, int columns, PointAt pointAt) {
   const auto corner = [&](int row, int column) {
-    return Polygon::Corner{pointAt(row, column), {1 - static_cast<float>(column) / columns, static_cast<float>(row) / rows}};
+    return Polygon::Corner{pointAt(row, column),
+                           {1 - static_cast<float>(column) / columns, static_cast<float>(row) / rows}};
   };
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
@@ -72,7 +73,8 @@ std::vector<std::array<Vec2, 3>> Triangulate(Outline outline) {
     at %= count;
     const Vec2 a = outline[(at + count - 1) % count], b = outline[at], c = outline[(at + 1) % count];
     const auto isInside = [&](Vec2 p) {
-      return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+      return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+             Cross(a - c, p - c) >= 0;
     };
     if (Cross(b - a, c - b) > 0 && std::ranges::none_of(outline, isInside)) {
       triangles.push_back({a, b, c});
@@ -131,8 +133,9 @@ void AddLid(Faces& faces, Vec3 half, float side, const std::optional<Vec3>& hole
 void MapLikeBox(Faces& faces, Vec3 size) {
   for (Polygon& face : faces) {
     const auto& c = face.corners;
-    const Vec3 normal = glm::cross(c[2].position - c[0].position, c.back().position - c[1].position) +
-                        (c.size() == 3 ? glm::cross(c[1].position - c[0].position, c[2].position - c[0].position) : Vec3(0));
+    const Vec3 normal =
+        glm::cross(c[2].position - c[0].position, c.back().position - c[1].position) +
+        (c.size() == 3 ? glm::cross(c[1].position - c[0].position, c[2].position - c[0].position) : Vec3(0));
     const Vec3 lean = glm::abs(normal);
     for (auto& corner : face.corners) {
       const Vec3 p = corner.position / glm::max(size, 1e-6f);
@@ -160,10 +163,12 @@ Faces Box(const Part& part) {
   });
   for (const float side : {1.f, -1.f}) AddLid(faces, {core.x, half.y, core.z}, side, part.hole);
   if (const auto& hole = part.hole) {
-    Require(std::abs(hole->x) + hole->z < core.x && std::abs(hole->y) + hole->z < core.z, "the hole does not fit in the box");
+    Require(std::abs(hole->x) + hole->z < core.x && std::abs(hole->y) + hole->z < core.z,
+            "the hole does not fit in the box");
     const std::size_t first = faces.size();
     AddGrid(faces, 1, 4 * kHoleSidesPerQuarter, [&](int row, int column) {
-      return Vec3(hole->x, 0, hole->y) + Revolved({hole->z, row ? -half.y : half.y}, 90.f * column / kHoleSidesPerQuarter);
+      return Vec3(hole->x, 0, hole->y) +
+             Revolved({hole->z, row ? -half.y : half.y}, 90.f * column / kHoleSidesPerQuarter);
     });
     for (std::size_t i = first; i < faces.size(); ++i) faces[i].shade = kHoleShade;
   }
@@ -189,7 +194,8 @@ Faces Extrude(Outline outline, float depth, float bevel, Axis axis) {
     return axis == Axis::Z ? Vec3(p, along) : axis == Axis::Y ? Vec3(p.x, -along, p.y) : Vec3(-along, p.y, p.x);
   };
   Faces faces;
-  AddGrid(faces, 3, count, [&](int row, int column) { return place((row % 3 ? outline : inset)[column % count], levels[row]); });
+  AddGrid(faces, 3, count,
+          [&](int row, int column) { return place((row % 3 ? outline : inset)[column % count], levels[row]); });
   for (const auto& [a, b, c] : Triangulate(inset)) {
     AddFace(faces, {place(a, half), place(b, half), place(c, half)});
     AddFace(faces, {place(c, -half), place(b, -half), place(a, -half)});
@@ -218,7 +224,8 @@ Faces Sphere(const Part& part, Vec2 usualCut) {
   const int sides = Sides(part, 14);
   Outline profile;
   if (cut.x > -1) profile.push_back({0, cut.x});
-  AddBend(profile, {0, 0}, 1, angles.x, angles.y, Steps(part, std::max(2.f, std::ceil(sides * (angles.y - angles.x) / 320))));
+  AddBend(profile, {0, 0}, 1, angles.x, angles.y,
+          Steps(part, std::max(2.f, std::ceil(sides * (angles.y - angles.x) / 320))));
   if (cut.y < 1) profile.push_back({0, cut.y});
   return Scaled(Revolve(profile, part, sides), SizeOf(part) * 0.5f);
 }
@@ -235,7 +242,8 @@ Faces Capsule(const Part& part) {
 Faces Cylinder(const Part& part, float topRadius, int usualSides) {
   const float half = part.height / 2, bevel = std::clamp(part.bevel, 0.f, std::abs(half));
   const Vec2 bottom{part.radius[0], bevel - half}, top{topRadius, half - bevel};
-  const int rings = Steps(part, std::max<int>({1, static_cast<int>(part.bands.size()), static_cast<int>(part.colors.size()) - 1}));
+  const int rings =
+      Steps(part, std::max<int>({1, static_cast<int>(part.bands.size()), static_cast<int>(part.colors.size()) - 1}));
   Outline profile{{part.inner, -half}, {std::max(part.inner, bottom.x - bevel), -half}};
   for (int i = 0; i <= rings; ++i) profile.push_back(glm::mix(bottom, top, static_cast<float>(i) / rings));
   profile.insert(profile.end(), {{std::max(part.inner, top.x - bevel), half}, {part.inner, half}, {part.inner, -half}});
@@ -262,7 +270,9 @@ Faces Lathe(const Part& part) {
 // Points with their radius in w, on a smooth curve through the part's own.
 std::vector<Vec4> Spine(const Part& part) {
   const int last = part.points.size() - 1, steps = Steps(part, 1);
-  const auto knot = [&](int i) { return Vec4(part.points[std::clamp(i, 0, last)], part.radius[std::clamp(i, 0, last)]); };
+  const auto knot = [&](int i) {
+    return Vec4(part.points[std::clamp(i, 0, last)], part.radius[std::clamp(i, 0, last)]);
+  };
   std::vector<Vec4> spine;
   for (int i = 0; i <= last * steps; ++i) {
     const int k = i / steps;
@@ -308,7 +318,8 @@ Faces Tube(const Part& part) {
 Faces Disc(const Part& part) {
   const int rings = Steps(part, std::max(1, static_cast<int>(part.colors.size()) - 1));
   Outline profile;
-  for (int i = rings; i >= 0; --i) profile.push_back({glm::mix(part.inner, part.radius[0], static_cast<float>(i) / rings), 0});
+  for (int i = rings; i >= 0; --i)
+    profile.push_back({glm::mix(part.inner, part.radius[0], static_cast<float>(i) / rings), 0});
   Faces faces = Revolve(profile, part, Sides(part, 20));
   MapLikeBox(faces, Vec3(part.radius[0] * 2));
   return faces;
@@ -383,7 +394,8 @@ std::vector<Polygon> FacesOf(const Part& part) {
     case Shape::Lathe: return Lathe(part);
     case Shape::Tube: return Tube(part);
     case Shape::Extrude:
-      return Extrude(Outline(part.points.begin(), part.points.end()), part.depth, part.bevel, part.axis.value_or(Axis::Z));
+      return Extrude(Outline(part.points.begin(), part.points.end()), part.depth, part.bevel,
+                     part.axis.value_or(Axis::Z));
     case Shape::Star: return Star(part);
     case Shape::Disc: return Disc(part);
     case Shape::Plane: return Plane(part);

@@ -9,7 +9,25 @@
 namespace Render {
 
 enum class Shape {
-  Group, Box, Wedge, Sphere, Dome, Capsule, Cylinder, Cone, Torus, Lathe, Tube, Extrude, Star, Disc, Plane, Quad, Rock, Hill, Mountain
+  Group,
+  Box,
+  Wedge,
+  Sphere,
+  Dome,
+  Capsule,
+  Cylinder,
+  Cone,
+  Torus,
+  Lathe,
+  Tube,
+  Extrude,
+  Star,
+  Disc,
+  Plane,
+  Quad,
+  Rock,
+  Hill,
+  Mountain
 };
 enum class Axis { X, Y, Z };
 

@@ -32,7 +32,9 @@ Lanes Differ(Bytes a, Bytes b) {
 // `share` is out of 256.
 void Mix(std::uint32_t& pixel, std::uint32_t other, std::uint32_t share) {
   constexpr std::uint32_t kAlternate = 0x00ff00ff;
-  const auto mix = [&](int shift) { return (pixel >> shift & kAlternate) * (256 - share) + (other >> shift & kAlternate) * share; };
+  const auto mix = [&](int shift) {
+    return (pixel >> shift & kAlternate) * (256 - share) + (other >> shift & kAlternate) * share;
+  };
   pixel = (mix(0) >> 8 & kAlternate) | (mix(8) & ~kAlternate);
 }
 
@@ -83,8 +85,10 @@ void SmoothEdges(std::span<std::uint32_t> pixels, int width) {
       }
     }
   }
-  for (const int at : std::span(levelStore.data(), level)) SmoothTread(&pixels[at], edges + at, kInColumn, kInRow, 1, width);
-  for (const int at : std::span(uprightStore.data(), upright)) SmoothTread(&pixels[at], edges + at, kInRow, kInColumn, width, 1);
+  for (const int at : std::span(levelStore.data(), level))
+    SmoothTread(&pixels[at], edges + at, kInColumn, kInRow, 1, width);
+  for (const int at : std::span(uprightStore.data(), upright))
+    SmoothTread(&pixels[at], edges + at, kInRow, kInColumn, width, 1);
 }
 
 }  // namespace Render

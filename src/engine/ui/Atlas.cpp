@@ -9,9 +9,9 @@
 namespace Atlas {
 namespace {
 
-constexpr int kPageSide = 2048;               // what every OpenGL ES 3 device can hold
-constexpr int kLargestShared = 520 * 520;     // pixels
-constexpr int kShelfStep = 8;                 // shelves' heights are multiples of it, so that near sizes share one
+constexpr int kPageSide = 2048;            // what every OpenGL ES 3 device can hold
+constexpr int kLargestShared = 520 * 520;  // pixels
+constexpr int kShelfStep = 8;              // shelves' heights are multiples of it, so that near sizes share one
 constexpr std::int64_t kFramesKeptUnused = 1800;
 
 struct Shelf {
@@ -40,7 +40,8 @@ GLuint NewTexture(int width, int height, const void* pixels) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
   return texture;
 }

@@ -8,8 +8,8 @@ REGISTER_COMPONENT(Button);
 namespace {
 
 constexpr float kSinkSeconds = 0.06f;
-constexpr float kSinkDrop = 5;      // units
-constexpr float kSinkShrink = 14;   // units of its longer side
+constexpr float kSinkDrop = 5;     // units
+constexpr float kSinkShrink = 14;  // units of its longer side
 
 }  // namespace
 

@@ -130,6 +130,7 @@ void Image::Paint(Painter& painter) {
     brush.Sliced(box, low / native, high / native, native * scale);
   } else {
     const Rect picture = cover ? Around(rect.Center(), native * scale) : rect;
-    brush.Box(box, {(box.min - picture.min) / picture.Size(), (box.max - picture.min) / picture.Size()}, !sprite || sprite.IsOpaque());
+    brush.Box(box, {(box.min - picture.min) / picture.Size(), (box.max - picture.min) / picture.Size()},
+              !sprite || sprite.IsOpaque());
   }
 }

@@ -22,7 +22,7 @@ class Image : public Graphic {
   bool additive = false;
 
   void Describe(Fields& fields) override;
-  void SetSprite(const std::string& name) ;
+  void SetSprite(const std::string& name);
   void SetFill(double part, double whole) { fill = whole > 0 ? Clamp01(static_cast<float>(part / whole)) : 0; }
   void SetNativeSize();
 

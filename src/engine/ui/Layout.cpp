@@ -103,7 +103,9 @@ float Stack::Length(const Items& items) const {
   return length;
 }
 
-void Stack::FitNode(const Items& items) { SetLength(*node, axis, std::max(minLength, Length(items) + padding[axis] + padding[axis + 2])); }
+void Stack::FitNode(const Items& items) {
+  SetLength(*node, axis, std::max(minLength, Length(items) + padding[axis] + padding[axis + 2]));
+}
 
 void Stack::Place(const Items& items) {
   const int other = 1 - axis;
@@ -130,7 +132,8 @@ Vec2 Grid::Cell(const Items& items) const { return cell != Vec2(0) || items.empt
 
 int Grid::Columns(Vec2 cellSize) const {
   if (columns > 0) return columns;
-  return std::max(1, static_cast<int>((Inner().Size().x + spacing.x + kRounding) / std::max(cellSize.x + spacing.x, 1.f)));
+  return std::max(1,
+                  static_cast<int>((Inner().Size().x + spacing.x + kRounding) / std::max(cellSize.x + spacing.x, 1.f)));
 }
 
 void Grid::FitNode(const Items& items) {

@@ -44,7 +44,7 @@ class Stack : public Layout {
   Align align;                   // along it
   Align across = Align::Center;  // and across it
   bool expand = false;           // the children share its length equally
-  float minLength = 0;  // of a node that fits its content
+  float minLength = 0;           // of a node that fits its content
 
   void Describe(Fields& fields) override;
 

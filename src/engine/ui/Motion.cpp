@@ -4,7 +4,9 @@
 
 REGISTER_COMPONENT(Motion);
 
-void Motion::Describe(Fields& fields) { fields.FIELD(spin).FIELD(rock).FIELD(pulse).FIELD(bob).FIELD(period).Carry(time); }
+void Motion::Describe(Fields& fields) {
+  fields.FIELD(spin).FIELD(rock).FIELD(pulse).FIELD(bob).FIELD(period).Carry(time);
+}
 
 void Motion::OnFrame() { Show(time + Clock::Delta()); }
 

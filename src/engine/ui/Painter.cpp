@@ -113,7 +113,8 @@ void Painter::Polygon(const Patch& patch, std::span<const Corner> convex, Blend 
   const bool opaque = large && blend == Blend::Opaque && state.alpha >= 1;
   if (opaque && axisX.y == 0 && axisY.x == 0) DropHiddenBy(box);
   const unsigned texture = large && patch.white ? 0 : patch.texture;
-  if (batches.empty() || batches.back().custom || batches.back().texture != texture || batches.back().opaque != opaque) {
+  if (batches.empty() || batches.back().custom || batches.back().texture != texture ||
+      batches.back().opaque != opaque) {
     batches.push_back({texture, opaque, static_cast<int>(vertices.size())});
   }
   AppendShape(vertices);

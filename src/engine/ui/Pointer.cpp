@@ -92,8 +92,8 @@ void Move() {
     gesture.dragged = Nearest(std::exchange(gesture.origin, nullptr),
                               [horizontal](PointerListener& listener) { return listener.WantsDrag(horizontal); });
     if (gesture.dragged.empty()) return;
-    const bool handedOver = !gesture.pressed.empty() && gesture.pressed[0] &&
-                            gesture.pressed[0]->node != gesture.dragged[0]->node;
+    const bool handedOver =
+        !gesture.pressed.empty() && gesture.pressed[0] && gesture.pressed[0]->node != gesture.dragged[0]->node;
     if (handedOver) TellEnd(std::exchange(gesture.pressed, {}), &PointerListener::OnPointerUp);
     Tell(gesture.dragged, &PointerListener::OnBeginDrag);
   }

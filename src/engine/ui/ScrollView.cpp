@@ -10,12 +10,12 @@ REGISTER_COMPONENT(ScrollView);
 
 namespace {
 
-constexpr float kWheelStep = 160;     // units a notch
-constexpr float kFriction = 2.4f;     // this and the next three are rates, a second
+constexpr float kWheelStep = 160;  // units a notch
+constexpr float kFriction = 2.4f;  // this and the next three are rates, a second
 constexpr float kEdgeFriction = 30;
 constexpr float kSpringBack = 12;
 constexpr float kSpeedSmoothing = 20;
-constexpr float kRestSpeed = 12;      // units a second
+constexpr float kRestSpeed = 12;  // units a second
 constexpr float kTopSpeed = 9000;
 constexpr float kFarthestPull = 260;  // units beyond an end
 constexpr float kShortestThumb = 0.08f;

@@ -68,7 +68,8 @@ void Sparkles::Paint(Painter& painter) {
   const Painter::Patch patch = painter.PatchOf(sprite, size.y * std::max(endScale, 1.f) / native.x);
   for (const Particle& particle : particles) {
     const float t = particle.age / particle.life;
-    const float half = particle.size / 2 * Lerp(1, endScale, t) * (twinkle ? std::sin(t * std::numbers::pi_v<float>) : 1);
+    const float half =
+        particle.size / 2 * Lerp(1, endScale, t) * (twinkle ? std::sin(t * std::numbers::pi_v<float>) : 1);
     const float tumble = flutter ? std::cos(particle.age * kFlutterRate + particle.size) : 1;
     const Vec2 right = Heading(particle.angle) * half, up = Vec2(-right.y, right.x) * tumble * native.y / native.x;
     Color tint = particle.color * color;

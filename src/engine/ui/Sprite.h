@@ -21,8 +21,8 @@ class Sprite {
 
   const std::string& Name() const;
   Vec2 Size() const;
-  Vec4 Borders() const;   // left, top, right, bottom
-  bool IsOpaque() const;  // in every pixel
+  Vec4 Borders() const;         // left, top, right, bottom
+  bool IsOpaque() const;        // in every pixel
   bool IsOpaqueInside() const;  // between its borders
 
  private:

@@ -9,7 +9,7 @@
 struct SpriteData {
   SpriteData();
 
-  SpriteData& Loaded();  // safe from any thread
+  SpriteData& Loaded();                // safe from any thread
   const Picture& Level(int halvings);  // premultiplied
   void Adopt(Picture picture);
 

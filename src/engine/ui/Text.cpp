@@ -50,7 +50,8 @@ std::span<const char* const> EnumNames(Text::Fit) {
 
 void FieldCodec<TextKey>::Read(const Value& value, TextKey& field) {
   field.name = value.String();
-  if (TheLookup() && !field.name.empty() && !TheLookup()(field.name)) value.Fail("there is no text \"" + field.name + "\"");
+  if (TheLookup() && !field.name.empty() && !TheLookup()(field.name))
+    value.Fail("there is no text \"" + field.name + "\"");
 }
 
 Text::Text() = default;
@@ -161,7 +162,8 @@ void Text::Paint(Painter& painter) {
           painter.Quad(glyph.patch, {pen + glyph.box.min * (em / pixels), pen + glyph.box.max * (em / pixels)}, tint);
         }
         if (letter.struck) {
-          const Rect bar{Vec2(0, kStrikeHeight) - spread, Vec2(letter.glyph.advance, kStrikeHeight + kStrikeThickness) + spread};
+          const Rect bar{Vec2(0, kStrikeHeight) - spread,
+                         Vec2(letter.glyph.advance, kStrikeHeight + kStrikeThickness) + spread};
           painter.Quad(Atlas::White(), {pen + bar.min * em, pen + bar.max * em}, tint);
         }
         pen.x += letter.glyph.advance * em;

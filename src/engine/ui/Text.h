@@ -53,8 +53,8 @@ class Text : public Graphic {
 
   Vec2 DrawnSize();
   float DrawnFontSize();
-  bool IsCut();    // some of it gave way to the ellipsis
-  void FitNode();  // applies `fit` now, which each frame does by itself
+  bool IsCut();                                 // some of it gave way to the ellipsis
+  void FitNode();                               // applies `fit` now, which each frame does by itself
   static void FitNodesBelow(const Node* root);  // everywhere for null
 
   // Gives the text of a key in the player's language, or nothing when there is no such key.

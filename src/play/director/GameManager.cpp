@@ -5,6 +5,7 @@
 #include "data/Skill.h"
 #include "engine/core/Clock.h"
 #include "play/director/Director.h"
+#include "play/director/MatchRules.h"
 #include "play/director/RivalEvents.h"
 #include "play/ui/EmoticonController.h"
 #include "play/ui/GameScoreBoard.h"
@@ -25,24 +26,12 @@ constexpr int kBootScene = 0;
 constexpr int kLightVibrationMs = 1;
 constexpr double kVibrationGap = 0.02;  // seconds in which a light vibration would not be felt after another
 
-GameManager::GameType ModeOf(int storedGameType) {
-  using enum GameManager::GameType;
-  constexpr std::array kModes = {Pve, PvP, WorldShip, Stage, LuckyShot};
-  return storedGameType >= 0 && storedGameType < std::ssize(kModes) ? kModes[storedGameType] : Pve;
-}
-
 template <class T>
 T* FindEvenHidden() {
   for (Node* root : Scenes::Roots()) {
     if (T* found = root->GetInChildren<T>(true)) return found;
   }
   return nullptr;
-}
-
-
-bool IsBeatingRecord(int holeIndex, int strokes) {
-  const auto& record = OV::Data::Championship::Ranking::myRank;
-  return record.hole != 0 && (holeIndex > record.hole || (holeIndex == record.hole && strokes < record.ball));
 }
 
 }  // namespace
@@ -63,7 +52,7 @@ void GameManager::OnCreate() {
 
 void GameManager::DecodeMode() {
   IsTutorial = Account::tutorial_step == 0;
-  _GameType = IsTutorial ? GameType::Pve : ModeOf(Settings::GetInt("GameType"));
+  _GameType = IsTutorial ? GameType::Pve : MatchRules::ModeOf(Settings::GetInt("GameType"));
   Settings::SetInt("GameType", 0);  // a later start without a hand-over is a chapter match
   IsPvP = _GameType == GameType::PvP;
   IsWorldShipStage = _GameType == GameType::Stage || _GameType == GameType::WorldShip;
@@ -83,7 +72,7 @@ void GameManager::OnStart() {
   _zoningData = std::make_shared<ZoningData>(ZoningData::Load());
   if (IsPvP && NetworkManager::Instance()->_bLostOpponent) return Abandon(Localized("Ingame_Lang", "DISCONNECT"));
 
-  const bool isSetUp = IsWorldShipStage                     ? SetUpTour()
+  const bool isSetUp = IsWorldShipStage                   ? SetUpTour()
                        : _GameType == GameType::LuckyShot ? InitLuckyShotStage()
                                                           : SetUpMatch();
   if (!isSetUp) return;
@@ -166,7 +155,10 @@ void GameManager::GameStart() {
 
   if (IsWorldShipStage) {
     if (_GameType == GameType::WorldShip) {
-      if (IsBeatingRecord(worldShipStageIndex, playerTotalShotCount)) Hud().ShowBestLabel(true);
+      const auto& record = OV::Data::Championship::Ranking::myRank;
+      if (MatchRules::IsBeatingRecord(record.hole, record.ball, worldShipStageIndex, playerTotalShotCount)) {
+        Hud().ShowBestLabel(true);
+      }
     } else if (Settings::GetInt("GamePlayTuto") == 0) {
       Hud().ShowTutorialPopup();
     }

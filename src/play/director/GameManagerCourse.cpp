@@ -28,8 +28,9 @@ bool GameManager::InitStageAI() {
   if (!IsTutorial) StageNumber = isDebug ? kDeveloperChapter : Settings::GetInt("StageNumber", 1);
   const std::optional<StageNameData> table = StageNameData::Load(StageNumber);
   if (!table) {
+    // The first stadium is always there, so the next chapter match from the lobby can be played.
     Settings::SetInt("StageNumber", 1);
-    Scenes::Load(0);
+    Abandon(CourseMissing());
     return false;
   }
   _stageData = std::make_shared<StageNameData>(*table);

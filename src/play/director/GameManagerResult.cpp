@@ -1,5 +1,6 @@
 // The ways in which a match ends: after its last hole, by surrender, or with a rival who is gone.
 #include "play/director/Director.h"
+#include "play/director/MatchRules.h"
 
 using namespace Director;
 
@@ -54,9 +55,9 @@ int GameManager::IsSurrendChecked() const {
       _GameStats != GameState::Play || IsSurrend != kNoSurrender) {
     return -1;
   }
-  if (rivalTotalShotCount + _rivalplayer->MaxLife < playerTotalShotCount + _player->ShotCount) return 1;
-  const int playerAtWorst = playerTotalShotCount + (isPlayerFinish ? _player->ShotCount : _player->MaxLife);
-  return !IsPvP && playerAtWorst < rivalTotalShotCount + _rivalplayer->ShotCount ? 2 : -1;
+  const MatchRules::Side player{playerTotalShotCount, _player->ShotCount, _player->MaxLife};
+  const MatchRules::Side rival{rivalTotalShotCount, _rivalplayer->ShotCount, _rivalplayer->MaxLife};
+  return static_cast<int>(MatchRules::WhoCannotWin(player, isPlayerFinish, rival, IsPvP));
 }
 
 // Whatever was leading to another hole stops, so that nothing starts again behind the result.

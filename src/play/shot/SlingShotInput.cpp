@@ -80,8 +80,8 @@ void SlingShotInput::OnFrame() {
 void SlingShotInput::SlingUpdate() {
   const float pull = devControllerType == 0 ? Aim() : 0;
   UIManager::Instance->TouchIconUpdate(static_cast<int>(pull));
-  _lineRenderer->points = arrows->points = {Vec2(UIManager::Instance->_touchBallCont->node->Position()),
-                                            beginTouchPosition};
+  _lineRenderer->points =
+      arrows->points = {Vec2(UIManager::Instance->_touchBallCont->node->Position()), beginTouchPosition};
 
   const float level = std::min(pull, static_cast<float>(GameManager::Instance->_powerMaxLevel));
   if (isFireReady && static_cast<int>(level) > static_cast<int>(power)) GameSoundController::PlayEffect("pull", 0.6f);
@@ -193,7 +193,8 @@ Routine SlingShotInput::DelayShot(bool isPrevShot) {
   if (golfer->IsPowerShot) Power += BasePlayer::AddPower;
   golfer->FinalPower = Power;
   golfer->AngleCalculation(this);
-  if (NetworkManager::IsMatchStart()) {
+  // Once the computer has taken over a declined surrender, the remote player hears nothing more.
+  if (match.IsPvP && NetworkManager::IsMatchStart()) {
     const ShotData sent = isPrevShot ? golfer->prevShotData : ShotData{golfer->FinalShotAngle, golfer->FinalPower};
     PVPManager::Instance()->BattleShot(sent.angle, sent.power, !isPrevShot && golfer->IsSuperBall, PlatformStates());
   }

@@ -143,9 +143,9 @@ void LoadingData::OnLoading() {
   OV::Data::MyLastResultInfo::Clear();
   const auto calls = OV::Http::PreloadCalls();
   reqList.assign(calls.begin(), calls.end());
-  reqList.insert(std::next(reqList.begin()), OrvantaAdManager::PostPendingReceipts);  // just after the login
   totalLoadingCount = static_cast<int>(reqList.size());
   allReplied = false;
+  receiptsDue = true;
   SendReq();
   Start(ShowProgressAndLeave());
 }
@@ -163,7 +163,12 @@ void LoadingData::SendReq() {
 
 void LoadingData::OnRes(int errorCode, const std::string& data) {
   if (CheckError(errorCode)) return;
-  if (IsServiceOpen()) return SendReq();
+  if (IsServiceOpen()) {
+    // Purchases that the store made but the server never confirmed go in with the new session, before the caches
+    // that they change are read. They are not one of the bar's steps.
+    if (std::exchange(receiptsDue, false)) return OrvantaAdManager::PostPendingReceipts(Guard(&LoadingData::OnRes));
+    return SendReq();
+  }
   if (const Reply maintenance = Reply::Parse(data)["maintenance"]) {
     qxUtil::InitTMOffset(maintenance["tmOffset"].Number());
     OpenPopupMaintenance(maintenance.Text("timeTo"));

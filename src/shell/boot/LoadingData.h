@@ -55,6 +55,7 @@ class LoadingData : public Component {
   std::deque<OV::Http::RequestStarter> reqList;
   int totalLoadingCount = 0;
   bool allReplied = false;
+  bool receiptsDue = false;  // until the login has answered
   int guestAttempts = 0;
   std::deque<std::string> debugTextList;
 };

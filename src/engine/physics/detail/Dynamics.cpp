@@ -3,7 +3,7 @@
 namespace Physics {
 namespace {
 
-constexpr float kBounceSpeed = 2;       // anything closing more slowly just stays in contact
+constexpr float kBounceSpeed = 2;  // anything closing more slowly just stays in contact
 constexpr float kSeamTolerance = 0.01f;
 constexpr float kSleepSpeed = 0.15f, kSleepSpin = 0.05f;  // low, so that a teetering domino still falls
 constexpr float kSecondsToSleep = 0.5f;
@@ -108,7 +108,8 @@ void Actor::WakeNeighbours() const {
 }
 
 void AddOnce(std::vector<Touch>& touches, const Touch& touch) {
-  if (std::ranges::none_of(touches, [&touch](const Touch& known) { return known.Joins(touch); })) touches.push_back(touch);
+  if (std::ranges::none_of(touches, [&touch](const Touch& known) { return known.Joins(touch); }))
+    touches.push_back(touch);
 }
 
 // The general algorithm's normals wobble on a long floor; this one is exact.
@@ -178,9 +179,11 @@ void Dynamics::Detect() {
     for (int i = 0; i < manifold->getNumContacts(); ++i) {
       btManifoldPoint& point = manifold->getContactPoint(i);
       // The solver would brake a ball that is about to hit, and so spoil the bounce.
-      const bool early = point.getDistance() > 0 && RelativeVelocity(*manifold, point).dot(point.m_normalWorldOnB) > kBounceSpeed;
-      ballContacts.push_back(a.IsBall() ? BallContact{&a, manifold, &point, point.m_positionWorldOnB, point.m_normalWorldOnB, early}
-                                        : BallContact{&b, manifold, &point, point.m_positionWorldOnA, -point.m_normalWorldOnB, early});
+      const bool early =
+          point.getDistance() > 0 && RelativeVelocity(*manifold, point).dot(point.m_normalWorldOnB) > kBounceSpeed;
+      ballContacts.push_back(
+          a.IsBall() ? BallContact{&a, manifold, &point, point.m_positionWorldOnB, point.m_normalWorldOnB, early}
+                     : BallContact{&b, manifold, &point, point.m_positionWorldOnA, -point.m_normalWorldOnB, early});
     }
   }
   DropFalseBallContacts();
@@ -193,7 +196,8 @@ void Dynamics::DropFalseBallContacts() {
   }
   for (auto contact = ballContacts.begin(); contact != ballContacts.end(); ++contact) {
     contact->dropped |= std::any_of(ballContacts.begin(), contact, [&contact](const BallContact& deeper) {
-      return deeper.ball == contact->ball && !deeper.dropped && (contact->surface - deeper.surface).dot(deeper.normal) <= kSeamTolerance;
+      return deeper.ball == contact->ball && !deeper.dropped &&
+             (contact->surface - deeper.surface).dot(deeper.normal) <= kSeamTolerance;
     });
   }
   // A ball and a convex piece meet in one point, which has the manifold to itself.
@@ -213,7 +217,8 @@ void Dynamics::DressContacts(std::vector<Touch>& touches) {
       point.m_combinedRestitution = std::max(a->bounce, b->bounce) * (1 - std::max(a->cushion, b->cushion));
       if (i > 0) continue;
       const btVector3 approach = second.rigid.getLinearVelocity() - first.rigid.getLinearVelocity();
-      AddOnce(touches, {a, b, false, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB), FromBullet(approach)});
+      AddOnce(touches, {a, b, false, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB),
+                        FromBullet(approach)});
     }
   }
 }

@@ -34,8 +34,8 @@ class Actor {
   static Actor& Of(const btCollisionObject* object) { return *static_cast<Actor*>(object->getUserPointer()); }
 
   btTransform Pose() const { return rigid.getWorldTransform() * massFrame.inverse(); }
-  void Place(const btTransform& pose);      // at once, pushing nothing
-  void GlideTo(const btTransform& pose);    // over the coming step, carrying what lies on it; not for a free one
+  void Place(const btTransform& pose);    // at once, pushing nothing
+  void GlideTo(const btTransform& pose);  // over the coming step, carrying what lies on it; not for a free one
   void SetMass(float mass);
 
   bool IsAwakeAndFree() const { return free && rigid.isActive(); }

@@ -72,7 +72,8 @@ Piece Hull(const std::vector<Vec3>& points, Vec3 center, Vec3 scale) {
 Piece Rod(const Collider& collider, Vec3 scale) {
   const int axis = static_cast<int>(collider.axis);
   const Vec3 stretch = glm::abs(scale);
-  const float radius = std::max(collider.radius * std::max(stretch[(axis + 1) % 3], stretch[(axis + 2) % 3]), kSmallest);
+  const float radius =
+      std::max(collider.radius * std::max(stretch[(axis + 1) % 3], stretch[(axis + 2) % 3]), kSmallest);
   const float height = std::max(collider.height * stretch[axis], kSmallest);
   constexpr Vec3 kTurnFromY[] = {{0, 0, 90}, {0, 0, 0}, {90, 0, 0}};
   std::unique_ptr<btConvexShape> shape;

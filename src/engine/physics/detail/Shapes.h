@@ -14,7 +14,9 @@ inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline btTransform PoseOf(const Node& node) { return btTransform(ToBullet(node.Rotation()), ToBullet(node.Position())); }
+inline btTransform PoseOf(const Node& node) {
+  return btTransform(ToBullet(node.Rotation()), ToBullet(node.Position()));
+}
 
 struct Piece {
   std::unique_ptr<btConvexShape> shape;

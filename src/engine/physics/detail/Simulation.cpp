@@ -166,7 +166,9 @@ void Simulation::Sync(Collider& collider) {
     state.epoch = currentEpoch;
   }
 
-  const Role role = collider.trigger ? Role::Trigger : state.body && !state.body->kinematic ? Role::Part : Role::Fixture;
+  const Role role = collider.trigger                       ? Role::Trigger
+                    : state.body && !state.body->kinematic ? Role::Part
+                                                           : Role::Fixture;
   if (role != state.role || collider.node->layer != state.layer) {
     Withdraw(collider);
     state.role = role;
@@ -191,7 +193,8 @@ void Simulation::Follow(ColliderState& state) {
   const btTransform from = state.fixture->Pose();
   const Quat fromRotation = FromBullet(from.getRotation()), toRotation = FromBullet(state.pose.getRotation());
   const float share = state.secondsBehind > Clock::kFixedStep ? Clock::kFixedStep / state.secondsBehind : 1;
-  const btTransform next(ToBullet(glm::slerp(fromRotation, toRotation, share)), from.getOrigin().lerp(state.pose.getOrigin(), share));
+  const btTransform next(ToBullet(glm::slerp(fromRotation, toRotation, share)),
+                         from.getOrigin().lerp(state.pose.getOrigin(), share));
 
   const bool glides = from.getOrigin().distance(next.getOrigin()) <= kLongestGlide &&
                       std::abs(from.getRotation().dot(next.getRotation())) >= kWidestGlideCosine;
@@ -267,7 +270,8 @@ void Simulation::Pull(Body& body) {
 void Simulation::ShowBetweenSteps(float progress) {
   for (Body* body : bodies) {
     BodyState& state = *body->state;
-    if (!body->interpolate || !state.actor || state.previous == state.current || Read(*body->node) != state.current) continue;
+    if (!body->interpolate || !state.actor || state.previous == state.current || Read(*body->node) != state.current)
+      continue;
     state.shown = Write(*body->node, {glm::mix(state.previous.position, state.current.position, progress),
                                       glm::slerp(state.previous.rotation, state.current.rotation, progress)});
   }

@@ -27,8 +27,8 @@ struct ColliderState {
   Role role = Role::None;
   int layer = 0;
   std::unique_ptr<Actor> fixture;
-  bool behind = false;              // the fixture is not yet at `pose`
-  float secondsBehind = 0;          // the frame time in which the node made that move
+  bool behind = false;      // the fixture is not yet at `pose`
+  float secondsBehind = 0;  // the frame time in which the node made that move
   std::uint32_t pacedVersion = 0;
 };
 

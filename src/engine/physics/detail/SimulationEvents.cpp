@@ -49,14 +49,22 @@ void Simulation::Announce() {
   const auto add = [&allNews](const Touch& touch, Moment moment) {
     for (const auto& [own, other, sign] : {std::tuple(touch.a, touch.b, 1.f), std::tuple(touch.b, touch.a, -1.f)}) {
       Body *ownBody = own->state->body, *body = other->state->body;
-      const Contact contact{own, other, body, body ? body->node : other->node, touch.point, touch.normal * sign, touch.relativeVelocity * sign};
-      allNews.push_back({kCallbacks[touch.trigger][static_cast<int>(moment)], contact, ownBody && ownBody->node != own->node ? ownBody->node : nullptr});
+      const Contact contact{own,
+                            other,
+                            body,
+                            body ? body->node : other->node,
+                            touch.point,
+                            touch.normal * sign,
+                            touch.relativeVelocity * sign};
+      allNews.push_back({kCallbacks[touch.trigger][static_cast<int>(moment)], contact,
+                         ownBody && ownBody->node != own->node ? ownBody->node : nullptr});
     }
   };
   for (const Touch& touch : touches) add(touch, Contains(earlierTouches, touch) ? Moment::Stay : Moment::Enter);
   const std::size_t awake = touches.size();
   for (const Touch& touch : earlierTouches) {
-    if (std::any_of(touches.begin(), touches.begin() + awake, [&touch](const Touch& now) { return now.Joins(touch); })) continue;
+    if (std::any_of(touches.begin(), touches.begin() + awake, [&touch](const Touch& now) { return now.Joins(touch); }))
+      continue;
     if (IsAsleep(touch)) {
       touches.push_back(touch);
     } else {

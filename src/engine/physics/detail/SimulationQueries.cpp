@@ -17,7 +17,8 @@ bool IsWanted(const Collider& collider, LayerMask layers, bool triggersToo) {
 }  // namespace
 
 bool Simulation::Overlaps(const ColliderState& state, const btConvexShape& shape, const btTransform& pose) {
-  return std::ranges::any_of(state.pieces, [&](const Piece& piece) { return Overlap(*piece.shape, state.pose * piece.offset, shape, pose); });
+  return std::ranges::any_of(
+      state.pieces, [&](const Piece& piece) { return Overlap(*piece.shape, state.pose * piece.offset, shape, pose); });
 }
 
 std::vector<Collider*> Simulation::OverlapSphere(Vec3 center, float radius, LayerMask layers, bool triggersToo) {
@@ -32,7 +33,8 @@ std::vector<Collider*> Simulation::OverlapSphere(Vec3 center, float radius, Laye
   return found;
 }
 
-std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers, bool triggersToo) {
+std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers,
+                                          bool triggersToo) {
   constexpr float kLongestRay = 1e4f;  // stands in for an endless one
   length = std::min(length, kLongestRay);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + Normalized(direction) * length);
@@ -52,7 +54,8 @@ std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float len
       btCollisionWorld::rayTestSingle(At(from), At(to), &standIn, piece.shape.get(), state.pose * piece.offset, result);
     }
     if (result.m_closestHitFraction < before) {
-      nearest = {collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld), result.m_closestHitFraction * length};
+      nearest = {collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
+                 result.m_closestHitFraction * length};
     }
   }
   return nearest;
@@ -69,7 +72,8 @@ void Simulation::SenseBalls() {
     reach.Include(*ball.shape, pose);
     for (Collider* trigger : triggers) {
       const ColliderState& area = *trigger->state;
-      if (area.bounds.Overlaps(reach) && area.body != ball.collider->state->body && LayersCollide(area.layer, actor->layer) && Overlaps(area, *ball.shape, pose)) {
+      if (area.bounds.Overlaps(reach) && area.body != ball.collider->state->body &&
+          LayersCollide(area.layer, actor->layer) && Overlaps(area, *ball.shape, pose)) {
         AddOnce(touches, {trigger, ball.collider, true});
       }
     }
@@ -83,7 +87,8 @@ void Simulation::SenseBodies() {
     const ColliderState& solid = Refreshed(*collider);
     for (Collider* trigger : triggers) {
       const ColliderState& area = *trigger->state;
-      if (!area.bounds.Overlaps(solid.bounds) || area.body == solid.body || !LayersCollide(area.layer, solid.layer)) continue;
+      if (!area.bounds.Overlaps(solid.bounds) || area.body == solid.body || !LayersCollide(area.layer, solid.layer))
+        continue;
       const auto isInside = [&](const Piece& piece) { return Overlaps(area, *piece.shape, solid.pose * piece.offset); };
       if (std::ranges::any_of(solid.pieces, isInside)) AddOnce(touches, {trigger, collider, true});
     }

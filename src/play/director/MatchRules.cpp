@@ -1,0 +1,24 @@
+#include "play/director/MatchRules.h"
+
+#include <array>
+
+namespace MatchRules {
+
+OV::Data::GameType ModeOf(int storedGameType) {
+  using enum OV::Data::GameType;
+  constexpr std::array kModes = {Pve, PvP, WorldShip, Stage, LuckyShot};
+  return storedGameType >= 0 && storedGameType < std::ssize(kModes) ? kModes[storedGameType] : Pve;
+}
+
+Hopeless WhoCannotWin(const Side& player, bool playerFinished, const Side& rival, bool rivalIsRemote) {
+  if (rival.total + rival.lives < player.total + player.strokes) return Hopeless::Player;
+  if (rivalIsRemote) return Hopeless::Neither;
+  const int playerAtWorst = player.total + (playerFinished ? player.strokes : player.lives);
+  return playerAtWorst < rival.total + rival.strokes ? Hopeless::ComputerRival : Hopeless::Neither;
+}
+
+bool IsBeatingRecord(int recordHole, int recordStrokes, int holeIndex, int strokes) {
+  return recordHole != 0 && (holeIndex > recordHole || (holeIndex == recordHole && strokes < recordStrokes));
+}
+
+}  // namespace MatchRules

@@ -1,0 +1,256 @@
+// The lucky shot, from the home page's button: a free game, a premium one by ticket or by purchase, and the prize of
+// each ball.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Luckyshot.h"
+#include "foundation/effects/RandomGemEffect.h"
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "net/api/HttpRequest.h"
+#include "play/director/Director.h"
+#include "play/ui/LuckyShotRewardPopup.h"
+#include "services/Settings.h"
+#include "services/store/TestStore.h"
+#include "shell/popup/MessagePopup.h"
+
+using Director::Hud;
+using OV::Data::Account, OV::Data::Luckyshot, OV::Data::RewardType;
+
+namespace {
+
+struct LuckyShot : testing::Test {
+  Game game;
+  MatchPlayer player{game};
+
+  static GameManager& Match() { return MatchPlayer::Director(); }
+
+  void Enter(const Game::PlayerEdit& edit = {}) {
+    Lobby::EnterAsRegular(game, edit);
+    game.Tap("HomePage/LuckyShot");
+    game.WaitForScene("GameScene");
+    game.WaitFor("LuckyShot/Entry/Frame");
+    game.Wait(0.3f);
+  }
+
+  // A shot whose ball is caught in flight and dropped in the middle of the target, whose inner ring pays the first
+  // prize.
+  void HitTheBullseye() {
+    player.Pull(MatchPlayer::PlannedShot());
+    player.LetGo();
+    player.StopNeedle();
+    game.WaitUntil([] { return Match()._player->IsShot; }, "the launch", 2);
+    game.Wait(0.3f);
+    Ball& ball = *Match()._playerBall;
+    ball.rigidBody->Halt();
+    ball.node->SetPosition(Match().shootOutStage->Goaltransform->Position() + kUp * 2.f);
+  }
+
+  int FlyingPieces() const {
+    return static_cast<int>(Hud()._rectTransform->GetAllInChildren<RandomGemEffect>().size());
+  }
+
+  void CloseMessage() {
+    game.Tap("MessagePopup/Ok");
+    game.Wait(0.5f);
+  }
+
+  static void UsedTodaysFreeGame(nlohmann::json& player) { player["today"]["freeLuckyShotUsed"] = true; }
+};
+
+TEST_F(LuckyShot, AFreeGameFromTheHomePageIsPlayedBallByBallAndPaysEachTarget) {
+  Enter();
+  EXPECT_TRUE(game.Sees("Free/Play"));
+  EXPECT_FALSE(game.Sees("Premium"));
+  for (int ring = 1; ring <= 4; ++ring) {
+    const auto& prize = Luckyshot::freeRewardList.at(ring - 1);
+    const std::string count = game.TextOf(fmt::format("Free/Ring{}/Count", ring));
+    EXPECT_EQ(count, prize.type == RewardType::Box ? fmt::format("x{}", prize.num) : std::to_string(prize.num)) << ring;
+  }
+
+  game.Tap("Free/Play");
+  player.WaitForTurn();
+  EXPECT_FALSE(game.Sees("LuckyShot/Entry"));
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 3");
+  EXPECT_TRUE(Match().IsLuckyShotFree);
+
+  // The first prize is a chest.
+  const std::string targetBefore = Match().shootOutStage->Goaltransform->name;
+  const std::size_t giftsBefore = game.Player()["gifts"].size();
+  HitTheBullseye();
+  game.WaitUntil([] { return Match()._GameStats == GameManager::GameState::Result; }, "the ball to rest", 60);
+  ASSERT_EQ(Match().LuckyShotClearType, 1);
+  game.WaitFor("LuckyShotReward/Collect", 10);
+  const auto& chest = Hud().node->GetInChildren<LuckyShotRewardPopup>(true)->CurrentReward();
+  EXPECT_EQ(chest.type, RewardType::Box);
+  EXPECT_TRUE(game.Sees("LuckyShotReward/Chest"));
+  EXPECT_TRUE(game.Sees("LuckyShotReward/ChestNote"));
+  EXPECT_FALSE(game.Sees("LuckyShotReward/Goods"));
+  EXPECT_EQ(game.Player()["gifts"].size(), giftsBefore + 1) << "the server sends the chest to the gift box";
+
+  game.Tap("LuckyShotReward/Collect");
+  player.WaitForTurn();
+  EXPECT_FALSE(game.Sees("LuckyShotReward"));
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 2");
+  EXPECT_NE(Match().shootOutStage->Goaltransform->name, targetBefore) << "a ball on a target moves it";
+
+  // Two misses end the game, and the entry popup offers the premium game, at the store's price.
+  for (int ball = 0; ball < 2; ++ball) {
+    player.Miss();
+    if (ball == 0) player.WaitForTurn();
+  }
+  game.WaitFor("LuckyShot/Entry/Frame", 20);
+  EXPECT_TRUE(game.Sees("Premium/Play/Cost"));
+  EXPECT_FALSE(game.Sees("Premium/Play/Ticket"));
+  EXPECT_EQ(game.TextOf("Premium/Play/Cost"), "$0.99");
+  EXPECT_FALSE(game.Sees("LuckyShot/Counter"));
+
+  // Another game, bought, begins with the camera's flight and GO as the first did.
+  game.Tap("Premium/Play");
+  game.Tap("TestStoreSheet/Buy");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
+  EXPECT_FALSE(Match().IsLuckyShotFree);
+  player.Miss();
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 4");
+
+  Hud().ShowLuckyShot();
+  game.Wait(0.3f);
+  game.Tap("LuckyShot/Back");
+  game.WaitForScene("UI");
+}
+
+TEST_F(LuckyShot, TheEntryShowsTheFreeGameFirstThenTicketsThenThePrice) {
+  Enter([](nlohmann::json& player) { player["luckyShot"]["tickets"] = 3; });
+  const struct {
+    int freeTickets, tickets;
+    bool free, ticket, price;
+  } cases[] = {{1, 3, true, false, false}, {0, 3, false, true, false}, {0, 0, false, false, true}};
+  for (const auto& [freeTickets, tickets, free, ticket, price] : cases) {
+    SCOPED_TRACE(testing::Message() << freeTickets << " free, " << tickets << " paid");
+    Account::luckyshotFreeTicket = freeTickets;
+    Account::luckyshotTicket = tickets;
+    Hud().ShowLuckyShot();
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Sees("Free/Play"), free);
+    EXPECT_EQ(game.Sees("Premium/Play"), !free);
+    EXPECT_EQ(game.Sees("Premium/Play/Ticket"), ticket);
+    EXPECT_EQ(game.Sees("Premium/Play/Cost"), price);
+    if (ticket) EXPECT_EQ(game.TextOf("Premium/Play/Ticket"), "x3");
+  }
+}
+
+TEST_F(LuckyShot, APaidTicketStartsAPremiumGame) {
+  Enter([](nlohmann::json& player) {
+    UsedTodaysFreeGame(player);
+    player["luckyShot"]["tickets"] = 2;
+  });
+  game.Tap("Premium/Play");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
+  EXPECT_FALSE(Match().IsLuckyShotFree);
+  EXPECT_EQ(game.Player()["luckyShot"]["tickets"], 1);
+  EXPECT_EQ(Account::luckyshotTicket, 1);
+}
+
+TEST_F(LuckyShot, APurchaseStartsAPremiumGameAtOnceAndItsPrizeIsThePremiumOne) {
+  Enter(UsedTodaysFreeGame);
+  game.Tap("Premium/Play");
+  game.Tap("TestStoreSheet/Buy");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
+  EXPECT_FALSE(Match().IsLuckyShotFree);
+
+  // The second ring of the premium table pays gems.
+  const auto& gems = Luckyshot::premiumRewardList.at(1);
+  ASSERT_EQ(gems.type, RewardType::Gem);
+  Match().LuckyShotClearType = 2;
+  Hud().ShowLuckyShotRewardPopUP(2);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("LuckyShotReward/Goods"), std::to_string(gems.num));
+  EXPECT_FALSE(game.Sees("LuckyShotReward/Chest"));
+  game.Tap("LuckyShotReward/Collect");
+  game.Wait(0.2f);
+  EXPECT_EQ(FlyingPieces(), gems.num);
+}
+
+TEST_F(LuckyShot, AFlyOutSendsOnePieceForEachCoinUpToAHundred) {
+  Enter();
+  game.Tap("Free/Play");
+  player.WaitForTurn();
+  const struct {
+    RewardType type;
+    int num, pieces;
+  } cases[] = {
+      {RewardType::Gold, 250, 100}, {RewardType::Gem, 7, 7}, {RewardType::Gold, 0, 0}, {RewardType::Box, 1, 0}};
+  for (const auto& [type, num, pieces] : cases) {
+    SCOPED_TRACE(num);
+    Luckyshot::freeRewardList.at(2).type = type;
+    Luckyshot::freeRewardList.at(2).num = num;
+    Hud().ShowLuckyShotRewardPopUP(3);
+    game.Wait(0.5f);
+    game.Tap("LuckyShotReward/Collect");
+    game.Wait(0.2f);
+    EXPECT_EQ(FlyingPieces(), pieces);
+    game.WaitUntil([&] { return !game.Sees("LuckyShotReward"); }, "the fly-out", 3);
+    EXPECT_EQ(FlyingPieces(), 0);
+    EXPECT_TRUE(MatchPlayer::CanShoot()) << "the next ball is ready";
+  }
+}
+
+// A refusal leaves the entry popup as it was, says why, and keeps both the way back and the way on.
+TEST_F(LuckyShot, ARefusedStartOrPurchaseSaysSoAndKeepsTheWayBack) {
+  Enter();
+  game.EditPlayer(UsedTodaysFreeGame);  // on another device, since the popup opened
+  game.Tap("Free/Play");
+  game.WaitFor("MessagePopup");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(1104));
+  CloseMessage();
+  EXPECT_TRUE(game.CanTap("Free/Play"));
+  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
+  EXPECT_EQ(Match()._GameStats, GameManager::GameState::Ready);
+
+  // The store's receipt is lost on its way to the server: the purchase waits in the store, and the next tap posts it.
+  Account::luckyshotFreeTicket = 0;
+  Hud().ShowLuckyShot();
+  bool lost = false;
+  OV::Http::HttpRequest::trouble = [&]() -> OV::Http::HttpRequest::Trouble {
+    return {.losesRequest = !std::exchange(lost, true)};
+  };
+  game.Tap("Premium/Play");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitFor("MessagePopup", 60);
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(100));
+  CloseMessage();
+  OV::Http::HttpRequest::trouble = {};
+  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
+  game.Tap("Premium/Play");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
+}
+
+TEST_F(LuckyShot, ACancelledPurchaseSaysSoAndStartsNothing) {
+  Enter(UsedTodaysFreeGame);
+  game.Tap("Premium/Play");
+  game.Tap("TestStoreSheet/Cancel");
+  game.WaitFor("MessagePopup");
+  CloseMessage();
+  EXPECT_TRUE(game.CanTap("Premium/Play"));
+  EXPECT_EQ(Match()._GameStats, GameManager::GameState::Ready);
+}
+
+TEST_F(LuckyShot, WithoutAStoreThePriceStaysAsLaidOutAndATapSaysWhy) {
+  Settings::SetString(TestStore::kModeSetting, "offline");
+  Enter(UsedTodaysFreeGame);
+  EXPECT_EQ(game.TextOf("Premium/Play/Cost"), Localized("Common_Lang", "BUY"));
+  game.Tap("Premium/Play");
+  game.WaitFor("MessagePopup");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Ingame_Lang", "LUCKY_STORE_CLOSED"));
+  CloseMessage();
+  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
+}
+
+}  // namespace
