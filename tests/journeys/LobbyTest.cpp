@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Items.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
 #include "foundation/qxJsonTable.h"
@@ -37,6 +38,26 @@ class InLobby : public testing::Test {
     EXPECT_EQ(game.Player()["tutorialStep"], 3);
     ExpectServersBalances();
   }
+  // Taps the closed chest open, then turns its cards one at a time, reading the counter and the face of each.
+  void OpenCardByCard() {
+    game.WaitFor("RewardReveal/TapHint");
+    EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
+    const std::vector<OV::Data::RewardInfo> granted = Reward::list;
+    ASSERT_FALSE(granted.empty());
+    game.Tap("RewardReveal/Tap");
+    for (std::size_t card = 1; card <= granted.size(); ++card) {
+      game.WaitFor("RewardReveal/TapHint");
+      EXPECT_EQ(game.TextOf("RewardReveal/CounterBar"), std::to_string(card) + " / " + std::to_string(granted.size()));
+      const OV::Data::RewardInfo& reward = granted[card - 1];
+      const std::string face = game.TextOf("RewardReveal/Cards");
+      if (reward.type == RewardType::Gold || reward.type == RewardType::Gem) {
+        EXPECT_EQ(face, std::to_string(reward.num));
+      } else {
+        EXPECT_FALSE(face.empty()) << "card " << card;
+      }
+      game.Tap("RewardReveal/Tap");
+    }
+  }
   void ExpectServersBalances() {
     EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
     EXPECT_EQ(game.TextOf("TopBar/Gems/Value"), game.Player()["gems"].dump());
@@ -62,6 +83,25 @@ TEST_F(InLobby, AChestIsUnlockedWaitedForAndOpened) {
   game.Tap("Slot3");  // its popup has closed by itself
   EXPECT_GT(Lobby::TapThroughReveal(game), 1);
   game.Tap("NoThanks");
+  EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
+  ExpectServersBalances();
+}
+
+TEST_F(InLobby, AnAdBringsOneMoreChestAndEachOpensCardByCard) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["slots"][2]["readyAt"] = Lobby::ServerTimeIn(-1min); });
+  game.Tap("Slot3");
+  OpenCardByCard();
+  game.WaitFor("RewardReveal/WatchAd");
+  EXPECT_EQ(game.TextOf("TxtOneMoreCount"), "0/3");
+  game.Wait(3);  // for the ad to load
+  game.Tap("RewardReveal/WatchAd");
+  game.Tap("MessagePopup/Ok");
+  game.Tap("TestAdSheet/Watch");
+  // The chest that the ad brought stays closed until it is tapped, and no further offer follows it.
+  game.WaitUntil([&] { return !game.Sees("RewardReveal/WatchAd"); }, "the second chest");
+  OpenCardByCard();
+  game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the reveal to close");
+  EXPECT_EQ(game.Player()["today"]["oneMoreChests"], 1);
   EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
   ExpectServersBalances();
 }
@@ -127,6 +167,17 @@ TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
 
   Reward::list = {{RewardType::LuckyshotTicket, 1}};
   MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::LuckyshotTicket);
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
+  EXPECT_TRUE(Reward::list.empty());
+
+  // A skin or an emoji given on its own shows which one it is, or a neutral card when nobody knows it.
+  Reward::list = {{RewardType::CharacterSkin, 2, 2}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::CharacterSkin);
+  game.WaitFor("RewardReveal/TapHint");
+  EXPECT_EQ(game.TextOf("ItemCard/Name"), OV::Data::CharacterList::Get(2)->GetName(2));
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
+  Reward::list = {{RewardType::Emoji, 1, 99}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::Emoji);
   EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
   EXPECT_TRUE(Reward::list.empty());
 }

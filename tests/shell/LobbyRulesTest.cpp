@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
 #include "screens/chest/SlotChest.h"
 #include "shell/home/HomePopupChain.h"
@@ -52,6 +53,31 @@ TEST_F(LobbyRules, AChestsGemPriceShrinksWithItsTimer) {
   for (const auto& [isLock, minutes, end, price] : cases) {
     EXPECT_EQ(SlotChest::GemPrice({.isLock = isLock, .unlockTime = minutes, .remainTime = end, .price = 60}), price)
         << end;
+  }
+}
+
+TEST_F(LobbyRules, ASlotDrawsWhatItCanOfAChestOrADateItDoesNotKnow) {
+  const struct {
+    int boxId;
+    bool isLock;
+    std::string end;
+    const char* picture;
+    const char* countdown;
+    bool isReady;
+  } cases[] = {{9, true, "", "icon/unknown", "", false},
+               {2, false, "soon", "UI_NEW/chest/icon_box_small_002", "", true},
+               {2, false, In(-5min), "UI_NEW/chest/icon_box_small_002", "", true},
+               {1, false, In(91s), "UI_NEW/chest/icon_box_small_001", "1m 30s", false}};
+  for (const auto& [boxId, isLock, end, picture, countdown, isReady] : cases) {
+    OV::Data::Box::list = {
+        {.slotId = 1, .boxId = boxId, .isLock = isLock, .unlockTime = 90, .remainTime = end, .price = 60}};
+    Node* slot = Make(R"({ "template": "ChestSlot" })");
+    slot->Get<SlotChest>()->SetInfo(1);
+    NextFrames();
+    EXPECT_EQ(NameOf(slot->At<Image>("Box")->sprite), picture) << boxId << " " << end;
+    EXPECT_EQ(slot->At<Text>("TimeTopTxt")->GetText(), countdown) << end;
+    EXPECT_EQ(slot->Find("ToolTipOpen")->IsActive(), isReady) << end;
+    slot->Destroy();
   }
 }
 

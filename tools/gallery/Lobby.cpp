@@ -88,6 +88,10 @@ GALLERY_SET(reveal) {
   game.Tap("Slot1");
   Lobby::TapThroughReveal(game);
   ShootAfter(game, 1.2f, "reveal_one_more");
+  // With no chest unlocking any more, the next one offers to start its timer.
+  game.Tap("NoThanks");
+  game.Tap("Slot2");
+  ShootAfter(game, 0.6f, "reveal_next_chest");
 }
 
 GALLERY_SET(guide) {
