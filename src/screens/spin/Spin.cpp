@@ -131,6 +131,7 @@ void Spin::SetInfo(int kindNum, Action cb) {
   if (!std::exchange(wheelHomeKnown, true)) wheelHome = spinAllObj->LocalPosition();
   Tween::KillOn(spinAllObj);
   spinObj->SetLocalEuler(Vec3(0));
+  KeepAmountsUpright(0);
   spinAllObj->SetLocalPosition(Vec3(kSlideInFrom, wheelHome.y, wheelHome.z));
   Tween::LocalMove(spinAllObj, wheelHome, kSlideSeconds);
   Tween::Sequence(this).Wait(kTitleAt).Call([this] {
@@ -145,6 +146,11 @@ void Spin::SetInfo(int kindNum, Action cb) {
     Tween::PunchScale(startGroup, kStartPunch, kPunchSeconds, 10, 1);
   });
   GameSoundController::PlayEffect("swipe");
+}
+
+// The pictures turn with the wheel, but the numbers stay level, so that 800 never reads as 008.
+void Spin::KeepAmountsUpright(float turn) {
+  for (int i = 0; i < kSectors; ++i) items[i]->Child(1)->SetLocalEuler(Vec3(0, 0, i * kSectorDegrees - turn));
 }
 
 void Spin::SetBtnFree(bool isFree) {
@@ -233,6 +239,7 @@ Routine Spin::SpinRoutine() {
     if (time >= 1) break;
     const float turn = SpinTurn(Angle, Speed, time);
     spinObj->SetLocalEuler(Vec3(0, 0, turn));
+    KeepAmountsUpright(turn);
     const float spoke = std::floor((turn + kSectorDegrees / 2) / kSectorDegrees);
     if (spoke != lastSpoke) GameSoundController::PlayEffect("tick", 0.6f);
     lastSpoke = spoke;

@@ -67,6 +67,7 @@ class Spin : public Component {
   void RedrawTopBar();
   void SetLightSpeed(int state);
   void ShowLights();
+  void KeepAmountsUpright(float turn);
   void SetStartable(bool startable);
   void ShowFor(Node* effect, float seconds);
   static bool InLobby();
