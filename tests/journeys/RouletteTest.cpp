@@ -3,12 +3,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Account.h"
 #include "data/Skill.h"
 #include "data/Spin.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
+#include "screens/spin/Spin.h"
 #include "shell/parts/SwipeMenu.h"
+#include "shell/popup/MessagePopup.h"
 
 namespace {
 
@@ -90,7 +93,13 @@ TEST_F(Roulette, ComesBetweenTheHolesOfATourAndTheMatchGoesOnWhenItCloses) {
   EXPECT_TRUE(Director::Hud().isSpin);
   const SpinInfo prize = Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex);
   SpinAndTake("SpinPage/Free/Start", prize, false);
+  // Too few gems for the gem spin: the match's own message says so, and the wheel stays still.
   game.WaitFor("SpinPage/Gem/GemStart");
+  Data::Account::gem = Data::Spin::gemPrice - 1;
+  game.Tap("SpinPage/Gem/GemStart");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(1102));
+  EXPECT_FALSE(game.Find("SpinPage")->Get<Spin>()->IsRolling());
+  game.Tap("MessagePopup/Ok");
   game.Tap("SpinPage/Cancel");
 
   player.WaitForTurn();

@@ -167,7 +167,8 @@ void Spin::SetItem(int kind) {
     const SpinInfo prize = i < std::ssize(wheel) ? wheel[i] : SpinInfo{};
     ShowPicture(sector->Child(0)->Get<Image>(), prize.type, prize.param, prize.type == RewardType::Gold ? 1 : 0.7f);
     Text* amount = sector->Child(1)->Get<Text>();
-    amount->SetText(prize.type == RewardType::Skill ? std::string() : std::to_string(prize.num));
+    const bool counted = i < std::ssize(wheel) && prize.type != RewardType::Skill;
+    amount->SetText(counted ? std::to_string(prize.num) : std::string());
     if (i == winner) {
       mySpinIdx = i;
       myType = prize.type;
