@@ -39,6 +39,9 @@ constexpr float kPunchSeconds = 0.4f, kTitlePunch = 0.2f, kStartPunch = 0.1f;
 constexpr float kSettleSeconds = 1.5f;  // from the stop to the result
 constexpr float kSpinFxSeconds = 4, kSelectFxSeconds = 3;
 constexpr float kNoThanksDelay = 2;  // seconds before the player may refuse the ad
+// The doubled prize swells, shows its new amount, settles and closes; seconds.
+constexpr float kDoubleAfter = 0.5f, kSwellSeconds = 0.4f, kShowDoubled = 0.8f, kSettleBack = 0.1f, kCloseAfter = 0.3f;
+constexpr float kSwellScale = 1.2f, kSettledScale = 0.9f;
 constexpr float kSectorDegrees = 360.f / Spin::kSectors;
 
 // The whole degrees each sector may stop at, upper bound excluded. Sector 0 straddles 12 o'clock.
@@ -126,6 +129,10 @@ void Spin::SetInfo(int kindNum, Action cb) {
   labelBar->SetActive(false);
   callback = std::move(cb);
   popupPanel->SetActive(false);
+  // A spin cut short by the page being hidden leaves nothing behind.
+  rolling = false;
+  time = 0;
+  SetStartable(true);
 
   // A fresh wheel rolls in from the side, with no turn left over from the last one.
   if (!std::exchange(wheelHomeKnown, true)) wheelHome = spinAllObj->LocalPosition();
@@ -357,15 +364,15 @@ void Spin::OnPlayAdRes(int err, const std::string&) {
   Tween::KillId(kNoThanksTweenId);
   if (ShowClaimError(err)) return ClosePopup();
   Tween::Sequence(this)
-      .Wait(0.5f)
-      .Append(Tween::Scale(itemObj, 1.2f, 0.4f))
+      .Wait(kDoubleAfter)
+      .Append(Tween::Scale(itemObj, kSwellScale, kSwellSeconds))
       .Call([this] {
         itemNumTxt->SetText(2 * myNum);
         GameSoundController::PlayEffect(myType == RewardType::Gem ? "gem" : "uicoin");
       })
-      .Wait(0.8f)
-      .Append(Tween::Scale(itemObj, 0.9f, 0.1f))
-      .Wait(0.3f)
+      .Wait(kShowDoubled)
+      .Append(Tween::Scale(itemObj, kSettledScale, kSettleBack))
+      .Wait(kCloseAfter)
       .Call([this] { ClosePopup(); });
   RedrawTopBar();
 }

@@ -42,9 +42,7 @@ class Spin : public Component {
 
   // What a test or a picture may read.
   int KindNum() const { return spinKindNum; }
-  int WinningSector() const { return mySpinIdx; }
   bool IsRolling() const { return rolling; }
-  float TargetAngle() const { return Angle; }
 
   float frequency = 0.2f;  // of a spin's progress per second: a spin lasts 5 s
   float Speed = -5;        // whole turns before the prize
