@@ -223,6 +223,14 @@ TEST_F(Roulette, TooFewGemsForThePremiumSpinSaysSoAndDoesNotSpin) {
   EXPECT_EQ(game.Player()["gems"], 5);
 }
 
+TEST_F(Roulette, TurningTheFreeSpinDownAtOnceOffersTheGemSpinAlone) {
+  OfferWheels(0, 0);
+  game.Tap("SpinPage/Cancel");
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("SpinPage/Gem/GemStart"));
+  EXPECT_FALSE(game.Sees("SpinPage/Free/Start"));
+}
+
 TEST_F(Roulette, ASkillShowsNoAmountAndOffersOnlyToTakeIt) {
   OfferWheels(1, 1);  // a skill on both wheels
   for (int sector = 0; sector < Spin::kSectors; ++sector) {

@@ -141,12 +141,15 @@ void Spin::SetInfo(int kindNum, Action cb) {
   KeepAmountsUpright(0);
   spinAllObj->SetLocalPosition(Vec3(kSlideInFrom, wheelHome.y, wheelHome.z));
   Tween::LocalMove(spinAllObj, wheelHome, kSlideSeconds);
-  Tween::Sequence(this).Wait(kTitleAt).Call([this] {
+  // A page reopened at once, as the gem offer after a free spin turned down, must not show the last one's start.
+  titleIn.Kill();
+  startIn.Kill();
+  titleIn = Tween::Sequence(this).Wait(kTitleAt).Call([this] {
     labelBar->SetActive(true);
     labelBar->SetLocalScale(1);
     Tween::PunchScale(labelBar, kTitlePunch, kPunchSeconds, 10, 1);
   });
-  Tween::Sequence(this).Wait(kStartAt).Call([startGroup = Handle<Node>(startGroup)] {
+  startIn = Tween::Sequence(this).Wait(kStartAt).Call([startGroup = Handle<Node>(startGroup)] {
     if (!startGroup) return;
     startGroup->SetActive(true);
     startGroup->SetLocalScale(1);

@@ -89,6 +89,7 @@ class Spin : public Component {
   float lightTime = 0, lightSpeed = 0.7f;
   bool lightB = true;
   bool rolling = false;
+  Tween titleIn, startIn;
   Vec3 wheelHome{};
   bool wheelHomeKnown = false;
 };
