@@ -67,7 +67,8 @@ void EmoticonController::OnClickTap(int set) {
 }
 
 void EmoticonController::SetEmoticon(int set) {
-  for (int i = 0; i < std::ssize(emoticonBTNs); ++i) emoticonBTNs[i]->node->Get<Image>()->sprite = emoticonData.Picture(set, i);
+  for (int i = 0; i < std::ssize(emoticonBTNs); ++i)
+    emoticonBTNs[i]->node->Get<Image>()->sprite = emoticonData.Picture(set, i);
 }
 
 void EmoticonController::OnClickEmoticon(int index) {
@@ -94,7 +95,7 @@ void EmoticonController::OnFixedStep() {
   if (durationTimer <= 0) {
     isPlayer = false;
     timeLabel->SetActive(false);
-    EmoticonEnable(true);
+    return EmoticonEnable(true);
   }
   timeLabel->SetText(static_cast<int>(durationTimer));
   durationTimer -= Clock::kFixedStep;
