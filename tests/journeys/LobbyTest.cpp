@@ -206,6 +206,24 @@ TEST_F(InLobby, TheEndOfTheSeasonRestartsTheGame) {
   game.WaitForScene("Boot");
 }
 
+TEST_F(InLobby, APopupStillToComeOpensNothingAndLeavesTheLobbyAsItWas) {
+  Lobby::EnterAsRegular(game);
+  const auto hub = MainUIManager::Instance();
+  const std::function<void()> openers[] = {
+      [&] { hub->OpenPopupLastLank(true); },       [&] { hub->OpenPopupLoginRewardSelect(2); },
+      [&] { hub->OpenPopupShopChest(3); },         [&] { hub->OpenMasicChestPopup(); },
+      [&] { hub->OpenPopupChampionLastResult(); }, [&] { hub->OpenPopupTourRewardPopup(nullptr); },
+      [&] { hub->OpenSkinPage(nullptr); },         [&] { EXPECT_FALSE(hub->OpenPopupStarterPackForce()); }};
+  for (const auto& open : openers) {
+    open();
+    game.Wait(0.5f);
+    EXPECT_TRUE(!PopUpController::curOpenPopup) << &open - openers;
+    EXPECT_FALSE(game.Sees("BgBlack")) << &open - openers;
+  }
+  game.Tap("Slot2");
+  EXPECT_TRUE(game.Sees("OpenChestPopup"));
+}
+
 TEST_F(InLobby, TheNoticeGreetsOnceADay) {
   Lobby::SignUpRegular(game);
   Settings::Delete("NOTICEPOPUP_SHOW_DATE");
@@ -230,6 +248,29 @@ TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
   Clock::Skip(16min);
   game.Tap("Slot1");
   FinishTutorial();
+}
+
+TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
+  EnterTutorial(100);
+  game.Tap("Slot1");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot1");
+  game.Tap("OpenGemBtn");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.Tap("NoThanks");
+  const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
+  const std::string session = NetworkManager::_sessionKey;
+  NetworkManager::_sessionKey = "expired";
+  game.Tap("TutorialFInishPopup/Confirm");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("TutorialFInishPopup/Confirm"));
+  EXPECT_EQ(game.Player()["gold"], gold);
+  NetworkManager::_sessionKey = session;
+  game.Tap("TutorialFInishPopup/Confirm");
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
+  EXPECT_EQ(game.Player()["gold"], gold + reward);
+  ExpectServersBalances();
 }
 
 TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/Box.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
@@ -134,8 +135,43 @@ TEST_F(LobbyRules, EveryKindOfPictureIsThereForAllItsNumbers) {
                                 SpriteAccountUnlock, SpriteThumMagicTicket, SpriteThumLuckyTicket}) {
     EXPECT_TRUE(LobbySprites::LoadSprite(icon)) << static_cast<int>(icon);
   }
+  // Each built-in portrait is its own picture; any other number is the guest.
+  for (int portrait = 0; portrait <= LobbySprites::thumLimit + 1; ++portrait) {
+    const bool isBuiltIn = portrait >= 1 && portrait <= LobbySprites::thumLimit;
+    EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteThumProfile, portrait)),
+              isBuiltIn ? Format("UI_NEW/thum/thum_cha_{0:D2}", portrait) : "UI_NEW/thum/thum_guest_01");
+  }
+  for (const std::string country : {"US", "KR", "JP", "DE", "FR", "ES", "RU", "CN", "GB"}) {
+    EXPECT_EQ(NameOf(LobbySprites::LoadThumSprite(SpriteFlag, country)), "UI_NEW/flags/language_small_" + country);
+  }
+  for (const char* trophy : {"L1", "W100", "CH_1", "CH_3"})
+    EXPECT_TRUE(LobbySprites::LoadThumSprite(SpriteThumTrophy, trophy));
+  for (const char* skill : {"icon_item_010", "icon_item_0013"})
+    EXPECT_TRUE(Sprite::Load(std::string("UI_NEW/icon/") + skill));
   EXPECT_EQ(NameOf(LobbySprites::LoadSpriteCharacterSkin(12, 3)), "UI_NEW/character/thum_cha_012_3");
   EXPECT_EQ(NameOf(LobbySprites::LoadSpriteEmoji(1, 4)), "");
+}
+
+TEST_F(LobbyRules, GoodsThatTheGameDoesNotKnowShowANeutralPicture) {
+  using OV::Data::RewardType;
+  const struct {
+    RewardType type;
+    int num, param;
+    const char* picture;
+  } goods[] = {{RewardType::Character, 1, 3, "UI_NEW/character/thum_cha_003"},
+               {RewardType::Character, 1, 999, "icon/unknown"},
+               {RewardType::Box, 1, 77, "icon/unknown"},
+               {RewardType::Box, 1, -1, "icon/unknown"},
+               {RewardType::CharacterSkin, 999, 9, "icon/unknown"},
+               {RewardType::Skill, 1, 0, "icon/unknown"},
+               {RewardType::Emoji, 1, 1, "icon/unknown"},
+               {static_cast<RewardType>(42), 1, 1, "icon/unknown"},
+               {RewardType::None, 0, 0, "icon/unknown"},
+               {RewardType::Gold, 60, 0, "icon/gold"}};
+  for (const auto& [type, num, param, picture] : goods) {
+    EXPECT_EQ(NameOf(LobbySprites::LoadRewardSprite(type, num, param)), picture)
+        << static_cast<int>(type) << " " << param;
+  }
 }
 
 TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
@@ -154,6 +190,21 @@ TEST_F(LobbyRules, WhatAServerSendsReachesNoOtherPicture) {
     Image* image = Make(R"({ "Image": { "sprite": "logo" } })")->Get<Image>();
     LobbySprites::SetProfileThum(image, id);
     EXPECT_EQ(NameOf(image->sprite), picture) << id;
+  }
+  // The player's own: a chosen portrait, else the social picture, else the guest.
+  const struct {
+    int thumId;
+    const char* facebookId;
+    const char* picture;
+  } own[] = {{3, "26", "UI_NEW/thum/thum_cha_02"},
+             {1, "26", "icon/gem"},
+             {0, "", "UI_NEW/thum/thum_guest_01"},
+             {1, "1/../me", "UI_NEW/thum/thum_guest_01"},
+             {99, "", "UI_NEW/thum/thum_guest_01"}};
+  for (const auto& [thumId, facebookId, picture] : own) {
+    Image* image = Make(R"({ "Image": { "sprite": "logo" } })")->Get<Image>();
+    LobbySprites::SetProfileThum(image, thumId, facebookId);
+    EXPECT_EQ(NameOf(image->sprite), picture) << thumId << " " << facebookId;
   }
 }
 

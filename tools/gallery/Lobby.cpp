@@ -115,3 +115,16 @@ GALLERY_SET(guide) {
   game.Tap("TutorialFInishPopup/Confirm");
   ShootAfter(game, 0.9f, "guide_gold");
 }
+
+// The five pages of the bottom bar as a regular player finds them, and the stadiums turned by a swipe.
+GALLERY_SET(pages) {
+  Game game({.window = true});
+  Lobby::EnterAsRegular(game);
+  for (const char* page : {"Shop", "Bag", "Rank", "Settings", "Home"}) {
+    game.Tap(std::string("BottomBar/") + page);
+    ShootAfter(game, 0.6f, std::string("pages_") + page);
+  }
+  game.Tap("BottomBar/Rank");
+  game.Drag({300, 150}, {-300, 150});
+  ShootAfter(game, 0.8f, "pages_Rank_swiped");
+}
