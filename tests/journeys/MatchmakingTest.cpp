@@ -7,6 +7,7 @@
 
 #include "data/Account.h"
 #include "data/Chapter.h"
+#include "data/Deck.h"
 #include "data/Items.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
@@ -127,6 +128,21 @@ TEST(Search, ACardSurvivesTheWireAndUnknownItemsReadAsTheFirst) {
   EXPECT_EQ(link.rivalData.golfBallId.at(2), 1);
   EXPECT_EQ(link.rivalData.GolfStickName, OV::Data::GolfClubList::GetCurrent()->name());
   EXPECT_TRUE(link.IsHost);
+}
+
+// With no club or ball in the first slot the card names item 1, and for the ball it leaves out the name and grade.
+TEST(Search, ACardWithoutAClubOrABallNamesTheFirst) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  OV::Data::Deck::SetGolfClub(1, 0);
+  OV::Data::Deck::SetGolfBall(1, 0);
+  const json card = json::parse(WriteMatchCard(1));
+  EXPECT_EQ(card.size(), 27u);
+  for (const char* key :
+       {"GolfStickType", "GolfStickLevel", "GolfStickName", "GolfStickGrade", "GolfBallType", "GolfBallLevel"}) {
+    EXPECT_EQ(card.at(key), "1") << key;
+  }
+  EXPECT_FALSE(card.contains("GolfBallName") || card.contains("GolfBallGrade"));
 }
 
 TEST(Search, ALongAbsenceEndsTheSessionAndRestartsTheGame) {
