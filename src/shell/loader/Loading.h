@@ -7,7 +7,6 @@
 
 class Image;
 class MessagePopup;
-class Text;
 
 class Loading : public Component {
  public:
@@ -25,7 +24,6 @@ class Loading : public Component {
   void Abandon();
 
   Handle<Image> loadingslider;
-  Handle<Text> loadingTip;
   Handle<MessagePopup> msgPopup;
 
   std::shared_ptr<SceneLoad> scene;
