@@ -1,7 +1,10 @@
 #include "shell/loader/Loading.h"
 
+#include "data/Account.h"
 #include "data/Chapter.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
 #include "net/match/NetworkManager.h"
 #include "net/match/PVPManager.h"
@@ -20,11 +23,25 @@ constexpr float kReportInterval = 5;  // seconds
 constexpr int kMostReports = 6;
 constexpr float kFullBarSeconds = 0.1f;
 
+std::string TipKey(int number) { return Format("TIP_{0:D2}", number); }
+
+// A different tip for each match of the day, without touching the dice that draw the holes.
+std::string NextTip() {
+  int tips = 0;
+  while (qxJsonTable::isKeyExist("Main_Lang", TipKey(tips + 1))) ++tips;
+  if (tips == 0) return "";
+  const int played = OV::Data::Account::playCount + OV::Data::LoginStat::playCount;
+  return Localized("Main_Lang", TipKey(1 + std::abs(played % tips)));
+}
+
 }  // namespace
 
-void Loading::Describe(Fields& fields) { fields.FIELD(loadingslider).FIELD(msgPopup); }
+void Loading::Describe(Fields& fields) { fields.FIELD(loadingslider).FIELD(loadingTip).FIELD(msgPopup); }
 
-void Loading::OnStart() { Start(Load()); }
+void Loading::OnStart() {
+  loadingTip->SetText(NextTip());
+  Start(Load());
+}
 
 Routine Loading::Load() {
   const bool isStadium = Settings::GetInt("GameType") <= kRealTime;
@@ -79,7 +96,8 @@ bool Loading::SendHoles() {
 
 void Loading::OnFrame() {
   if (bLostOpponent) return;
-  if (NetworkManager::Instance()->_bLostOpponent || countSendLoadingDone >= kMostReports) {
+  const Handle<NetworkManager> network = NetworkManager::Instance();
+  if ((network && network->_bLostOpponent) || countSendLoadingDone >= kMostReports) {
     StopAllRoutines();
     Abandon();
   }

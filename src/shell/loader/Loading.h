@@ -7,6 +7,7 @@
 
 class Image;
 class MessagePopup;
+class Text;
 
 class Loading : public Component {
  public:
@@ -24,6 +25,7 @@ class Loading : public Component {
   void Abandon();
 
   Handle<Image> loadingslider;
+  Handle<Text> loadingTip;
   Handle<MessagePopup> msgPopup;
 
   std::shared_ptr<SceneLoad> scene;
