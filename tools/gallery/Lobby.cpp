@@ -128,3 +128,16 @@ GALLERY_SET(pages) {
   game.Drag({300, 150}, {-300, 150});
   ShootAfter(game, 0.8f, "pages_Rank_swiped");
 }
+
+// The league page's three rankings, and the hall of fame behind the world tab.
+GALLERY_SET(rankings) {
+  Game game({.window = true});
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Rank");
+  for (const char* tab : {"Tab1", "Tab2", "Tab3"}) {
+    game.Tap(std::string("ChapterPage/Tabs/") + tab);
+    ShootAfter(game, 0.8f, std::string("rankings_") + tab);
+  }
+  game.Tap("ChapterPage/Rank/TopPanel/HallOfFame");
+  ShootAfter(game, 0.8f, "rankings_hall_of_fame");
+}
