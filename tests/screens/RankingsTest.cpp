@@ -1,0 +1,121 @@
+// The league's neighbourhood climbing after a win, and the rows that every ranking shares.
+#include <gtest/gtest.h>
+
+#include "data/Account.h"
+#include "data/MatchResults.h"
+#include "data/Ranking.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "foundation/qxJsonTable.h"
+#include "harness/Lobby.h"
+#include "screens/ranking/RankChange.h"
+#include "screens/ranking/RankList.h"
+
+namespace {
+
+namespace Data = OV::Data;
+
+constexpr const char* kMe = "me#0001";
+
+// Places 5 to 15 as the server sends them after the match; the player holds the new place.
+std::vector<Data::RankingInfo> Neighbourhood(int newPlace, bool withMe) {
+  std::vector<Data::RankingInfo> list;
+  for (int place = 5; place <= 15; ++place) {
+    Data::RankingInfo& entry = list.emplace_back();
+    entry.rank = place, entry.prize = 1000 - place, entry.level = 7;
+    entry.nick = place == newPlace && withMe ? kMe : "rival" + std::to_string(place);
+  }
+  return list;
+}
+
+struct Climb {
+  Game game;
+  Handle<RankChange> display;
+
+  Climb(int from, int to, bool withMe) {
+    Lobby::EnterAsRegular(game);
+    Data::Account::nick_unique = kMe;
+    Data::RankingChange::ranking.list = Neighbourhood(to, withMe);
+    Data::BattleResult::rank_from = from, Data::BattleResult::rank_to = to;
+    Node* shown = Template::Load("RankChange").Instantiate(game.Find("HomePage")->Parent());
+    shown->SetActive(true);
+    display = shown->Get<RankChange>();
+    display->SetInfo();
+    game.Step();
+  }
+
+  std::vector<int> Places() const {
+    std::vector<int> places;
+    for (const auto& row : display->Rows()) places.push_back(row->GetMyRank());
+    return places;
+  }
+  bool Open() const { return display && display->IsActive(); }
+  bool LightOn() const { return display->node->Find("Light")->IsActive(); }
+};
+
+TEST(RankChange, ThePlayerClimbsFromTwelfthToNinthPastTheRowsItOvertook) {
+  Climb climb(12, 9, true);
+  ASSERT_EQ(climb.display->MyListIndex(), 4);
+  ASSERT_EQ(climb.display->FromIndex(), 7);
+  // Before the climb: the three overtaken rows still show 9, 10 and 11, and the player sits at 12, eighth from the top.
+  EXPECT_EQ(climb.Places(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(climb.display->Rows().at(7), climb.display->MyRow());
+  const float startY = climb.display->MyRow()->node->AnchoredPosition().y;
+  climb.game.Wait(1.4f);
+  EXPECT_EQ(climb.display->MyRow()->GetMyRank(), 12) << "the climb waits 1.5 s";
+
+  climb.game.Wait(1.4f);
+  EXPECT_EQ(climb.display->MyRow()->GetMyRank(), 9);
+  std::vector<int> overtaken;
+  for (int position : {4, 5, 6}) overtaken.push_back(climb.display->Rows().at(position)->GetMyRank());
+  EXPECT_EQ(overtaken, (std::vector<int>{10, 11, 12}));
+  EXPECT_NEAR(climb.display->MyRow()->node->AnchoredPosition().y - startY, 3 * 152, 0.5f);
+  EXPECT_FALSE(climb.LightOn());
+
+  climb.game.Wait(0.8f);  // 3.6 s
+  EXPECT_TRUE(climb.LightOn());
+  EXPECT_EQ(climb.display->node->Find("RankUp")->Get<Text>()->GetText(), Localized("Ingame_Lang", "RANK_STEP_UP", 3));
+  climb.game.Wait(1.7f);
+  EXPECT_TRUE(climb.Open());
+  climb.game.Wait(0.3f);  // 5.6 s
+  EXPECT_FALSE(climb.Open());
+}
+
+// A list without the player's own entry must not shift every place by one, and the display still closes.
+TEST(RankChange, WithoutThePlayersEntryTheListStandsAsSentAndStillCloses) {
+  Climb climb(12, 9, false);
+  EXPECT_EQ(climb.display->MyListIndex(), -1);
+  EXPECT_FALSE(climb.display->MyRow());
+  EXPECT_EQ(climb.Places(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}));
+  climb.game.Wait(3.6f);
+  EXPECT_TRUE(climb.LightOn());
+  climb.game.Wait(2);
+  EXPECT_FALSE(climb.Open());
+}
+
+TEST(RankChange, AClimbOfMoreThanTenPlacesStartsAtTheBottomWithTheLastPlace) {
+  Climb climb(40, 6, true);
+  EXPECT_EQ(climb.display->Rows().back(), climb.display->MyRow());
+  EXPECT_EQ(climb.display->MyRow()->GetMyRank(), 15);
+  climb.game.Wait(1.5f + 0.3f * 4 + 0.1f);
+  EXPECT_LE(climb.display->MyRow()->GetMyRank(), 11);
+  climb.game.Wait(3);
+  EXPECT_FALSE(climb.Open());
+}
+
+// Another player's nick is theirs to choose: its tags stay letters, and a long one gives way rather than overflowing.
+TEST(RankingRow, ANickIsShownPlainAndCutToFit) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  Data::RankingInfo entry;
+  entry.rank = 4, entry.nick = "<color=red>Bartholomew_the_Magnificent_of_the_Greens</color>";
+  Handle<RankList> row = Template::Load("RankRow").Instantiate<RankList>(game.Find("HomePage"));
+  row->SetInfo(entry);
+  game.Step();
+  Text* name = row->node->Find("Who/NameTxt")->Get<Text>();
+  EXPECT_FALSE(name->rich);
+  EXPECT_EQ(name->GetText(), entry.nick);
+  EXPECT_LE(name->DrawnSize().x, row->node->Find("Who/NameTxt")->Size().x + 0.5f);
+}
+
+}  // namespace
