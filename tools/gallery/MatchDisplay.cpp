@@ -11,6 +11,7 @@
 #include "play/ui/PlayChestPopup.h"
 #include "play/ui/ResultSpecialReward.h"
 #include "play/ui/TourContinuePanel.h"
+#include "screens/ranking/RankChange.h"
 
 using Director::Hud;
 
@@ -155,4 +156,28 @@ GALLERY_SET(defeat) {
   EndMatch(12, 7);
   game.WaitFor("Result/TapToContinue");
   ShootAfter(game, 1, "defeat");
+}
+
+// The player's row climbing from twelfth to ninth on the result panel.
+GALLERY_SET(rank_up) {
+  Game game({.window = true});
+  EnterMatch(game, MatchMode::Stadium);
+  MatchPlayer(game).WaitForTurn();
+  EndMatch(6, 9);
+  game.WaitFor("Result");
+  std::vector<OV::Data::RankingInfo> list;
+  for (int place = 5; place <= 15; ++place) {
+    OV::Data::RankingInfo& entry = list.emplace_back();
+    entry.rank = place, entry.prize = 16000 - place * 600, entry.level = 20 - place / 2;
+    entry.profileThum = std::to_string(place % 9 + 1), entry.country_code = place % 2 ? "FR" : "KR";
+    entry.nick = place == 9 ? OV::Data::Account::nick_unique : "Rival" + std::to_string(place);
+  }
+  OV::Data::RankingChange::ranking.list = list;
+  OV::Data::BattleResult::rank_from = 12, OV::Data::BattleResult::rank_to = 9;
+  RankChange* display = Hud().node->GetInChildren<RankChange>(true);
+  display->SetActive(true);
+  display->SetInfo();
+  ShootAfter(game, 1, "rank_up_before");
+  ShootAfter(game, 1.5f, "rank_up_climbed");
+  ShootAfter(game, 1.4f, "rank_up_text");
 }

@@ -102,6 +102,7 @@ void RankChange::DrawPreList(int from, int to) {
     myRankList->SetMyBg(true);
   }
   for (int position = 0; position < std::ssize(rankList); ++position) PlaceRow(*rankList[position], position);
+  if (myRankList) myRankList->node->SetSiblingIndex(-1);  // it climbs over the others
   myScrollRect->content->SetSizeDelta(Vec2(myScrollRect->content->SizeDelta().x, listHeight * rankList.size()));
 }
 
