@@ -8,6 +8,7 @@
 #include "play/ui/Display.h"
 #include "play/ui/InGameResultPanel.h"
 #include "play/ui/WorldTimerLabel.h"
+#include "screens/ranking/ChampionshipRankItem.h"
 #include "shell/hub/LobbySprites.h"
 
 using namespace Display;
@@ -26,7 +27,7 @@ std::string Holes(int count) { return Format("{0}{1}", count, Localized("Ingame_
 
 void WorldRewardPopup::Describe(Fields& fields) {
   fields.FIELD(popupObj).FIELD(resourceObj).FIELD(resourceIcon).FIELD(resourceCountLabel).FIELD(boxObj).FIELD(boxImage);
-  fields.FIELD(luckyshotFXCameraZoneObj).ACTION(Confirm);
+  fields.FIELD(sprites).FIELD(luckyshotFXCameraZoneObj).ACTION(Confirm);
 }
 
 void WorldRewardPopup::Open(Action cb) {
@@ -46,8 +47,7 @@ void WorldRewardPopup::SetReward(int type, int num, int param) {
       break;
     case RewardType::Gold:
     case RewardType::Gem:
-      resourceIcon->sprite = LobbySprites::LoadSprite(
-          type == static_cast<int>(RewardType::Gold) ? SpriteKind::SpriteCoin : SpriteKind::SpriteGem);
+      resourceIcon->sprite = sprites[type == static_cast<int>(RewardType::Gold)];
       resourceCountLabel->SetText(num);
       resourceObj->SetActive(true);
       boxObj->SetActive(false);
@@ -57,14 +57,15 @@ void WorldRewardPopup::SetReward(int type, int num, int param) {
 }
 
 void WorldRewardPopup::Confirm() {
-  if (callback) callback();
+  if (const Action confirmed = std::exchange(callback, {})) confirmed();
   ShrinkAway(popupObj, 0.1f, node);
 }
 
 void WorldResultPanel::Describe(Fields& fields) {
   fields.FIELD(holeLabel).FIELD(ballCountLabel).FIELD(timeLabel).FIELD(prevballCountLabel).FIELD(prevTimeLabel);
   fields.FIELD(bestLabelObj).FIELD(timebestLabelObj).FIELD(newRecoredObj);
-  fields.FIELD(topObj).FIELD(middleObj).FIELD(bottomObj).FIELD(coinLabel).FIELD(confirmBTN).FIELD(rewardPopup);
+  fields.FIELD(topObj).FIELD(middleObj).FIELD(bottomObj).FIELD(coinLabel).FIELD(confirmBTN).FIELD(myRankItem);
+  fields.FIELD(rewardPopup);
   fields.ACTION(Confirm);
 }
 
@@ -75,6 +76,7 @@ void WorldResultPanel::OnCreate() { SetUp(); }
 void WorldResultPanel::SetUp() {
   const GameManager& match = Match();
   const Championship::RankingInfo& best = Championship::Ranking::myRank;
+  confirmBTN->SetActive(false);
   holeLabel->SetText(Holes(match.worldShipStageIndex == 0 ? 0 : match.worldShipStageIndex + 1));
   ballCountLabel->SetText(match.playerTotalShotCount);
   prevballCountLabel->SetText(Format("{0}", best.ball));
@@ -95,6 +97,10 @@ void WorldResultPanel::OnBattleEnd(int err, const std::string&) {
   holeLabel->SetText(Holes(ChampionshipResult::resultHole));
   ballCountLabel->SetText(ChampionshipResult::resultUsedBall);
   timeLabel->SetText(WorldTimerLabel::TimeText(ChampionshipResult::resultTime / 1000.0));
+  if (myRankItem) {
+    const Championship::RankingInfo& mine = Championship::Ranking::myRank;
+    myRankItem->SetInfo(mine.rank, mine.profileThum, mine.nick, mine.country_code, mine.level, 0, &mine);
+  }
   NetworkManager::Instance()->AddMainThreadStuff(Guard([this] { Start(OnResult()); }));
 }
 
@@ -114,9 +120,12 @@ Routine WorldResultPanel::OnResult() {
     GameSoundController::PlayEffect("star");
     for (Node* mark : {bestLabelObj.Get(), timebestLabelObj.Get(), newRecoredObj.Get()}) PopIn(mark, 0.2f);
   }
+  // Not before the reveal: the chest to confirm is known only once the report has been answered.
+  PopIn(confirmBTN, 0.2f);
 }
 
 void WorldResultPanel::Confirm() {
+  confirmBTN->SetActive(false);
   const int chestId = Reward::chestId;
   if (chestId <= 0) return inGameResultPanel->OpenChest();
   rewardPopup->Open(Guarded(inGameResultPanel.Get(), [panel = inGameResultPanel] { panel->OpenChest(); }));
