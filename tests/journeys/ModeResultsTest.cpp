@@ -77,6 +77,19 @@ TEST_F(ModeResults, ATourShowsWhatTheServerPaidAndTheChestItWon) {
   EXPECT_EQ(OV::Data::Account::coin, game.Player()["gold"].get<std::uint64_t>());
 }
 
+// The first tour has two chests; a round that earns none still comes to its continue control.
+TEST_F(ModeResults, TheFirstTourShowsTwoChestsAndARoundWithoutAHole) {
+  EnterMatch(game, MatchMode::Tour, 1);
+  PlayAndFail(0);
+  game.WaitFor("TourResult/Continue", 20);
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Holes("{0} {1}", 0));
+  EXPECT_FALSE(game.Sees("TourResult/Holes/Best"));
+  for (const char* box : {"TourResult/Box1", "TourResult/Box2"}) EXPECT_TRUE(game.Sees(box)) << box;
+  for (const char* box : {"TourResult/Box3", "TourResult/Box4", "TourResult/Box1/Check"})
+    EXPECT_FALSE(game.Sees(box)) << box;
+  player.LeaveResult();
+}
+
 TEST_F(ModeResults, AChampionshipRoundShowsTheServersFiguresAndANewRecord) {
   EnterMatch(game, MatchMode::Championship);
   player.WaitForTurn();
