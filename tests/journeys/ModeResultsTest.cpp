@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Box.h"
 #include "data/MatchResults.h"
 #include "engine/core/Format.h"
 #include "foundation/qxJsonTable.h"
@@ -131,7 +132,7 @@ TEST_F(ModeResults, AChampionshipChestIsShownAndLandsInAFreeSlot) {
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0}{1}", 3));
   game.Tap("ChampionshipResult/Continue");
   game.WaitFor("ChampionshipPrize/Collect");
-  EXPECT_TRUE(game.Sees("ChampionshipPrize/Chest"));
+  EXPECT_EQ(game.TextOf("ChampionshipPrize/Chest/Name"), OV::Data::ChestName(1));
   game.Tap("ChampionshipPrize/Collect");
   game.WaitForScene("UI");
   EXPECT_EQ(game.Player()["slots"][0]["chest"], 1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/Box.h"
 #include "data/Reward.h"
 #include "net/api/Championship.h"
 #include "net/match/NetworkManager.h"
@@ -27,7 +28,7 @@ std::string Holes(int count) { return Format("{0}{1}", count, Localized("Ingame_
 
 void WorldRewardPopup::Describe(Fields& fields) {
   fields.FIELD(popupObj).FIELD(resourceObj).FIELD(resourceIcon).FIELD(resourceCountLabel).FIELD(boxObj).FIELD(boxImage);
-  fields.FIELD(sprites).FIELD(luckyshotFXCameraZoneObj).ACTION(Confirm);
+  fields.FIELD(boxName).FIELD(sprites).FIELD(luckyshotFXCameraZoneObj).ACTION(Confirm);
 }
 
 void WorldRewardPopup::Open(Action cb) {
@@ -42,6 +43,7 @@ void WorldRewardPopup::SetReward(int type, int num, int param) {
   switch (static_cast<RewardType>(type)) {
     case RewardType::Box:
       boxImage->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteChestSmall, param);
+      if (boxName) boxName->SetText(ChestName(param));
       resourceObj->SetActive(false);
       boxObj->SetActive(true);
       break;

@@ -26,8 +26,8 @@ class WorldRewardPopup : public Component {
  private:
   Handle<Node> popupObj, resourceObj, boxObj, luckyshotFXCameraZoneObj;
   Handle<Image> resourceIcon, boxImage;
-  Handle<Text> resourceCountLabel;
-  std::array<Sprite, 2> sprites;  // gems, gold
+  Handle<Text> resourceCountLabel, boxName;  // the chest's name, where the layout has one
+  std::array<Sprite, 2> sprites;             // gems, gold
   Action callback;
 };
 
