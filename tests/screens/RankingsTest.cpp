@@ -119,3 +119,35 @@ TEST(RankingRow, ANickIsShownPlainAndCutToFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hall of fame replaces the list until a tab is chosen again; a season without a league place offers no claim.
+TEST(Rankings, TheWorldTabLeadsToTheHallOfFameAndAnyTabBackAndLastSeasonWithoutAPlaceOnlyCloses) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Rank");
+  game.Tap("ChapterPage/Tabs/Tab3");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("ChapterPage/Rank/TopPanel/Info"));
+  game.Tap("ChapterPage/Rank/TopPanel/HallOfFame");
+  game.WaitFor("ChapterPage/Rank/HallOfFame/List/Content/HallOfFameRow");
+  EXPECT_FALSE(game.Sees("ChapterPage/Rank/Ranking"));
+  game.Tap("ChapterPage/Tabs/Tab1");
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Sees("ChapterPage/Rank/Ranking"));
+  EXPECT_FALSE(game.Sees("ChapterPage/Rank/TopPanel/HallOfFame"));
+
+  Data::MyLastResultInfo::leagueRank = 0;
+  game.Tap("ChapterPage/Rank/TopPanel/Last");
+  game.WaitFor("LastRankPopup");
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Sees("LastRankPopup/TxtNoLastResult"));
+  EXPECT_FALSE(game.Sees("LastRankPopup/Get"));
+  EXPECT_FALSE(game.Sees("LastRankPopup/PanelInfo"));
+  game.Tap("LastRankPopup/X");
+  game.Wait(0.6f);
+  EXPECT_FALSE(game.Sees("LastRankPopup"));
+}
+
+}  // namespace

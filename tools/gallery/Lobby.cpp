@@ -140,4 +140,11 @@ GALLERY_SET(rankings) {
   }
   game.Tap("ChapterPage/Rank/TopPanel/HallOfFame");
   ShootAfter(game, 0.8f, "rankings_hall_of_fame");
+  game.Tap("ChapterPage/Tabs/Tab1");
+  game.Tap("ChapterPage/Rank/TopPanel/Info");
+  ShootAfter(game, 0.8f, "rankings_tiers");
+  game.Tap("RankInfoPopup/Close");
+  game.Wait(0.5f);
+  game.Tap("ChapterPage/Rank/TopPanel/Last");
+  ShootAfter(game, 0.8f, "rankings_last_season");
 }

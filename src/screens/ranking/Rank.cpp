@@ -8,6 +8,8 @@
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "net/api/Ranking.h"
+#include "screens/ranking/LastRankPopup.h"
+#include "screens/ranking/RankInfoPopup.h"
 #include "screens/ranking/RankList.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/parts/Countdown.h"
@@ -68,7 +70,9 @@ void Rank::OnReleaseTabMenu2(bool on) {
   if (on) Request(kWorld);
 }
 
+// A tab always leads back from the hall of fame to its list.
 void Rank::Request(int tab) {
+  OnCloseHallOfFame();
   DestoryList();
   auto reply = Guard([this, tab](int err, const std::string&) { OnTop(tab, err); });
   switch (tab) {
@@ -146,11 +150,22 @@ void Rank::SetSeasonEndTime() {
 }
 
 void Rank::OnInfoRelease() {
-  if (const auto hub = MainUIManager::Instance()) hub->OpenPopup("RankInfoPopup");
+  const auto hub = MainUIManager::Instance();
+  if (!hub) return;
+  if (const Handle<RankInfoPopup> popup = hub->Find<RankInfoPopup>()) {
+    popup->SetInfo();
+    hub->OpenPopup(popup->node);
+  }
 }
 
+// From here the season's reward is only looked at; the home page's chain offers the claim.
 void Rank::OnLastResultRelease() {
-  if (const auto hub = MainUIManager::Instance()) hub->OpenPopupLastLank(false);
+  const auto hub = MainUIManager::Instance();
+  if (!hub) return;
+  if (const Handle<LastRankPopup> popup = hub->Find<LastRankPopup>()) {
+    hub->OpenPopup(popup->node);
+    popup->SetGetButtonVisible(false);
+  }
 }
 
 void Rank::OnHallOfFame() {

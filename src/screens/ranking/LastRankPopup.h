@@ -1,0 +1,31 @@
+#pragma once
+// Last season's league, country and world places with what each pays, and the claim. It fills itself the first time it
+// is shown in a lobby visit; later showings only change which of the claim and close buttons is offered.
+
+#include "data/RewardType.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Sprite.h"
+
+class Image;
+class Text;
+
+class LastRankPopup : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  static Sprite SetRewardSprite(OV::Data::RewardType type);
+  void SetGetButtonVisible(bool b);
+  void OnGet();
+  void OnGetMyLastResultReward(int err, const std::string& data);
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void Fill();
+
+  Handle<Node> panelInfo, txtNoLastResult, getButton, xButton;
+  Handle<Text> leagueRankTxt, leaguePrizeTxt, localRankTxt, localPrizeTxt, WorldRankTxt, WorldPrizeTxt;
+  Handle<Image> leagueTypeImg, localTypeImg, WorldTypeImg;
+  bool filled = false;
+};
