@@ -4,10 +4,12 @@
 #include "data/Account.h"
 #include "data/MatchResults.h"
 #include "data/Ranking.h"
+#include "data/Reward.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
+#include "screens/ranking/LastRankPopup.h"
 #include "screens/ranking/RankChange.h"
 #include "screens/ranking/RankList.h"
 
@@ -146,6 +148,30 @@ TEST(Rankings, TheWorldTabLeadsToTheHallOfFameAndAnyTabBackAndLastSeasonWithoutA
   EXPECT_FALSE(game.Sees("LastRankPopup/Get"));
   EXPECT_FALSE(game.Sees("LastRankPopup/PanelInfo"));
   game.Tap("LastRankPopup/X");
+  game.Wait(0.6f);
+  EXPECT_FALSE(game.Sees("LastRankPopup"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rankings, AClaimedSeasonRewardEmptiesThePendingListAndClosesThePopupAMomentLater) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  Data::MyLastResultInfo::leagueRank = 3, Data::MyLastResultInfo::rewardAcquired = false;
+  game.Tap("BottomBar/Rank");
+  game.Tap("ChapterPage/Tabs/Tab1");
+  game.Tap("ChapterPage/Rank/TopPanel/Last");
+  LastRankPopup* popup = game.WaitFor("LastRankPopup")->Get<LastRankPopup>();
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("LastRankPopup/PanelInfo/League/Rank"), "3");
+  Data::Reward::list = {{.type = Data::RewardType::Gem, .num = 100}, {.type = Data::RewardType::Gold, .num = 500}};
+  Data::MyLastResultInfo::rewardAcquired = true;  // as the claim's reply records it
+  popup->OnGetMyLastResultReward(0, "");
+  EXPECT_TRUE(Data::Reward::list.empty()) << "no reveal follows a claim";
+  game.Wait(0.2f);
+  EXPECT_TRUE(game.Sees("LastRankPopup"));
   game.Wait(0.6f);
   EXPECT_FALSE(game.Sees("LastRankPopup"));
 }
