@@ -32,6 +32,11 @@ void PacketRelay::PauseResendEvent() {
   _pauseResend = true;
 }
 
+void PacketRelay::OnReconnected() {
+  const std::lock_guard guard(resendLock);
+  for (const auto& [seq, count] : resendEventList) socket.Emit(ArenaEvent::kPacket, sentPackets[seq - 1]);
+}
+
 void PacketRelay::Clear() {
   std::unique_lock guard(resendLock);
   _bThreadLive = _pauseResend = false;
@@ -50,8 +55,9 @@ void PacketRelay::SendData(PROTOCOL protocol, const std::string& info, bool bRet
   const std::lock_guard guard(resendLock);
   if (!_bThreadLive) return;
   const int seq = myPeer.packetSeq++;
-  const std::string packet = fmt::format(R"({{"id":{},"seq":{},"type":{},"data":{}{}}})", SocketIo::JsonText(myPeer.id), seq,
-                                         static_cast<int>(protocol), info, bReturn ? R"(,"immediately":1,"return":1)" : "");
+  const std::string packet =
+      fmt::format(R"({{"id":{},"seq":{},"type":{},"data":{}{}}})", SocketIo::JsonText(myPeer.id), seq,
+                  static_cast<int>(protocol), info, bReturn ? R"(,"immediately":1,"return":1)" : "");
   if (bReturn) awaitedEchoes.insert(seq);
   sentPackets.push_back(packet);
   resendEventList[seq] = 0;

@@ -20,7 +20,7 @@ namespace OV::PVP {
 
 struct Peer {
   std::string id;
-  int packetSeq = 1;  // the player's next to send; the rival's next to release
+  int packetSeq = 1;                      // the player's next to send; the rival's next to release
   std::map<int, Data::Reply> packetList;  // the rival's packets that came early
 };
 
@@ -43,6 +43,9 @@ class PacketRelay {
   void SetOwnId(const std::string& id);
   void Begin(const std::string& rivalId);
   void PauseResendEvent();
+  // A new connection after a lost one. What went out on the old one may be gone, and the re-sends may all have been
+  // spent while it was down, so every event still unacknowledged goes out once more. The count is left as it is.
+  void OnReconnected();
   void Clear();  // wakes the thread that re-sends, and waits for it
 
   // `info` is a JSON object. With `bReturn` the event also comes back to its sender, once.
@@ -68,7 +71,7 @@ class PacketRelay {
   bool _pauseResend = false;
   OV::PVP::Peer myPeer, rivalPeer;
   std::vector<std::string> sentPackets;  // from number 1
-  std::map<int, int> resendEventList;  // those not yet acknowledged, and how often each was sent again
+  std::map<int, int> resendEventList;    // those not yet acknowledged, and how often each was sent again
   std::set<int> awaitedEchoes;
   std::deque<Event> _dataQ;
 };
