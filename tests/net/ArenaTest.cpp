@@ -36,8 +36,8 @@ class Arena : public ServerTest {
     Pass();
   }
   // Bea's connection goes, and she does not notice.
-  void DropBea() {
-    proxy.Cut();
+  void DropBea(FlakyProxy::Ending how = FlakyProxy::Ending::Either) {
+    proxy.Cut(how);
     bea.socket.WaitForServer(20s);
     cal.Settle();
   }
@@ -191,6 +191,22 @@ TEST_F(Arena, KeepsADroppedPlayersPlaceForFifteenSeconds) {
   }
   EXPECT_TRUE(cal._bLostOpponent);
   EXPECT_LE(SecondsUntilBeaGivesUp(), 13);
+}
+
+// A reset reaches the session as a transport error, an orderly close as a transport close: the match goes on after
+// both.
+TEST_F(Arena, AMatchGoesOnAfterItsLinkIsClosedOrReset) {
+  StartMatch();
+  for (const auto how : {FlakyProxy::Ending::Close, FlakyProxy::Ending::Reset}) {
+    DropBea(how);
+    Pass();
+    const std::size_t expected = bea.events.size() + 1;
+    cal.SendData(PROTOCOL_STAGEREADY, Numbered(expected), false);
+    for (int i = 0; i < 3 && bea.events.size() < expected; ++i) Pass();
+  }
+  EXPECT_EQ(Numbers(bea), (std::vector{1, 2}));
+  EXPECT_FALSE(bea.linkLost || cal._bLostOpponent);
+  EXPECT_EQ(bea.welcomes, 1);
 }
 
 TEST_F(Arena, TheSessionGivesUpOnAnArenaThatStaysAway) {
