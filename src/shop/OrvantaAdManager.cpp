@@ -28,6 +28,20 @@ constexpr int kBadReceipt = 1201, kAlreadyGranted = 1202, kAlreadyOwned = 1203;
 
 bool IsFinal(int code) { return code <= 0 || code == kBadReceipt || code == kAlreadyGranted || code == kAlreadyOwned; }
 
+// The app's own settings, under assets/Services/Ads.json; a stored setting of the same name overrides one.
+struct AdSettings {
+  std::string InterstitialAdUnitIdAOS, RewardedAdUnitIdAOS, BannerAdUnitIdAOS;
+  std::string InterstitialAdUnitIdIOS, RewardedAdUnitIdIOS, BannerAdUnitIdIOS;
+  std::string AdSdkKey;  // the network's key for this app
+
+  void Describe(Fields& fields) {
+    fields.FIELD(InterstitialAdUnitIdAOS).FIELD(RewardedAdUnitIdAOS).FIELD(BannerAdUnitIdAOS);
+    fields.FIELD(InterstitialAdUnitIdIOS).FIELD(RewardedAdUnitIdIOS).FIELD(BannerAdUnitIdIOS).FIELD(AdSdkKey);
+  }
+};
+
+std::string Setting(const char* key, const std::string& appValue) { return Settings::GetString(key, appValue); }
+
 void SetLobbyWaiting(bool waiting) {
   if (const auto hub = MainUIManager::Instance()) waiting ? hub->ShowLoading() : hub->HideLoading();
 }
@@ -49,9 +63,11 @@ void OrvantaAdManager::OnCreate() {
   if (Instance) return node->Destroy();
   Instance = this;
   node->KeepAcrossScenes();
-  interstitial.adUnitId = Settings::GetString("InterstitialAdUnitIdAOS", "test-interstitial");
-  rewarded.adUnitId = Settings::GetString("RewardedAdUnitIdAOS", "test-rewarded");
-  BannerAdUnitId = Settings::GetString("BannerAdUnitIdAOS", "test-banner");
+  // The game runs as the Android build, so the other platform's units stay unused.
+  const AdSettings settings = LoadData<AdSettings>("Services/Ads").value_or(AdSettings());
+  interstitial.adUnitId = Setting("InterstitialAdUnitIdAOS", settings.InterstitialAdUnitIdAOS);
+  rewarded.adUnitId = Setting("RewardedAdUnitIdAOS", settings.RewardedAdUnitIdAOS);
+  BannerAdUnitId = Setting("BannerAdUnitIdAOS", settings.BannerAdUnitIdAOS);
   premium = Settings::GetInt(PremiumId) != 0;
   OV::Data::Account::payingUserSeen.Connect(this, [this] {
     if (!premium) BuyPremiumSuccess();
@@ -61,7 +77,7 @@ void OrvantaAdManager::OnCreate() {
   ads->reported.Connect(this, [this](AdKind kind, AdEvent event) {
     kind == AdKind::Interstitial ? OnInterstitialEvent(event) : OnRewardedEvent(event);
   });
-  ads->Initialize(Settings::GetString("AdSdkKey"), Guard([this] {
+  ads->Initialize(Setting("AdSdkKey", settings.AdSdkKey), Guard([this] {
                     LoadInterstitial();
                     LoadRewardedAd();
                   }));
@@ -90,18 +106,31 @@ bool OrvantaAdManager::IsRewardedAdReady() const { return ads->IsLoaded(AdKind::
 bool OrvantaAdManager::ShowInterstitial(Action cb) {
   if (premium || !ads->IsLoaded(AdKind::Interstitial)) return false;
   callback = std::move(cb);
-  ads->Show(AdKind::Interstitial);
-  return true;
+  return Show(AdKind::Interstitial);
 }
 
 bool OrvantaAdManager::ShowRewardedAd(Action cb) {
   callback = std::move(cb);
-  const bool skips = OV::Data::Account::IsSkipRewardAds();
-  if (!skips && !IsRewardedAdReady()) return false;
+  if (OV::Data::Account::IsSkipRewardAds()) {
+    SetLobbyWaiting(true);
+    RunCallback();
+    return true;
+  }
+  if (!IsRewardedAdReady()) {
+    callback = nullptr;
+    return false;
+  }
   SetLobbyWaiting(true);
-  adHoldsLobby = !skips;
-  skips ? RunCallback() : ads->Show(AdKind::Rewarded);
-  return true;
+  adHoldsLobby = true;
+  rewardPaid = false;
+  return Show(AdKind::Rewarded);
+}
+
+// A network may say at once that it cannot show the ad; the caller hears of that as a refusal.
+bool OrvantaAdManager::Show(AdKind kind) {
+  failedToShow = false;
+  ads->Show(kind);
+  return !std::exchange(failedToShow, false);
 }
 
 void OrvantaAdManager::Load(const AdSlot& slot) { ads->Load(slot.kind, slot.adUnitId); }
@@ -116,19 +145,28 @@ void OrvantaAdManager::KeepLoaded(AdSlot& slot, AdEvent event) {
 
 void OrvantaAdManager::OnInterstitialEvent(AdEvent event) {
   KeepLoaded(interstitial, event);
+  if (event == AdEvent::DisplayFailed) {
+    failedToShow = true;
+    callback = nullptr;  // or the next ad to close would run it
+  }
   if (event == AdEvent::Hidden) RunCallback();
 }
 
 void OrvantaAdManager::OnRewardedEvent(AdEvent event) {
-  if (event == AdEvent::Displayed) return;
+  if (event == AdEvent::Displayed || event == AdEvent::Loaded) return KeepLoaded(rewarded, event);
   // Only its own panel: after the reward it belongs to the request that claims it.
-  if (event != AdEvent::Loaded && std::exchange(adHoldsLobby, false)) SetLobbyWaiting(false);
+  if (std::exchange(adHoldsLobby, false)) SetLobbyWaiting(false);
   KeepLoaded(rewarded, event);
   if (event == AdEvent::RewardEarned) {
+    rewardPaid = true;
     if (RewardedAdReceivedRewardEvent) RewardedAdReceivedRewardEvent(rewarded.adUnitId);
     RunCallback();
   } else if (event == AdEvent::Hidden || event == AdEvent::DisplayFailed) {
-    if (MainUIManager::Instance()) GameSoundController::PlayBGM();  // the lobby's screens stop it for an ad
+    failedToShow = event == AdEvent::DisplayFailed;
+    // A grant step kept past its own ad would pay out at the close of the next one.
+    callback = nullptr;
+    // The lobby's screens stop the music for an ad, and start it again with the reward; without one, it is ours to do.
+    if (!std::exchange(rewardPaid, false) && MainUIManager::Instance()) GameSoundController::PlayBGM();
     if (const auto onEnd = RewardedAdFailEvent) onEnd(rewarded.adUnitId);
   }
 }
@@ -146,8 +184,10 @@ const StoreProduct* OrvantaAdManager::GetProduct(const std::string& productId) c
 }
 
 void OrvantaAdManager::BuyProductID(const std::string& productId, ReceiptHandler cbSuccess) {
+  if (!IsInitialized()) return;
   const StoreProduct* product = GetProduct(productId);
-  if (!product || !product->availableToPurchase) return;
+  // The seller may have put the panel up already; nothing would take it down.
+  if (!product || !product->availableToPurchase) return SetLobbyWaiting(false);
   SetLobbyWaiting(true);
   awaitedProduct = productId;
   onInAppPurchaseSuccess = std::move(cbSuccess);
@@ -160,7 +200,7 @@ void OrvantaAdManager::BuyProductID(const std::string& productId, ReceiptHandler
 
 void OrvantaAdManager::ProcessPurchase(const StorePurchase& purchase) {
   if (inAppSuccessEvent) inAppSuccessEvent();
-  if (purchase.productId != awaitedProduct) return;  // it stays pending for the next login
+  if (purchase.productId != awaitedProduct) return SetLobbyWaiting(false);  // it stays pending for the next login
   awaitedProduct.clear();
   SetLobbyWaiting(false);
   if (const ReceiptHandler seller = std::exchange(onInAppPurchaseSuccess, nullptr)) seller(purchase.receipt);

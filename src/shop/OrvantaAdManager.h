@@ -26,8 +26,10 @@ class OrvantaAdManager : public Component, public StoreListener {
   bool IsPremium() const { return premium; }  // no interstitials and no banner
   void BuyPremiumSuccess();
   bool IsRewardedAdReady() const;
-  bool ShowRewardedAd(Action cb);         // `cb` is the reward: at once for a player who may skip ads
-  bool ShowInterstitial(Action cb = {});  // `cb` runs when it closes
+  // `cb` is the reward, run once: at once for a player who may skip ads. Whether or not it came, RewardedAdFailEvent
+  // is raised when the ad closes or cannot be shown.
+  bool ShowRewardedAd(Action cb);
+  bool ShowInterstitial(Action cb = {});  // `cb` runs when it closes, and not at all when it cannot be shown
   void LoadInterstitial() { Load(interstitial); }
   void LoadRewardedAd() { Load(rewarded); }
   void InitializeBannerAds();
@@ -57,6 +59,7 @@ class OrvantaAdManager : public Component, public StoreListener {
   void KeepLoaded(AdSlot& slot, AdEvent event);
   void OnInterstitialEvent(AdEvent event);
   void OnRewardedEvent(AdEvent event);
+  bool Show(AdKind kind);
   void RunCallback();
 
   void OnInitializeFailed() override {}
@@ -73,6 +76,8 @@ class OrvantaAdManager : public Component, public StoreListener {
   Action callback;  // of the ad shown last
   bool premium = false, isBannerShowing = false;
   bool adHoldsLobby = false;  // the loading panel is up for a rewarded ad
+  bool rewardPaid = false;    // by the rewarded ad on show
+  bool failedToShow = false;  // reported by the network during the show call itself
 
   bool storeIsReady = false;
   std::string awaitedProduct;

@@ -23,6 +23,21 @@ std::vector<std::string> WhatHomeShows(Game& game) {
   return shown;
 }
 
+// The bottom bar leads to each of its five pages in turn, one at a time, and back home.
+void VisitEveryPage(Game& game) {
+  constexpr std::pair<const char*, const char*> kPages[] = {{"Shop", "ShopPage"},
+                                                            {"Bag", "BagPage"},
+                                                            {"Rank", "ChapterPage"},
+                                                            {"Settings", "SettingPage"},
+                                                            {"Home", "HomePage"}};
+  for (const auto& [button, page] : kPages) {
+    game.Tap(std::string("BottomBar/") + button);
+    game.Wait(0.5f);
+    for (const auto& [other, otherPage] : kPages)
+      EXPECT_EQ(game.Sees(otherPage), std::string_view(otherPage) == page) << "after " << button;
+  }
+}
+
 TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
   const std::filesystem::path profile =
       std::filesystem::path(testing::TempDir()) / ("tandrel-first-day-" + std::to_string(getpid()));
@@ -52,6 +67,7 @@ TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
     DismissGreetings(game);
     EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), std::to_string(gold + reward));
     EXPECT_TRUE(game.CanTap("HomePage/Play"));
+    VisitEveryPage(game);
     beforeQuitting = WhatHomeShows(game);
   }
   {
@@ -61,6 +77,7 @@ TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
     DismissGreetings(game);
     EXPECT_EQ(WhatHomeShows(game), beforeQuitting);
     EXPECT_TRUE(game.CanTap("HomePage/Play"));
+    VisitEveryPage(game);
   }
   std::filesystem::remove_all(profile);
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Items.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
 #include "foundation/qxJsonTable.h"
@@ -37,6 +38,26 @@ class InLobby : public testing::Test {
     EXPECT_EQ(game.Player()["tutorialStep"], 3);
     ExpectServersBalances();
   }
+  // Taps the closed chest open, then turns its cards one at a time, reading the counter and the face of each.
+  void OpenCardByCard() {
+    game.WaitFor("RewardReveal/TapHint");
+    EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
+    const std::vector<OV::Data::RewardInfo> granted = Reward::list;
+    ASSERT_FALSE(granted.empty());
+    game.Tap("RewardReveal/Tap");
+    for (std::size_t card = 1; card <= granted.size(); ++card) {
+      game.WaitFor("RewardReveal/TapHint");
+      EXPECT_EQ(game.TextOf("RewardReveal/CounterBar"), std::to_string(card) + " / " + std::to_string(granted.size()));
+      const OV::Data::RewardInfo& reward = granted[card - 1];
+      const std::string face = game.TextOf("RewardReveal/Cards");
+      if (reward.type == RewardType::Gold || reward.type == RewardType::Gem) {
+        EXPECT_EQ(face, std::to_string(reward.num));
+      } else {
+        EXPECT_FALSE(face.empty()) << "card " << card;
+      }
+      game.Tap("RewardReveal/Tap");
+    }
+  }
   void ExpectServersBalances() {
     EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
     EXPECT_EQ(game.TextOf("TopBar/Gems/Value"), game.Player()["gems"].dump());
@@ -62,6 +83,25 @@ TEST_F(InLobby, AChestIsUnlockedWaitedForAndOpened) {
   game.Tap("Slot3");  // its popup has closed by itself
   EXPECT_GT(Lobby::TapThroughReveal(game), 1);
   game.Tap("NoThanks");
+  EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
+  ExpectServersBalances();
+}
+
+TEST_F(InLobby, AnAdBringsOneMoreChestAndEachOpensCardByCard) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["slots"][2]["readyAt"] = Lobby::ServerTimeIn(-1min); });
+  game.Tap("Slot3");
+  OpenCardByCard();
+  game.WaitFor("RewardReveal/WatchAd");
+  EXPECT_EQ(game.TextOf("TxtOneMoreCount"), "0/3");
+  game.Wait(3);  // for the ad to load
+  game.Tap("RewardReveal/WatchAd");
+  game.Tap("MessagePopup/Ok");
+  game.Tap("TestAdSheet/Watch");
+  // The chest that the ad brought stays closed until it is tapped, and no further offer follows it.
+  game.WaitUntil([&] { return !game.Sees("RewardReveal/WatchAd"); }, "the second chest");
+  OpenCardByCard();
+  game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the reveal to close");
+  EXPECT_EQ(game.Player()["today"]["oneMoreChests"], 1);
   EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
   ExpectServersBalances();
 }
@@ -109,8 +149,11 @@ TEST_F(InLobby, TheFreeChestComesBackWithTime) {
 TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
   Lobby::EnterAsRegular(game);
   Reward::chestId = 77;
-  Reward::list = {{RewardType::Character, 3, 999}, {RewardType::CharacterSkin, 999, 9}, {static_cast<RewardType>(42), 1},
-                  {RewardType::Box, 1, 77}, {RewardType::GolfBall, 1, 2, 3, RewardType::Skill, 5}};
+  Reward::list = {{RewardType::Character, 3, 999},
+                  {RewardType::CharacterSkin, 999, 9},
+                  {static_cast<RewardType>(42), 1},
+                  {RewardType::Box, 1, 77},
+                  {RewardType::GolfBall, 1, 2, 3, RewardType::Skill, 5}};
   MainUIManager::Instance()->OpenRewardOpen();
   EXPECT_EQ(Lobby::TapThroughReveal(game), 5);
 
@@ -124,6 +167,17 @@ TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
 
   Reward::list = {{RewardType::LuckyshotTicket, 1}};
   MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::LuckyshotTicket);
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
+  EXPECT_TRUE(Reward::list.empty());
+
+  // A skin or an emoji given on its own shows which one it is, or a neutral card when nobody knows it.
+  Reward::list = {{RewardType::CharacterSkin, 2, 2}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::CharacterSkin);
+  game.WaitFor("RewardReveal/TapHint");
+  EXPECT_EQ(game.TextOf("ItemCard/Name"), OV::Data::CharacterList::Get(2)->GetName(2));
+  EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
+  Reward::list = {{RewardType::Emoji, 1, 99}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::Emoji);
   EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
   EXPECT_TRUE(Reward::list.empty());
 }
@@ -142,13 +196,32 @@ TEST_F(InLobby, NewsOfMaintenanceWaitsForTheRevealToEnd) {
 
 TEST_F(InLobby, TheEndOfTheSeasonRestartsTheGame) {
   Lobby::EnterAsRegular(game);
-  Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) + 8s);
+  Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) +
+              8s);
   game.Wait(1.5f);
   EXPECT_FALSE(game.Sees("MessagePopup"));
   EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Main_Lang", "SEASON_END"));
   EXPECT_FALSE(game.Sees("MessagePopup/Close"));
   game.Tap("MessagePopup/Ok");
   game.WaitForScene("Boot");
+}
+
+TEST_F(InLobby, APopupStillToComeOpensNothingAndLeavesTheLobbyAsItWas) {
+  Lobby::EnterAsRegular(game);
+  const auto hub = MainUIManager::Instance();
+  const std::function<void()> openers[] = {
+      [&] { hub->OpenPopupLastLank(true); },       [&] { hub->OpenPopupLoginRewardSelect(2); },
+      [&] { hub->OpenPopupShopChest(3); },         [&] { hub->OpenMasicChestPopup(); },
+      [&] { hub->OpenPopupChampionLastResult(); }, [&] { hub->OpenPopupTourRewardPopup(nullptr); },
+      [&] { hub->OpenSkinPage(nullptr); },         [&] { EXPECT_FALSE(hub->OpenPopupStarterPackForce()); }};
+  for (const auto& open : openers) {
+    open();
+    game.Wait(0.5f);
+    EXPECT_TRUE(!PopUpController::curOpenPopup) << &open - openers;
+    EXPECT_FALSE(game.Sees("BgBlack")) << &open - openers;
+  }
+  game.Tap("Slot2");
+  EXPECT_TRUE(game.Sees("OpenChestPopup"));
 }
 
 TEST_F(InLobby, TheNoticeGreetsOnceADay) {
@@ -177,6 +250,29 @@ TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
   FinishTutorial();
 }
 
+TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
+  EnterTutorial(100);
+  game.Tap("Slot1");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot1");
+  game.Tap("OpenGemBtn");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.Tap("NoThanks");
+  const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
+  const std::string session = NetworkManager::_sessionKey;
+  NetworkManager::_sessionKey = "expired";
+  game.Tap("TutorialFInishPopup/Confirm");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("TutorialFInishPopup/Confirm"));
+  EXPECT_EQ(game.Player()["gold"], gold);
+  NetworkManager::_sessionKey = session;
+  game.Tap("TutorialFInishPopup/Confirm");
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
+  EXPECT_EQ(game.Player()["gold"], gold + reward);
+  ExpectServersBalances();
+}
+
 TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   EnterTutorial(100);
   game.Tap("Slot1");
@@ -186,7 +282,8 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   // The step is reported from the reply that opens the chest.
   const std::string session = NetworkManager::_sessionKey;
   int replies = 0;
-  OV::Http::HttpRequest::requestEnded.Connect([&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
+  OV::Http::HttpRequest::requestEnded.Connect(
+      [&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);

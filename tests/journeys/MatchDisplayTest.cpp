@@ -5,9 +5,14 @@
 #include "data/Account.h"
 #include "data/MatchResults.h"
 #include "data/Skill.h"
+#include "data/Tour.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "foundation/effects/RandomGemEffect.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "play/shot/PredictionManager.h"
+#include "play/ui/PlayScoreBoard.h"
 #include "play/ui/TourContinuePanel.h"
 #include "services/Settings.h"
 
@@ -172,6 +177,201 @@ TEST_F(MatchDisplay, ARefusedReportShowsItsErrorAndNoRewards) {
   game.Tap("MessagePopup/Ok");
   game.WaitForScene("UI");
 }
+
+TEST_F(MatchDisplay, TheClockCountsTheLastTenSecondsAndTheWindShowsItsWholeStrength) {
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Hud().TimerLabelUpdate(11);
+  EXPECT_FALSE(game.Sees("Countdown"));
+  EXPECT_TRUE(game.Sees("Dial/Round"));
+  Hud().TimerLabelUpdate(10);
+  EXPECT_EQ(game.TextOf("Countdown"), "10");
+  EXPECT_FALSE(game.Sees("Dial/Round"));
+  Hud().TimerLabelUpdate(-3);
+  EXPECT_EQ(game.TextOf("Countdown"), "0");
+
+  const auto arrow = [&](const std::string& path) -> const Node& { return *game.Find(path + "/Arrow"); };
+  const struct {
+    Vec3 direction;
+    float power;
+    const char* label;  // none for a calm
+    float turn, height;
+  } winds[] = {{-kForward, 2.9f, "2", 135, 12},
+               {kForward, -2.9f, "-2", 315, 12},
+               {-kUp, 1, "1", 180, 12},
+               {Vec3(0), 4, nullptr, 0, -32}};
+  for (const auto& [direction, power, label, turn, height] : winds) {
+    SCOPED_TRACE(turn);
+    Hud().ShowWindUI(true, direction, power);
+    EXPECT_NEAR(arrow("Wind").LocalEuler().z, turn, 0.01f);
+    EXPECT_EQ(arrow("Wind").LocalPosition().y, height);
+    EXPECT_EQ(game.Sees("Wind/Power"), label != nullptr);
+    if (label) EXPECT_EQ(game.TextOf("Wind/Power"), label);
+  }
+  Hud().ShowWindPowerAlert(kUp, 3, 5);
+  EXPECT_EQ(game.TextOf("WindAlert/Power"), "");
+  EXPECT_NEAR(arrow("WindAlert").LocalEuler().z, 0, 0.01f);
+}
+
+TEST_F(MatchDisplay, ABoardShowsTheHolesLivesAndWarnsAtTheLastOne) {
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  PlayScoreBoard& board = *Hud().playScoreBoard;
+  const Animator& warning = *game.Find("PlayerBoard/Lives")->Get<Animator>();
+  const auto count = [&](const char* part) {
+    int n = 0;
+    for (int i = 0; i < 10; ++i) n += game.Sees(Format("PlayerBoard/Life{0}{1}", i, part));
+    return n;
+  };
+  board.InitLife(3);
+  EXPECT_EQ(count(""), 3);
+  for (const int beyond : {3, 9, 10, -1}) board.MinusLife(beyond);
+  EXPECT_EQ(count("/Ball"), 3);
+  EXPECT_FALSE(warning.IsPlaying());
+  board.MinusLife(1);
+  EXPECT_EQ(count("/Ball"), 2);
+  EXPECT_TRUE(warning.IsPlaying());
+  board.InitLife(1);  // a new hole of one ball begins calm
+  EXPECT_EQ(count("/Ball"), 1);
+  EXPECT_FALSE(warning.IsPlaying());
+}
+
+TEST_F(MatchDisplay, TheFirstToHoleOutSeesBothBonusesInTurnAndTheSecondOnlyOne) {
+  const auto titles = [&] {
+    std::string shown;
+    for (const char* title : {"First", "Clear", "HoleIn"})
+      shown += game.Sees(Format("Banners/Bonus/{0}", title)) ? title : "";
+    return shown;
+  };
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Hud().ShowFirstGoalBonusLabel(true);
+  game.Wait(0.3f);
+  EXPECT_EQ(titles(), "First");
+  game.Wait(1.5f);
+  EXPECT_EQ(titles(), "Clear");
+  game.Wait(1.6f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus"));
+  Hud().ShowFirstGoalBonusLabel(false);
+  game.Wait(1.8f);
+  EXPECT_EQ(titles(), "Clear");
+  game.Wait(0.6f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus"));
+}
+
+TEST_F(MatchDisplay, ATourHoleInShowsOnlyTheTourBonus) {
+  StartTour();
+  Hud().ShowFirstGoalBonusLabel(true);
+  game.Wait(0.3f);
+  EXPECT_TRUE(game.Sees("Banners/Bonus/HoleIn"));
+  EXPECT_FALSE(game.Sees("Banners/Bonus/First"));
+  EXPECT_EQ(game.TextOf("Banners/Bonus/Value"), Format("+{0}", OV::Data::Tour::currentTour->holein));
+  game.Wait(2.3f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus"));
+}
+
+TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Account::maxExp = 0;  // the last level has no next one
+  const std::string level = std::to_string(Account::level);
+  Match().rivalTotalShotCount = 9;
+  Match().GameResult();
+  game.WaitFor("Result/TapToContinue");
+  ASSERT_GT(OV::Data::BattleResult::exp, 0);
+  game.Wait(6);
+  EXPECT_FALSE(game.Sees("LevelUp"));
+  EXPECT_EQ(game.TextOf("Counters/Level"), level);
+  EXPECT_EQ(game.Find("Counters/Exp/Fill")->Get<Image>()->fill, 1);
+}
+
+TEST_F(MatchDisplay, NoRewardSendsMoreThanAHundredIconsFlying) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  game.EditPlayer([](nlohmann::json& saved) { saved["level"] = Account::level = 2; });
+  Account::exp = Account::maxExp - 1;
+  OV::Data::BattleResult::exp = 0;
+  Match().rivalTotalShotCount = 9;
+  Match().GameResult();
+  game.WaitUntil([] { return OV::Data::BattleResult::exp > 0; }, "the report's reply");
+  OV::Data::BattleResult::levelReward = {OV::Data::RewardType::Gem, 5000};
+  game.WaitFor("LevelUp");
+  game.Wait(2.3f);
+  int flying = 0;
+  for (const RandomGemEffect* icon : Hud().node->GetAllInChildren<RandomGemEffect>())
+    flying += icon->node->name == "FlyingGem";
+  EXPECT_EQ(flying, 100);
+}
+
+TEST_F(MatchDisplay, AMatchOverBeforeItsGoIsNotStartedByIt) {
+  EnterMatch(game, MatchMode::Stadium);
+  const std::string ready = Localized("Ingame_Lang", "READY");
+  game.WaitUntil([&] { return game.Sees("ReadyGo") && game.TextOf("ReadyGo") == ready; }, "READY");
+  Match().GameSurrend();
+  game.Wait(3);
+  EXPECT_EQ(Match()._GameStats, State::Result);
+  EXPECT_TRUE(game.Sees("Result"));
+}
+
+TEST_F(MatchDisplay, APausePopupClosedAfterTheEndRestartsNothing) {
+  StartTour();
+  game.Tap("Solo/Pause");
+  EXPECT_EQ(Match()._GameStats, State::Pause);
+  Match().GameResult();
+  game.Tap("Paused/Stay");
+  EXPECT_EQ(Match()._GameStats, State::Result);
+}
+
+namespace {
+
+constexpr int kAdLevel = 3;
+
+struct Leaving {
+  const char* what;
+  MatchMode mode;
+  int level;
+  bool isWon, isAdShown;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.what; }
+
+struct LeavingAMatch : MatchDisplay, testing::WithParamInterface<Leaving> {};
+
+}  // namespace
+
+TEST_P(LeavingAMatch, ShowsAnAdAfterAWinOrATourOnceThePlayerHasTheAdLevel) {
+  const auto& [what, mode, level, isWon, isAdShown] = GetParam();
+  Settings::SetInt("GamePlayTuto", 1);
+  Settings::SetInt("Wind", 1);
+  EnterMatch(game, mode);
+  player.WaitForTurn();
+  OV::Data::Account::level = level;
+  OV::Data::Account::interstitial_level = kAdLevel;
+  if (mode == MatchMode::Tour) {
+    game.Tap("Solo/Pause");
+    game.Tap("Paused/Quit");
+    game.Tap("Leaving/Quit");
+  } else {
+    Match().playerTotalShotCount = isWon ? 3 : 9;
+    Match().rivalTotalShotCount = isWon ? 9 : 3;
+    Match().GameResult();
+    game.WaitFor("Result/TapToContinue");
+    Hud().TaptoContinueBTN();
+  }
+  game.Step();
+  EXPECT_EQ(game.Sees("TestAdSheet"), isAdShown) << what;
+  if (isAdShown) game.Tap("TestAdSheet/Skip");
+  game.WaitForScene("UI");
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchDisplay, LeavingAMatch,
+                         testing::Values(Leaving{"LostStadiumMatch", MatchMode::Stadium, kAdLevel, false, false},
+                                         Leaving{"WonBelowTheLevel", MatchMode::Stadium, kAdLevel - 1, true, false},
+                                         Leaving{"WonStadiumMatch", MatchMode::Stadium, kAdLevel, true, true},
+                                         Leaving{"TourLeftFromItsPause", MatchMode::Tour, kAdLevel, false, true}),
+                         [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.what); });
 
 TEST_F(MatchDisplay, AWinLeadsThroughItsLevelAndItsChestToTheNewStadium) {
   using OV::Data::Account;

@@ -1,7 +1,9 @@
 // One shot, from the first touch to its end.
 #include <gtest/gtest.h>
 
+#include "engine/render/WorldLine.h"
 #include "harness/MatchPlayer.h"
+#include "play/director/AIPlayController.h"
 #include "play/director/GameManager.h"
 #include "play/director/Stage.h"
 #include "play/shot/AccuracyController.h"
@@ -40,8 +42,11 @@ TEST_F(Sling, OnlyAPullFromTheCentreDownAndLeftOpensTheGauge) {
   const struct {
     Vec2 from, to;
     bool opens;
-  } cases[] = {{{0, 134}, {-200, -200}, false}, {{0, 0}, {-96, -96}, false}, {{0, 0}, {20, -300}, false},
-               {{0, 0}, {-300, 20}, false},     {{0, 126}, {-102, -102}, true}};
+  } cases[] = {{{0, 134}, {-200, -200}, false},
+               {{0, 0}, {-96, -96}, false},
+               {{0, 0}, {20, -300}, false},
+               {{0, 0}, {-300, 20}, false},
+               {{0, 126}, {-102, -102}, true}};
   for (const auto& [from, to, opens] : cases) {
     game.Drag(Centre() + from, Centre() + to);
     game.Wait(0.5f);
@@ -105,6 +110,13 @@ TEST_F(Sling, AShotThatComesToRestDuringAPauseEndsAfterIt) {
   ASSERT_TRUE(Golfer().IsShot);
   Match()._GameStats = GameManager::GameState::Play;
   game.WaitUntil(MatchPlayer::CanShoot, "the next stroke", 3);
+}
+
+// The marker is drawn clear once while the hole opens, so that its first showing costs no frame; then it is seen.
+TEST_F(Sling, TheRivalIsSeenToThinkAfterTheMarkerIsRehearsed) {
+  const Node& marker = *AIPlayController::Instance->_aiThinkObject;
+  game.WaitUntil([&] { return marker.IsActiveInScene(); }, "the rival to think");
+  EXPECT_EQ(marker.Get<Billboard>()->color.a, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/Line.h"
 #include "play/CourseTest.h"
+#include "play/director/GameManager.h"
 #include "play/shot/AccuracyController.h"
 #include "play/shot/GuideComponent.h"
 #include "play/shot/ParabolicPointer.h"
@@ -30,6 +31,20 @@ TEST_F(Shot, EndsWhenTheBallDropsRestsOrFalls) {
   EXPECT_FALSE(range->Finish().holed);  // too fast to drop
   Throw({0, 1, 45}, {0, 0, 15});
   EXPECT_TRUE(range->Finish().holed);
+}
+
+// A shoot-out, and the lucky shot, which is one long shoot-out: the rest of the match is left out.
+TEST_F(Shot, EndsOnAWallInAShootOutToo) {
+  BuildBare(
+      R"({ "template": "Green", "from": 30, "to": 60, "cup": 50 }, { "template": "Wall", "z": 34, "height": 4 })");
+  Node* host = Make(R"({ "active": false })");
+  GameManager::Instance = host->Add<GameManager>();
+  GameManager::Instance->IsShootOut = true;
+  GameManager::Instance->_GameStats = GameManager::GameState::Play;
+  const Range::Outcome onWall = Drop(34);
+  GameManager::Instance = {};
+  EXPECT_TRUE(onWall.ended);
+  EXPECT_NEAR(onWall.ball.y, 5, 0.1);
 }
 
 TEST_F(Shot, DoesNotEndAtTheTopOfALob) {

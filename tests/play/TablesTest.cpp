@@ -4,7 +4,9 @@
 #include <set>
 
 #include "data/Account.h"
+#include "data/Chapter.h"
 #include "data/Items.h"
+#include "data/Tour.h"
 #include "engine/assets/Assets.h"
 #include "play/director/PlayerDataController.h"
 #include "play/director/StageTables.h"
@@ -36,15 +38,17 @@ TEST(StageTables, HaveHolesForEverythingThatTheServerOffers) {
     ExpectPrefabs(table->shootoutname);
   }
   int number = 0;
-  for (const nlohmann::json& tour : modes.at("tours")) ExpectHoles(WorldShipStageData::LoadTour(++number), tour.at("holes"));
+  for (const nlohmann::json& tour : modes.at("tours"))
+    ExpectHoles(WorldShipStageData::LoadTour(++number), tour.at("holes"));
   ExpectHoles(WorldShipStageData::LoadChampionship(), 18);
   ExpectPrefabs(LuckyShotData::Load().value().maps);
   EXPECT_FALSE(ZoningData::Load().ZoningList.empty());
 }
 
 TEST(StageTables, RefuseOneThatCannotFillAMatch) {
-  Assets::Provide("StageData/newStageData_50.json",
-                  R"({"stagename": ["a", "b", "c"], "stagepercent": [1, 1, 1], "shootoutname": ["s"], "shootoutpercent": [1]})");
+  Assets::Provide(
+      "StageData/newStageData_50.json",
+      R"({"stagename": ["a", "b", "c"], "stagepercent": [1, 1, 1], "shootoutname": ["s"], "shootoutpercent": [1]})");
   Assets::Provide("StageData/TourStageData_50.json", R"({"stages": [{"stageList": ["a"]}, {"stageList": []}]})");
   EXPECT_FALSE(StageNameData::Load(50));
   EXPECT_FALSE(StageNameData::Load(51));
@@ -85,7 +89,8 @@ TEST(PlayerStats, OnlyAFullPullGetsThePowerBonus) {
 }
 
 TEST(PlayerStats, AccuracyTakesItsShareOfEachItemsError) {
-  Assets::Provide("Data/GolfClubData.json", R"({"golfGradeAcc": [{"mins": [0, 0, 0, 0, 0, 0], "maxs": [2, 0, 0, 0, 0, 0]},
+  Assets::Provide("Data/GolfClubData.json",
+                  R"({"golfGradeAcc": [{"mins": [0, 0, 0, 0, 0, 0], "maxs": [2, 0, 0, 0, 0, 0]},
                                                                {"mins": [8, 0, 0, 0, 0, 0], "maxs": [8, 0, 0, 0, 0, 0]}]})");
   PlayerDataController stats;
   stats.golfClipAccLevel = 50;
@@ -94,6 +99,28 @@ TEST(PlayerStats, AccuracyTakesItsShareOfEachItemsError) {
   std::set<float> errors;
   for (int i = 0; i < 100; ++i) errors.insert(stats.GetAngleCorrect(0));
   EXPECT_EQ(errors, (std::set<float>{6, 6.5f, 7}));
+}
+
+TEST(PlayerStats, TakeTheWindOfTheMatchsCardAndTableZeroWithoutOne) {
+  using OV::Data::Chapter, OV::Data::Tour;
+  OV::Data::TourInfo tour;
+  tour.wind_lv = 3;
+  OV::Data::ChapterInfo chapter;
+  chapter.wind_lv = 0;
+  const struct {
+    const OV::Data::TourInfo* tour;
+    bool isTourOrChampionship, isTutorial;
+    int table;
+  } cases[] = {{nullptr, true, false, 0}, {&tour, true, false, 2}, {&tour, false, false, 0}, {&tour, false, true, 5}};
+  for (const auto& [current, isTourOrChampionship, isTutorial, table] : cases) {
+    Tour::currentTour = current;
+    Chapter::currentChapter = &chapter;
+    EXPECT_EQ(PlayerDataController::WindTableOf(isTourOrChampionship, isTutorial, 5), table)
+        << isTourOrChampionship << isTutorial;
+  }
+  Tour::currentTour = nullptr;
+  Chapter::currentChapter = nullptr;
+  EXPECT_EQ(PlayerDataController::WindTableOf(false, false, 5), 0);
 }
 
 TEST(PlayerStats, ASlotPlaysUntilItIsUsedUpAndThenTheFirstFreshOneDoes) {

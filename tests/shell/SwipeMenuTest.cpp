@@ -2,6 +2,9 @@
 
 #include "data/Account.h"
 #include "engine/ScreenTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/hub/MainBottomButton.h"
 
 namespace {
 
@@ -28,8 +31,12 @@ class Carousel : public ScreenTest {
 
 TEST_F(Carousel, ASwipeTurnsOneCardHoweverFarItGoes) {
   ShowCards(5);
-  const struct { int from; float swipe; int to; } cases[] = {
-      {2, -40, 2}, {2, -60, 3}, {2, 60, 1}, {2, -300, 3}, {2, -450, 3}, {2, 700, 1}, {0, 300, 0}, {4, -300, 4}};
+  const struct {
+    int from;
+    float swipe;
+    int to;
+  } cases[] = {{2, -40, 2},  {2, -60, 3}, {2, 60, 1},  {2, -300, 3},
+               {2, -450, 3}, {2, 700, 1}, {0, 300, 0}, {4, -300, 4}};
   for (const auto& [from, swipe, to] : cases) {
     for (const int restingFrames : {0, 1}) {
       menu->SetScrollPosAt(from);
@@ -62,6 +69,47 @@ TEST_F(Carousel, StandsStillUnderAPopupAndInTheTutorial) {
   OV::Data::Account::tutorial_step = 2;
   Drag({200, 200}, {-200, 200});
   EXPECT_EQ(CardInFocus(), 1);
+}
+
+class BottomBar : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Show(R"({ "name": "Bar", "ToggleGroup": {}, "Row": {}, "size": [432, 180], "children": [
+               { "name": "Home", "template": "BottomButton", "on": true }, { "name": "Shop", "template": "BottomButton" } ] })");
+  }
+  float IconHeight(const std::string& button) {
+    NextFrames(30);
+    return screen->Find(button + "/Look/IconImage")->AnchoredPosition().y;
+  }
+};
+
+TEST_F(BottomBar, AChosenButtonRisesOnceHoweverOftenItIsChosen) {
+  const float resting = IconHeight("Shop"), chosen = IconHeight("Home");
+  EXPECT_NEAR(chosen - resting, 30, 0.01);
+  for (int again = 0; again < 3; ++again) screen->At<MainBottomButton>("Home")->AnimationSelect(true);
+  EXPECT_NEAR(IconHeight("Home"), chosen, 0.01);
+
+  Tap(PlaceOf("Shop"));
+  EXPECT_NEAR(IconHeight("Home"), resting, 0.01);
+  EXPECT_NEAR(IconHeight("Shop"), chosen, 0.01);
+  EXPECT_TRUE(screen->Find("Shop/Look/SelectTxt")->IsActive() && screen->Find("Home/Look/NormalTxt")->IsActive());
+  EXPECT_FALSE(screen->Find("Shop/Look/NormalTxt")->IsActive() || screen->Find("Home/Look/SelectTxt")->IsActive());
+}
+
+TEST_F(BottomBar, ABadgeShowsOnlyACountAboveZero) {
+  Image* badge = screen->Find("Shop/Alarm")->Get<Image>();
+  Text* count = screen->Find("Shop/Alarm/Label")->Get<Text>();
+  const struct {
+    int num;
+    bool shown;
+    const char* label;
+  } cases[] = {{3, true, "3"}, {0, false, ""}, {12, true, "12"}, {-2, false, ""}};
+  for (const auto& [num, shown, label] : cases) {
+    MainBottomButton::SetAlarm(badge, count, num);
+    EXPECT_EQ(badge->node->IsActive(), shown) << num;
+    EXPECT_EQ(count->GetText(), label) << num;
+  }
+  MainBottomButton::SetAlarm(nullptr, nullptr, 5);  // a button without a badge
 }
 
 }  // namespace

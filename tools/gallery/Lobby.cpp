@@ -88,6 +88,10 @@ GALLERY_SET(reveal) {
   game.Tap("Slot1");
   Lobby::TapThroughReveal(game);
   ShootAfter(game, 1.2f, "reveal_one_more");
+  // With no chest unlocking any more, the next one offers to start its timer.
+  game.Tap("NoThanks");
+  game.Tap("Slot2");
+  ShootAfter(game, 0.6f, "reveal_next_chest");
 }
 
 GALLERY_SET(guide) {
@@ -110,4 +114,17 @@ GALLERY_SET(guide) {
   ShootAfter(game, 0.9f, "guide_done");
   game.Tap("TutorialFInishPopup/Confirm");
   ShootAfter(game, 0.9f, "guide_gold");
+}
+
+// The five pages of the bottom bar as a regular player finds them, and the stadiums turned by a swipe.
+GALLERY_SET(pages) {
+  Game game({.window = true});
+  Lobby::EnterAsRegular(game);
+  for (const char* page : {"Shop", "Bag", "Rank", "Settings", "Home"}) {
+    game.Tap(std::string("BottomBar/") + page);
+    ShootAfter(game, 0.6f, std::string("pages_") + page);
+  }
+  game.Tap("BottomBar/Rank");
+  game.Drag({300, 150}, {-300, 150});
+  ShootAfter(game, 0.8f, "pages_Rank_swiped");
 }

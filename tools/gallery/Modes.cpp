@@ -22,6 +22,7 @@ GALLERY_SET(courses) {
   Show(game, "HomePage/BtnTour", "courses_tours");
   Show(game, "TourPage/Chests", "courses_tour_chests");
   game.Tap("TourRewardPopup/Close");
+  Show(game, "TourPage/Right", "courses_tour_locked");
   game.Tap("TourPage/Back");
   Show(game, "BottomBar/Rank", "courses_league");
 }

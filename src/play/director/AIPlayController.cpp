@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "engine/render/WorldLine.h"
+#include "engine/ui/Canvas.h"
 #include "play/director/Director.h"
 #include "play/director/TableLookup.h"
 #include "play/ui/EmoticonController.h"
@@ -14,6 +16,7 @@ constexpr float kTutorialOvershoot = 300;
 constexpr float kPowerPerTargetStep = 300;  // carries a shoot-out ball one target place further
 constexpr float kVariantPlanZ = 90;         // where a shoot-out plan's second step lands
 constexpr Vec3 kMarkerOffset{3, 25, 0};
+constexpr float kRehearsalSeconds = 0.25f;  // so that some frame is drawn
 
 // The occasions on which the rival may send an emoticon. Those from kSilent on are drawn, and never come.
 enum Occasion { kHoleBegins = 0, kThirdHoleDone = 1, kFourthStroke = 4, kSilent = 8, kOccasions = 10 };
@@ -52,7 +55,24 @@ void AIPlayController::OnCreate() {
   curEmoticonAIType = {first, second < first ? second : second + 1};
 }
 
-void AIPlayController::OnStart() { SetAIThinkObjectPosition(); }
+void AIPlayController::OnStart() {
+  SetAIThinkObjectPosition();
+  Start(RehearseMarker());
+}
+
+// A software renderer prepares each way of drawing on its first use, and the marker's takes it a tenth of a second:
+// that would be a stutter at GO, when the rival starts to think. So the marker is drawn, clear, while the hole opens.
+Routine AIPlayController::RehearseMarker() {
+  Billboard* marker = _aiThinkObject->Get<Billboard>();
+  if (!marker) co_return;
+  co_await Until([] { return !Canvas::HidesWorld(); });
+  if (_aiThinkObject->IsActive()) co_return;
+  rehearsedColor = marker->color;
+  marker->color.a = 0;
+  _aiThinkObject->SetActive(true);
+  co_await Seconds(kRehearsalSeconds);
+  if (rehearsedColor) ShowAIThinkObject(false);
+}
 
 void AIPlayController::SetAIDataValue(int level, std::vector<AIDataValue> plan) {
   if (plan.empty()) Log::Warning("The hole has no plan for the computer rival");
@@ -154,14 +174,17 @@ void AIPlayController::AIShotIndexPlus(Common::GimmickType type) {
 
 void AIPlayController::ShotIndexPrev() { AIshotIndex = std::max(AIshotIndex - 1, 0); }
 
-void AIPlayController::ShowAIThinkObject(bool show) { _aiThinkObject->SetActive(show); }
+void AIPlayController::ShowAIThinkObject(bool show) {
+  if (rehearsedColor) _aiThinkObject->Get<Billboard>()->color = *std::exchange(rehearsedColor, std::nullopt);
+  _aiThinkObject->SetActive(show);
+}
 
 void AIPlayController::SetAIThinkObjectPosition() {
   if (aiPlayer) _aiThinkObject->SetPosition(aiPlayer->node->Position() + kMarkerOffset);
 }
 
 void AIPlayController::OnFrame() {
-  if (!aiPlayer || emoticonUse || Game().IsTutorial || Game().IsPvP) return;
+  if (!aiPlayer || emoticonUse || Game().IsTutorial || Game().IsPvP || Game().IsWorldShipStage) return;
   for (std::optional<int>& occasion : curEmoticonAIType) {
     if (!occasion || !EmoticonIsDue(*occasion)) continue;
     const std::vector<int> pictures = *occasion == kThirdHoleDone ? std::vector{0, 2, 3, 4} : std::vector{0, 3, 4};

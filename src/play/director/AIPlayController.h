@@ -74,9 +74,11 @@ class AIPlayController : public Component {
   Routine Swing(float angle, float power);
   bool EmoticonIsDue(int kind) const;
   Routine DelayEmoticonUse(int number);
+  Routine RehearseMarker();
 
   RoutineId shot = RoutineId::None;
   bool preparing = false;
   std::array<std::optional<int>, 2> curEmoticonAIType;  // the match's two occasions; empty once spent
   bool emoticonUse = false;
+  std::optional<Color> rehearsedColor;  // the marker's own, while it is drawn clear
 };

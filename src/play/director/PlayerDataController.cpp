@@ -29,13 +29,6 @@ float DrawError(int grade, int zone, float accuracyPercent) {
   return degrees - degrees * accuracyPercent / 100;
 }
 
-// From 1. The championship has no card of its own, and takes the current tour's when there is one.
-int WindLevel(const GameManager& game) {
-  using OV::Data::Chapter, OV::Data::Tour;
-  if (game.IsWorldShipStage) return Tour::currentTour ? Tour::currentTour->wind_lv : 1;
-  return Chapter::currentChapter && !game.IsTutorial ? Chapter::currentChapter->wind_lv : 1;
-}
-
 void ShowInBanner(int ability, int secondAbility) {
   for (const int kind : {ability, secondAbility}) {
     if (kind != 0) Hud().itemPopup->SetIcon(static_cast<ItemButton::Type>(kind), false);
@@ -80,7 +73,17 @@ void PlayerDataController::PlayerDataSetting(int deckId) {
     AbilityChance = AbilityChanceOf(*character);
   }
   LoadGear(Deck::GetGolfClub(deckId), Deck::GetGolfBall(deckId));
-  if (GameManager::Instance) windID = std::max(WindLevel(*GameManager::Instance) - 1, 0);
+  if (const GameManager* game = GameManager::Instance) {
+    windID = WindTableOf(game->IsWorldShipStage, game->IsTutorial, windID);
+  }
+}
+
+// The championship has no card of its own, and takes the current tour's when there is one.
+int PlayerDataController::WindTableOf(bool isTourOrChampionship, bool isTutorial, int current) {
+  using OV::Data::Chapter, OV::Data::Tour;
+  if (isTourOrChampionship) return Tour::currentTour ? std::max(Tour::currentTour->wind_lv - 1, 0) : 0;
+  if (isTutorial) return current;
+  return Chapter::currentChapter ? std::max(Chapter::currentChapter->wind_lv - 1, 0) : 0;
 }
 
 void PlayerDataController::LuckyShotPlayerData() {
@@ -129,7 +132,9 @@ float PlayerDataController::GetAngleCorrect(int zone) const {
   return ofClub + DrawError(GolfBallGrade, zone, golfBallAccValue);
 }
 
-WindData PlayerDataController::GetWindPower(unsigned index) const { return Nearest(PlayerData::Get().windPower, index); }
+WindData PlayerDataController::GetWindPower(unsigned index) const {
+  return Nearest(PlayerData::Get().windPower, index);
+}
 
 const std::vector<float>& PlayerDataController::GetWindDirPercent() const {
   return Nearest(PlayerData::Get().windLevelDatas, windID).windDirPercent;
@@ -159,8 +164,12 @@ void PlayerDataController::WorldInit() {
   worldShipRivalDatas = {};
   for (int slot = 1; slot <= Deck::SIZE; ++slot) {
     const OV::Data::Character* character = Deck::GetCharacter(slot);
-    const bool isOffered = character && (game.IsWorldShipStage ||
-                                         (Random::Range(0.f, 100.f) <= AbilityChanceOf(*character) && !game.IsTutorial));
+    bool isOffered = character && game.IsWorldShipStage;
+    if (character && !game.IsWorldShipStage) {
+      const float roll = Random::Range(0.f, 100.f), chance = AbilityChanceOf(*character);
+      Log::Debug("slot {} offers its abilities at {} in 100, and rolled {}", slot, chance, roll);
+      isOffered = roll <= chance && !game.IsTutorial;
+    }
     const int abilities = !isOffered ? 0 : character->ability2 != 0 ? 2 : 1;
     worldShipPlayerDatas[slot - 1] = {.SkillCount = abilities, .isSkill1 = !isOffered, .isSkill2 = !isOffered};
   }
@@ -169,6 +178,7 @@ void PlayerDataController::WorldInit() {
 
 int PlayerDataController::NextSlot(const DeckRecords& records, int& selected) const {
   const auto canPlay = [this](const WorldShipPlayerData& record) { return record.UseCount < playerMaxPlay; };
+  Log::Debug("slot {} of {} is playing", selected, records.size());
   if (canPlay(records.at(selected - 1))) return selected;
   const auto fresh = std::find_if(records.begin(), records.end(), canPlay);
   if (fresh == records.end()) return 0;

@@ -52,6 +52,8 @@ class PlayerDataController : public Singleton<PlayerDataController> {
   WindData GetWindPower(unsigned index) const;
   const std::vector<float>& GetWindDirPercent() const;
   const std::vector<float>& GetWindPowerPercent() const;
+  // The row of the wind tables for the match's card: the tour's, or the chapter's; the tutorial keeps `current`.
+  static int WindTableOf(bool isTourOrChampionship, bool isTutorial, int current);
 
   // Looks.
   static MaterialRef GetBallMaterial(int index);  // item id - 1

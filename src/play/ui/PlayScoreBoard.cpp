@@ -30,6 +30,7 @@ void PlayScoreBoard::ShowDone(bool done) {
 void PlayScoreBoard::InitLife(int maxLife) {
   for (int i = 0; i < std::ssize(_lifeUIs); ++i) _lifeUIs[i]->SetActive(i < maxLife);
   ResetLife(maxLife);
+  if (_animation) _animation->Stop();  // a new golfer or hole starts without the last ball's warning
 }
 
 void PlayScoreBoard::MinusLife(int index) {

@@ -18,7 +18,7 @@ void WindUI::Set(Vec3 direction, float power) {
   const bool blows = direction != Vec3(0);
   Node* icon = iconimage->node;
   iconimage->sprite = sprites[blows];
-  icon->SetLocalPosition({icon->LocalPosition().x, blows ? kArrowIconY : kCalmIconY, 0});
+  icon->SetLocalPosition({icon->LocalPosition().x, blows ? kArrowIconY : kCalmIconY, icon->LocalPosition().z});
   windPowerLabel->SetActive(blows);
   windPowerLabel->SetText(static_cast<int>(power));
   Point(direction);

@@ -83,7 +83,9 @@ void OpenReward::SetInfo() {
   bChestOpen = true;
   if (isTicket) {
     ShowCounter(1, 1);
-    ShowCardBack({.type = ticketNum});
+    // The goods themselves when the reply listed them, so that a skin or an emoji shows which one it is.
+    const auto granted = std::ranges::find(Reward::list, ticketNum, &RewardInfo::type);
+    ShowCardBack(granted != Reward::list.end() ? *granted : RewardInfo{.type = ticketNum});
   } else if (Reward::chestId > 0) {
     ShowChestDrop();
   } else {
@@ -167,9 +169,7 @@ void OpenReward::ShowCardBack(const RewardInfo& reward) {
       .Call([this] { imgCardBack->SetActive(false); })
       .Append(Tween::Scale(card, kSwellScale, kSwellSeconds))
       .Append(Tween::Scale(card, kShownScale, kSettleSeconds))
-      .Call([this, card, reward] {
-        reward.refund_piece > 0 ? ShowRefund(card, reward) : AllowTap(true);
-      })
+      .Call([this, card, reward] { reward.refund_piece > 0 ? ShowRefund(card, reward) : AllowTap(true); })
       .CallAt(kCardBurstAt,
               [this, isRare] {
                 GameSoundController::PlayEffect("show_box_open");

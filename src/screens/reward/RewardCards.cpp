@@ -38,7 +38,11 @@ std::string NameOf(const RewardInfo& reward) {
                                         : item->name();
   }
   switch (reward.type) {
-    case Emoji: return qxJsonTable::getLocalData("Item_Lang", Format("EMOJI_{0:D2}", reward.param));
+    case Emoji: {
+      // An emoji this version does not know goes without a name.
+      const std::string key = Format("EMOJI_{0:D2}", reward.param);
+      return qxJsonTable::isKeyExist("Item_Lang", key) ? qxJsonTable::getLocalData("Item_Lang", key) : "";
+    }
     case LuckyshotTicket: return Localized("BattlePass_Lang", "LUCKY_TICKET");
     case SkinBoxTicket: return Localized("BattlePass_Lang", "MAGIC_CHEST_TICKET");
     default: return "";
@@ -79,7 +83,7 @@ Node* RewardCards::Money(RewardType type, int amount) {
 
 void RewardCards::HideAll() {
   for (Node* card : {gemCard, goldCard, itemCard, ticketCard}) {
- card->SetActive(false);
- card->SetAnchoredPosition({0, 0});
-}
+    card->SetActive(false);
+    card->SetAnchoredPosition({0, 0});
+  }
 }

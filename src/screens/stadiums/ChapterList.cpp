@@ -30,16 +30,17 @@ void ChapterList::Describe(Fields& fields) {
 }
 
 void ChapterList::SetInfo(const Data::ChapterInfo& info) {
-  ShowStadium(info);
+  ShowStadium(info, PictureOf(info.chapter));
   txtRookie->SetText(qxJsonTable::getLocalData("Mission_Gift_Rank_Lang", Format("TIER_{0}", info.chapter), ""));
 }
 
+// The plain page's pictures go by the stadium's own number.
 void PVPList::SetInfo(const Data::ChapterInfo& info) {
-  ShowStadium(info);
-  ShowTitleStrip(PictureOf(info.chapter));
+  ShowStadium(info, info.chapter);
+  ShowTitleStrip(info.chapter);
 }
 
-void ChapterList::ShowStadium(const Data::ChapterInfo& info) {
+void ChapterList::ShowStadium(const Data::ChapterInfo& info, int picture) {
   chapterInfo = info;
   if (info.isUnlocked) {
     ShowOpen(info.power, info.accuracy);
@@ -48,7 +49,7 @@ void ChapterList::ShowStadium(const Data::ChapterInfo& info) {
   } else {
     ShowLocked(Localized("Main_Lang", "LEVEL_NUM", info.enter_lv));
   }
-  ShowPostcard(PictureOf(info.chapter), Localized("Main_Lang", "STADIUM_TITLE_1", info.chapter), info.name());
+  ShowPostcard(picture, Localized("Main_Lang", "STADIUM_TITLE_1", info.chapter), info.name());
 }
 
 // Tickets come back with time, and can be bought in a popup over this card.

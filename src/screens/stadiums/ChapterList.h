@@ -17,7 +17,7 @@ class ChapterList : public CourseCard {
 
  protected:
   void OnFrame() override;
-  void ShowStadium(const OV::Data::ChapterInfo& info);
+  void ShowStadium(const OV::Data::ChapterInfo& info, int picture);
 
  private:
   void OnPlayRelease();

@@ -18,8 +18,11 @@ void TourPage::OnStart() {
   InitCurrentChapterPos();
 }
 
+// The home page names the tour played last.
 void TourPage::OnDisable() {
-  if (!IsActive()) MainUIManager::Instance()->homePage->SetChapterInfo();  // else the whole lobby is going
+  if (IsActive()) return;  // the whole lobby is going
+  const Handle<MainUIManager> hub = MainUIManager::Instance();
+  if (hub && hub->homePage) hub->homePage->SetChapterInfo();
 }
 
 void TourPage::DrawList() {

@@ -167,6 +167,8 @@ void Home::InitButtons() {
   btnChampionship->SetActive(hasModes);
   btnTour->SetActive(hasModes);
   lockedModes->SetActive(!hasModes);
+  for (Node* mode : lockedModes->Children())
+    mode->At<Text>("Unlocks/Value")->SetText(Localized("Main_Lang", "HOME_UNLOCKS_AT", kModesLevel));
   btnNoAds->SetActive(!OrvantaAdManager::Instance || !OrvantaAdManager::Instance->IsPremium());
 }
 

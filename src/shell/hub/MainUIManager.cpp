@@ -4,7 +4,9 @@
 
 #include "data/Account.h"
 #include "data/Badges.h"
+#include "data/Box.h"
 #include "data/Deck.h"
+#include "data/Items.h"
 #include "data/Reward.h"
 #include "engine/ui/Image.h"
 #include "foundation/GameSoundController.h"
@@ -60,6 +62,19 @@ void MainUIManager::OnStart() {
   UpdateMainUICharacter();
   ShowTutorial(true);
   qxUtil::SetAllTextWithLang(node);
+  ReadAheadPictures();
+}
+
+// The bag, the stadiums and a slot's chest show a picture of every item, stadium and chest when they first open. Asking
+// for them now has them decoded in the background while the player looks at the home page, so that first frame need not
+// wait.
+void MainUIManager::ReadAheadPictures() {
+  using namespace OV::Data;
+  for (const Character& golfer : CharacterList::list) LoadSpriteCharacterSkin(golfer.itemId, golfer.skinId);
+  for (const GolfClub& club : GolfClubList::list) LoadThumSprite(SpriteClub, club.itemId);
+  for (const GolfBall& ball : GolfBallList::list) LoadThumSprite(SpriteBall, ball.itemId);
+  for (const BoxInfo& slot : Box::list) LoadThumSprite(SpriteChestMiddle, slot.boxId);
+  for (int stadium = 1; LoadThumSprite(SpriteChapter, stadium); ++stadium) LoadThumSprite(SpriteChapterTop, stadium);
 }
 
 void MainUIManager::OnFrame() { WatchSeasonEnd(); }

@@ -70,7 +70,8 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   bool CheckPrice(RewardType type, int price) { return CheckPrice(static_cast<int>(type), price); }
   void OpenPopupGoToShopPopup(RewardType type);
 
-  // Any popup or page, shown or not: Find<GiftBox>(), Open<CharacterPopup>()->SetInfo(id, deck).
+  // Any popup or page, shown or not: Find<GiftBox>(), Open<CharacterPopup>()->SetInfo(id, deck). A popup that the
+  // lobby does not have yet opens nothing, says so in the log and comes back empty: `if (auto p = Open<X>()) ...`.
   template <class Screen>
   Handle<Screen> Find() const {
     return node->GetInChildren<Screen>(true);
@@ -78,12 +79,12 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   template <class Screen>
   Handle<Screen> Open() {
     const Handle<Screen> screen = Find<Screen>();
-    OpenPopup(screen->node);
+    screen ? OpenPopup(screen->node) : WarnOfNoPopup(Components::NameOf(typeid(Screen)));
     return screen;
   }
   Node* Popup(std::string_view name) const;  // null, with a warning, when the lobby has none of that name
   bool OpenPopup(std::string_view name);
-  void OpenPopup(Node* myPopup);
+  void OpenPopup(Node* myPopup);  // nothing for null
   void CloseOpenedPopup();
   void SetActiveBlackBg(bool bActive);          // counted
   void PlaceBlackBg() { blackBgMoved = true; }  // it lies just behind the topmost popup
@@ -168,10 +169,12 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void OnMainPageChosen(int page);
   void ScrollShopTo(int section);
   void WatchSeasonEnd();
+  void ReadAheadPictures();
   Routine CheckServerState();
   bool OpenUnlessDismissed(std::string_view popup, const std::string& dontShowSetting);
   void Fly(const std::function<Node*()>& makeIcon, int count, Vec2 from, Node* target, const char* sound);
   void ShowFx(const Template& effect, float seconds);
+  static void WarnOfNoPopup(std::string_view name);
 
   Handle<TopBar> topUI;
   Handle<MainBottomBar> bottomBar;

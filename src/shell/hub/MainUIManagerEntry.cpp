@@ -3,7 +3,9 @@
 #include "shell/hub/MainUIManager.h"
 #include "shop/entry/AdEntrance.h"
 
-void MainUIManager::OpenPopupAdEntrance(ChapterList* chapterList) { Open<AdEntrance>()->Init(chapterList); }
+void MainUIManager::OpenPopupAdEntrance(ChapterList* chapterList) {
+  if (const auto popup = Open<AdEntrance>()) popup->Init(chapterList);
+}
 
 void MainUIManager::OpenPopupStaminaPopup() { OpenPopup("StaminaPopup"); }
 

@@ -5,12 +5,18 @@
 #include "screens/bag/SelectSkin.h"
 #include "shell/hub/MainUIManager.h"
 
-void MainUIManager::OpenPopupChar(int id, int deck) { Open<CharacterPopup>()->SetInfo(id, deck); }
+void MainUIManager::OpenPopupChar(int id, int deck) {
+  if (const auto popup = Open<CharacterPopup>()) popup->SetInfo(id, deck);
+}
 
-void MainUIManager::OpenPopupClub(int id, int deck) { Open<ClubPopup>()->SetInfo(id, deck); }
+void MainUIManager::OpenPopupClub(int id, int deck) {
+  if (const auto popup = Open<ClubPopup>()) popup->SetInfo(id, deck);
+}
 
-void MainUIManager::OpenPopupBall(int id, int deck) { Open<BallPopup>()->SetInfo(id, deck); }
+void MainUIManager::OpenPopupBall(int id, int deck) {
+  if (const auto popup = Open<BallPopup>()) popup->SetInfo(id, deck);
+}
 
 void MainUIManager::OpenSkinPage(const OV::Data::Character* info) {
-  if (info) Find<SelectSkin>()->Open(*info);
+  if (const auto page = Find<SelectSkin>(); page && info) page->Open(*info);
 }

@@ -1,11 +1,23 @@
 // The openers of the roulette, the tours and the championship.
 
+#include "screens/spin/Spin.h"
 #include "screens/tours/AddRewardPopup.h"
 #include "shell/hub/MainUIManager.h"
 
-void MainUIManager::OpenSpin(int, Action cb) { cb(); }
+// Until the lobby has its wheel, what waits for a spin goes on at once.
+void MainUIManager::OpenSpin(int spinKind, Action cb) {
+  const Handle<Spin> spin = spinPage->GetInChildren<Spin>(true);
+  if (!spin) {
+    if (cb) cb();
+    return;
+  }
+  spinPage->SetActive(true);
+  spin->SetInfo(spinKind, std::move(cb));
+}
 
-void MainUIManager::OpenPopupTourRewardPopup(const OV::Data::TourInfo* info) { Open<AddRewardPopup>()->Init(*info); }
+void MainUIManager::OpenPopupTourRewardPopup(const OV::Data::TourInfo* info) {
+  if (const auto popup = info ? Open<AddRewardPopup>() : nullptr) popup->Init(*info);
+}
 
 void MainUIManager::OpenPopupChampionLastResult() { OpenPopup("ChampionshipLastResultPopup"); }
 

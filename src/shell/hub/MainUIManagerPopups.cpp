@@ -11,9 +11,12 @@
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
+// A popup of a screen that is still to come: the player sees nothing happen, and the log says why.
+void MainUIManager::WarnOfNoPopup(std::string_view name) { Log::Warning("the lobby has no popup {}", name); }
+
 Node* MainUIManager::Popup(std::string_view name) const {
   Node* popup = popups->Find(name);
-  if (!popup) Log::Warning("the lobby has no popup {}", name);
+  if (!popup) WarnOfNoPopup(name);
   return popup;
 }
 
@@ -23,7 +26,10 @@ bool MainUIManager::OpenPopup(std::string_view name) {
   return popup != nullptr;
 }
 
-void MainUIManager::OpenPopup(Node* myPopup) { Handle(myPopup->GetInParents<PopUpController>())->OpenPopup(); }
+void MainUIManager::OpenPopup(Node* myPopup) {
+  if (PopUpController* controller = myPopup ? myPopup->GetInParents<PopUpController>() : nullptr)
+    controller->OpenPopup();
+}
 
 bool MainUIManager::OpenUnlessDismissed(std::string_view popup, const std::string& dontShowSetting) {
   return Settings::GetInt(dontShowSetting) != 1 && OpenPopup(popup);
@@ -66,7 +72,7 @@ void MainUIManager::OpenRewardNoChestOpen(RewardType itemType) {
 }
 
 void MainUIManager::OpenPopupHomeChest(int slotId, int kind, int nowGem) {
-  Open<OpenChestPopup>()->SetInfo(slotId, kind, nowGem);
+  if (const auto popup = Open<OpenChestPopup>()) popup->SetInfo(slotId, kind, nowGem);
   ShowTutorial(false);
 }
 

@@ -11,8 +11,10 @@ void WatchAdFor(Action onReward) {
     return MainUIManager::Instance()->OpenPopupMessage(Localized("Error_Lang", "NO_RESPOND_AD_1"));
   }
   GameSoundController::StopBGM();
-  ads->ShowRewardedAd([onReward] {
+  const bool shown = ads->ShowRewardedAd([onReward] {
     GameSoundController::PlayBGM();
     onReward();
   });
+  // The music is back already: the bridge starts it again after an ad that paid nothing.
+  if (!shown) MainUIManager::Instance()->OpenPopupMessage(Localized("Error_Lang", "NO_RESPOND_AD_1"));
 }
