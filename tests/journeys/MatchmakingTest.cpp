@@ -7,12 +7,17 @@
 
 #include "data/Account.h"
 #include "data/Chapter.h"
+#include "data/Deck.h"
 #include "data/Items.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
+#include "net/match/NetworkManager.h"
+#include "net/match/PVPManager.h"
 #include "play/director/Director.h"
+#include "play/director/StageTables.h"
 #include "screens/matchmaking/MatchCard.h"
+#include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
 namespace {
@@ -67,6 +72,22 @@ TEST(Search, EntryByGemsNeedsTheGems) {
   EXPECT_EQ(game.Player()["gems"], Account::gem);
 }
 
+// The arena charges the real balance. The counters may lag behind it, and then stop at zero rather than wrap round.
+TEST(Search, ACounterShortOfTheFeeStopsAtZero) {
+  for (const bool byGems : {false, true}) {
+    Game game;
+    Lobby::EnterAsRegular(game, [&](json& player) {
+      if (byGems) player["gold"] = 0;
+    });
+    Matchmaking::TapPlay(game);
+    if (byGems) game.Tap("AdEntrancePopup/ByGem");
+    std::uint64_t& counter = byGems ? Account::gem : Account::coin;
+    counter = 1;
+    game.WaitFor("ChapterSearchPage/Found");
+    EXPECT_EQ(counter, 0u) << (byGems ? "gems" : "gold");
+  }
+}
+
 TEST(Search, OnlyAWatchedAdPaysForARefillOrAnEntry) {
   Game game;
   Lobby::EnterAsRegular(game, [](json& player) { player["gold"] = 0; });
@@ -109,6 +130,21 @@ TEST(Search, ACardSurvivesTheWireAndUnknownItemsReadAsTheFirst) {
   EXPECT_TRUE(link.IsHost);
 }
 
+// With no club or ball in the first slot the card names item 1, and for the ball it leaves out the name and grade.
+TEST(Search, ACardWithoutAClubOrABallNamesTheFirst) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  OV::Data::Deck::SetGolfClub(1, 0);
+  OV::Data::Deck::SetGolfBall(1, 0);
+  const json card = json::parse(WriteMatchCard(1));
+  EXPECT_EQ(card.size(), 27u);
+  for (const char* key :
+       {"GolfStickType", "GolfStickLevel", "GolfStickName", "GolfStickGrade", "GolfBallType", "GolfBallLevel"}) {
+    EXPECT_EQ(card.at(key), "1") << key;
+  }
+  EXPECT_FALSE(card.contains("GolfBallName") || card.contains("GolfBallGrade"));
+}
+
 TEST(Search, ALongAbsenceEndsTheSessionAndRestartsTheGame) {
   Game game;
   Lobby::EnterAsRegular(game);
@@ -118,6 +154,33 @@ TEST(Search, ALongAbsenceEndsTheSessionAndRestartsTheGame) {
   game.Minimise(180s);
   EXPECT_EQ(Scenes::Current(), "Boot");
   EXPECT_FALSE(NetworkManager::IsConnected());
+}
+
+// The host's holes may come in the same frame as the arena's word that both sides have loaded. A guest still plays
+// the other player then, not the computer.
+TEST(Loader, AGuestWhoseHolesComeWithTheReadyNoticePlaysInRealTime) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  NetworkManager& network = *NetworkManager::Instance();
+  PVPManager& link = *PVPManager::Instance();
+  link.TutorialDataSet();
+  link.IsHost = false;
+  network._matchStart = true;  // as after the battle start against another player
+  OV::Data::Chapter::currentChapter = &OV::Data::Chapter::list.at(0);
+  Settings::SetInt("GameType", 0);
+  Scenes::Load("Loading");
+  game.WaitUntil([&] { return static_cast<bool>(link.mapListAction); }, "the loader to wait for the host");
+  game.Wait(1);
+
+  json holes;
+  for (const std::string& hole : StageNameData::Load(Stadium().chapter)->DrawHoles())
+    holes[std::to_string(holes.size())] = hole;
+  network._bLoadingDone = true;
+  link.Receive(PROTOCOL::PROTOCOL_MAP_INIT, OV::Data::Reply::Parse(holes.dump()));
+  game.WaitForScene("GameScene");
+  game.Step();
+  EXPECT_TRUE(MatchPlayer::Director().IsPvP);
+  EXPECT_EQ(MatchPlayer::Director()._GameType, GameManager::GameType::PvP);
 }
 
 TEST(Refill, GemsBuyStaminaDownToTheLastOneAndAdsRunOut) {

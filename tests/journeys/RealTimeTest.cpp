@@ -5,6 +5,8 @@
 #include <random>
 
 #include "data/Account.h"
+#include "data/Deck.h"
+#include "data/Items.h"
 #include "data/MatchResults.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
@@ -120,6 +122,25 @@ TEST_P(RealTimeMatch, APlayerWhoCanNoLongerWinSurrenders) {
     ExpectVerdict(side, side.isHost);
   });
   EXPECT_EQ(host, guest);
+}
+
+// The guest sees the host's second golfer step up, and it is the one the host's deck holds.
+TEST(RealTime, AGolferChangedBeforeTheFirstStrokeChangesOnBothScreens) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    BeginMatch(side);
+    if (side.isHost) {
+      side.game.Tap("ChangeGolfer");
+      side.game.Tap("GolferChange/Slot2");
+      side.game.Tap("GolferChange/Confirm");
+      EXPECT_EQ(Now()._player, Now()._playerDeckList[1]);
+      side.notes["second"] = OV::Data::Deck::GetCharacter(2)->itemId;
+    } else {
+      side.game.WaitUntil([] { return Now()._rivalplayer == Now()._rivalDeckList[1]; }, "the rival's second golfer");
+      side.notes["second"] = PVPManager::Instance()->rivalData.characterId.at(1);
+    }
+    side.Meet();
+  });
+  EXPECT_EQ(host.at("second"), guest.at("second"));
 }
 
 // The offer tells the other side at once, so whoever plays on finishes against the computer and loses on strokes.

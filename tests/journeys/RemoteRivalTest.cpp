@@ -1,9 +1,15 @@
 // The guest's side of a real-time match, against a host whose events the test writes itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Template.h"
 #include "harness/MatchPlayer.h"
+#include "play/course/MoveGimmick.h"
 #include "play/course/WindArea.h"
 #include "play/director/Director.h"
+#include "play/director/Stage.h"
 #include "services/Settings.h"
 
 namespace {
@@ -75,6 +81,41 @@ TEST_F(RemoteRival, ABurstOfShotsCountsEveryStroke) {
   game.Wait(3);
   EXPECT_TRUE(Now().isRivalFinish);
   EXPECT_EQ(Now()._rivalplayer->ShotCount, 3);
+}
+
+TEST_F(RemoteRival, AShotPutsTheRivalsPlatformsWhereTheSendersWere) {
+  Enter();
+  player.WaitForTurn();
+  Stage& stage = *Now()._Stage;
+  // Two platforms on each side, the rival's set going later so that they are out of step.
+  static const Template kShuttle =
+      Template::FromText(R"({ "template": "Shuttle", "z": 40, "y": 5, "up": 10, "pause": 1 })");
+  const auto lay = [](StageZone& zone, std::vector<Handle<MoveGimmick>>& platforms) {
+    for (int i = 0; i < 2; ++i) platforms.push_back(kShuttle.Instantiate(zone.node)->Get<MoveGimmick>());
+  };
+  lay(*stage.playerZones, stage.playerMoveGimmicks);
+  game.Wait(0.4f);
+  lay(*stage.rivalZones, stage.rivalMoveGimmicks);
+  game.Wait(0.3f);
+  const auto carriage = [](const Handle<MoveGimmick>& platform) { return platform->moveTransform->LocalPosition(); };
+  ASSERT_NE(carriage(stage.playerMoveGimmicks[0]), carriage(stage.rivalMoveGimmicks[0]));
+
+  // As the sender writes it: the states with single quotes, one key for each platform.
+  nlohmann::json shot = {{"AngleVec", "300"}, {"Power", "1500"}, {"superball", "False"}};
+  std::vector<std::string> sent;
+  for (int i = 0; i < 2; ++i) {
+    sent.push_back(stage.playerMoveGimmicks[i]->GetPvPMoveData());
+    std::string state = sent.back();
+    std::ranges::replace(state, '"', '\'');
+    shot[fmt::format("movegimmick{}", i)] = state;
+  }
+  Send(PROTOCOL_BATTLE_SHOT, shot.dump());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(stage.rivalMoveGimmicks[i]->GetPvPMoveData(), sent[i]) << i;
+    EXPECT_EQ(carriage(stage.rivalMoveGimmicks[i]), carriage(stage.playerMoveGimmicks[i])) << i;
+  }
+  game.Wait(1.5f);  // and they go on in step
+  EXPECT_LT(glm::distance(carriage(stage.rivalMoveGimmicks[0]), carriage(stage.playerMoveGimmicks[0])), 1e-3f);
 }
 
 TEST_F(RemoteRival, ATimeOutThatComesLateDoesNotEndTheNextHole) {

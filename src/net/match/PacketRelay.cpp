@@ -32,11 +32,6 @@ void PacketRelay::PauseResendEvent() {
   _pauseResend = true;
 }
 
-void PacketRelay::OnReconnected() {
-  const std::lock_guard guard(resendLock);
-  for (const auto& [seq, count] : resendEventList) socket.Emit(ArenaEvent::kPacket, sentPackets[seq - 1]);
-}
-
 void PacketRelay::Clear() {
   std::unique_lock guard(resendLock);
   _bThreadLive = _pauseResend = false;
@@ -110,6 +105,15 @@ void PacketRelay::OnAck(int seq) {
 void PacketRelay::ResendEventPacket(int seq) {
   const std::lock_guard guard(resendLock);
   if (seq >= 1 && seq <= std::ssize(sentPackets)) socket.Emit(ArenaEvent::kPacket, sentPackets[seq - 1]);
+}
+
+void PacketRelay::OnReconnected() {
+  const std::lock_guard guard(resendLock);
+  if (!_bThreadLive || _pauseResend) return;
+  for (auto& [seq, count] : resendEventList) {
+    count = 0;
+    socket.Emit(ArenaEvent::kPacket, sentPackets[seq - 1]);
+  }
 }
 
 void PacketRelay::Resend() {

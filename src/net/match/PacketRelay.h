@@ -43,9 +43,6 @@ class PacketRelay {
   void SetOwnId(const std::string& id);
   void Begin(const std::string& rivalId);
   void PauseResendEvent();
-  // A new connection after a lost one. What went out on the old one may be gone, and the re-sends may all have been
-  // spent while it was down, so every event still unacknowledged goes out once more. The count is left as it is.
-  void OnReconnected();
   void Clear();  // wakes the thread that re-sends, and waits for it
 
   // `info` is a JSON object. With `bReturn` the event also comes back to its sender, once.
@@ -56,6 +53,9 @@ class PacketRelay {
   void OnPacket(const std::string& text);
   void OnAck(int seq);
   void ResendEventPacket(int seq);
+  // Once the arena has taken the player back: what went into the old connection, or into none, goes again at once, and
+  // may go as often again as a new event.
+  void OnReconnected();
 
   std::chrono::milliseconds resendInterval{2000};
 

@@ -36,7 +36,7 @@ Sprite EmoticonData::Picture(int set, int index) const {
 
 void EmoticonController::Describe(Fields& fields) {
   fields.FIELD(emoticonData).FIELD(chatBTNObject).FIELD(chatBoardObject).FIELD(emoticonBTNs).FIELD(emoTapList);
-  fields.FIELD(playerEmoticonImage).FIELD(rivalEmoticonImage).FIELD(timeLabel).FIELD(emoUseCount);
+  fields.FIELD(playerEmoticonImage).FIELD(rivalEmoticonImage).FIELD(timeLabel).FIELD(coolDownCover).FIELD(emoUseCount);
   fields.ACTION(OnclickChatBTN).ACTION(OnClickCloseBTN).ACTION(OnClickTap).ACTION(OnClickEmoticon);
 }
 
@@ -67,7 +67,8 @@ void EmoticonController::OnClickTap(int set) {
 }
 
 void EmoticonController::SetEmoticon(int set) {
-  for (int i = 0; i < std::ssize(emoticonBTNs); ++i) emoticonBTNs[i]->node->Get<Image>()->sprite = emoticonData.Picture(set, i);
+  for (int i = 0; i < std::ssize(emoticonBTNs); ++i)
+    emoticonBTNs[i]->node->Get<Image>()->sprite = emoticonData.Picture(set, i);
 }
 
 void EmoticonController::OnClickEmoticon(int index) {
@@ -75,12 +76,17 @@ void EmoticonController::OnClickEmoticon(int index) {
   EmoticonEnable(false);
   isPlayer = true;
   durationTimer = kCoolDown;
-  timeLabel->SetActive(true);
+  ShowCoolDown(true);
   if (Match().IsPvP) PVPManager::Instance()->EmoticonSend(selectTap, index);
 }
 
 void EmoticonController::EmoticonEnable(bool on) {
   for (Button* button : emoticonBTNs) button->interactable = on;
+}
+
+void EmoticonController::ShowCoolDown(bool on) {
+  timeLabel->SetActive(on);
+  if (coolDownCover) coolDownCover->SetActive(on);
 }
 
 void EmoticonController::ShowRivalEmoticon(int set, int index) {
@@ -93,8 +99,8 @@ void EmoticonController::OnFixedStep() {
   if (!isPlayer) return;
   if (durationTimer <= 0) {
     isPlayer = false;
-    timeLabel->SetActive(false);
-    EmoticonEnable(true);
+    ShowCoolDown(false);
+    return EmoticonEnable(true);
   }
   timeLabel->SetText(static_cast<int>(durationTimer));
   durationTimer -= Clock::kFixedStep;

@@ -45,6 +45,7 @@ class EmoticonController : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFixedStep() override;
+  void ShowCoolDown(bool on);
 
  private:
   EmoticonData emoticonData;
@@ -53,7 +54,8 @@ class EmoticonController : public Component {
   std::vector<Handle<Node>> emoTapList;
   Handle<Image> playerEmoticonImage, rivalEmoticonImage;
   Handle<Text> timeLabel;
-  bool isPlayer = false;    // the cool-down is running
-  float durationTimer = 0;  // and has so many seconds left
+  Handle<Node> coolDownCover;  // veils the board behind the number
+  bool isPlayer = false;       // the cool-down is running
+  float durationTimer = 0;     // and has so many seconds left
   int selectTap = 0;
 };

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kCountFrom = 3;
 constexpr float kCountGrowth = 1.5f;
+constexpr int kGoldSteps = 16;
+constexpr float kGoldStepSeconds = 0.03f;
 
 int IdOf(const OV::Data::Item* item) { return item ? item->itemId : 1; }
 
@@ -76,7 +78,8 @@ void ChapterSearch::Init(ChapterList* chapter) {
   const Character* golfer = CharacterList::GetCurrent();
   me->ShowProfile(Account::nick, Account::level, Account::countryCode);
   MainUIManager::SetProfileThum(me->picture, Account::profileThum, Account::facebookId);
-  me->ShowGolfer(IdOf(golfer), golfer ? golfer->skinId : 1, IdOf(GolfClubList::GetCurrent()), IdOf(GolfBallList::GetCurrent()));
+  me->ShowGolfer(IdOf(golfer), golfer ? golfer->skinId : 1, IdOf(GolfClubList::GetCurrent()),
+                 IdOf(GolfBallList::GetCurrent()));
 
   other->SetActive(false);
   found->SetActive(false);
@@ -116,6 +119,19 @@ void ChapterSearch::OnOtherConnected() {
 void ChapterSearch::PayEntry() {
   if (NetworkManager::entranceType == NetworkManager::kByGold) Spend(Account::coin, chapterInfo.enter_fee);
   if (NetworkManager::entranceType == NetworkManager::kByGems) Spend(Account::gem, chapterInfo.enter_fee_gem);
+  MainUIManager::Instance()->UpdateGemCoin();
+}
+
+// The fee leaving the counter a sixteenth at a time; it ends exactly one fee lower, and never below zero.
+Routine ChapterSearch::CountGoldDown() {
+  const std::uint64_t before = Account::coin;
+  for (int step = 0; step < kGoldSteps; ++step) {
+    Spend(Account::coin, std::max(chapterInfo.enter_fee, 0) / kGoldSteps);
+    MainUIManager::Instance()->UpdateGemCoin();
+    co_await Seconds(kGoldStepSeconds);
+  }
+  Account::coin = before;
+  Spend(Account::coin, chapterInfo.enter_fee);
   MainUIManager::Instance()->UpdateGemCoin();
 }
 

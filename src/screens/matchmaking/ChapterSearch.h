@@ -39,6 +39,7 @@ class ChapterSearch : public Component {
   void OnConnectPVPServer(int errorCode);
   void OnOtherConnected();
   void PayEntry();
+  Routine CountGoldDown();  // a slower PayEntry for gold, which the screen does not use
   Routine CountDown();
 
   OV::Data::ChapterInfo chapterInfo;

@@ -79,7 +79,8 @@ bool Loading::SendHoles() {
 
 void Loading::OnFrame() {
   if (bLostOpponent) return;
-  if (NetworkManager::Instance()->_bLostOpponent || countSendLoadingDone >= kMostReports) {
+  const Handle<NetworkManager> network = NetworkManager::Instance();
+  if ((network && network->_bLostOpponent) || countSendLoadingDone >= kMostReports) {
     StopAllRoutines();
     Abandon();
   }
