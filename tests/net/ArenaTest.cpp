@@ -202,6 +202,27 @@ TEST_F(Arena, TheSessionGivesUpOnAnArenaThatStaysAway) {
   EXPECT_FALSE(bea._matchStart);
 }
 
+// Her event reaches the arena, which sends its echo into the cut; her re-sends run out before she is back.
+TEST_F(Arena, AnEchoLostInACutStillComesOnceAfterTheResendsRanOut) {
+  bea.relay.resendInterval = 5ms;
+  StartMatch();
+  proxy.holdingReplies = true;
+  bea.SendData(PROTOCOL_BATTLE_SHOT, Numbered(7), true);
+  for (int i = 0; i < 100 && cal.events.empty(); ++i) cal.Settle();
+  std::this_thread::sleep_for(40 * bea.relay.resendInterval);
+  proxy.Cut();
+  proxy.holdingReplies = false;
+  bea.socket.WaitForServer(20s);
+  for (int i = 0; i < 5 && bea.events.empty(); ++i) {
+    bea.Update(1);
+    Pass();
+  }
+  Pass();
+  EXPECT_EQ(Numbers(bea), std::vector{7});
+  EXPECT_EQ(Numbers(cal), std::vector{7});
+  EXPECT_FALSE(bea.linkLost);
+}
+
 TEST_F(Arena, TenThousandEventsSurviveDelaysAndCuts) {
   constexpr int kEach = 5000, kAhead = 100, kEchoEvery = 10;
   constexpr float kFrame = 0.0004f;  // seconds

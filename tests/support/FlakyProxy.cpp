@@ -72,6 +72,7 @@ void FlakyProxy::Run(std::stop_token stop, int serverPort) {
       queue.push_back({Stopwatch::now() + std::chrono::milliseconds(random() % (mostDelayMs + 1)),
                        std::string(buffer, std::max<ssize_t>(size, 0))});
     }
+    if (side == 1 && holdingReplies) return true;
     for (; !queue.empty() && queue.front().due <= Stopwatch::now(); queue.pop_front()) {
       const std::string& bytes = queue.front().bytes;
       const int mean = meanBytesBetweenCuts;

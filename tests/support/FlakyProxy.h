@@ -18,6 +18,7 @@ class FlakyProxy {
   std::atomic<int> mostDelayMs = 0;
   std::atomic<int> meanBytesBetweenCuts = 0;  // 0 for no cuts of its own
   std::atomic<int> cuts = 0;
+  std::atomic<bool> holdingReplies = false;  // what the server sends waits, and goes with the next cut
 
  private:
   void Run(std::stop_token stop, int serverPort);

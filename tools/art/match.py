@@ -122,8 +122,9 @@ def draw():
     pin = solid(poly((14, 22), (64, 2), (114, 22), (64, 128), soft=14), GOLD, edge=6) + put(gem(RED), 64, 46, 0.42)
     save("roulette/pointer", pin, 128)
     save("roulette/hub", solid(circle(64, 64, 58), GOLD) + put(ball(), 64, 62, 0.72))
-    save("roulette/lamp_on", glow(64, 64, 64, "#fff3a0") + inked(circle(64, 64, 28), radial(WHITE, "#ffe680"), 6), 64)
-    save("roulette/lamp_off", inked(circle(64, 64, 28), fade(SILVER, GREY), 6), 64)
+    # A lit lamp glows gold and reads as lit at a glance; an unlit one is dull and a little smaller.
+    save("roulette/lamp_on", glow(64, 64, 64, "#ffd84e") + inked(circle(64, 64, 30), radial(WHITE, "#ffe066", GOLD), 6), 64)
+    save("roulette/lamp_off", inked(circle(64, 64, 26), fade("#8a9ab3", "#5d6d88"), 6), 64)
     save(
         "roulette/highlight",
         flat(sector(140, 356, 60, 346, -22.5, 22.5), WHITE, 0.5) +

@@ -169,7 +169,11 @@ void MatchPlayer::HoleOut(int missesFirst) {
 void MatchPlayer::WaitForNextHole() {
   const auto isBetween = [] { return Director()._GameStats != State::Play; };
   game.WaitUntil(isBetween, "the hole to end", kHolePatience);
-  game.WaitUntil([] { return Director()._GameStats == State::Result || CanShoot(); }, "the next hole", kHolePatience);
+  // A roulette between the holes of a tour waits for the player: this one turns it down, the free and the gem spin.
+  const auto isNext = [] { return Director()._GameStats == State::Result || CanShoot(); };
+  game.WaitUntil([&] { return isNext() || game.Sees("SpinPage"); }, "the next hole", kHolePatience);
+  while (game.Sees("SpinPage")) game.Tap("SpinPage/Cancel");
+  game.WaitUntil(isNext, "the next hole", kHolePatience);
 }
 
 void MatchPlayer::PlayToResult() {

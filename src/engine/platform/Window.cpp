@@ -1,8 +1,11 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/platform/Input.h"
 #include "engine/render/Gl.h"
@@ -27,6 +30,20 @@ bool onDisplay = false;
   const std::string reason = SDL_GetError();
   Close();
   throw std::runtime_error(what + " (" + reason + ")");
+}
+
+// The graphics driver never frees some of what it keeps for itself, and loses it when it is unloaded with the last
+// window: each window opened after that would load it afresh and lose a little more. So what the context brought in
+// stays loaded.
+void KeepTheDriverLoaded() {
+  std::vector<std::string> loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* names) {
+        if (*info->dlpi_name) static_cast<std::vector<std::string>*>(names)->push_back(info->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void MeasureWindow() { SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y); }
@@ -106,6 +123,7 @@ void Open(const Options& options) {
                             options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Refuse("The game needs OpenGL ES 3.0, and could not start it");
+  KeepTheDriverLoaded();
 
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   SDL_GL_SetSwapInterval(onDisplay ? 1 : 0);

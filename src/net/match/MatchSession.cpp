@@ -88,7 +88,8 @@ void MatchSession::SendAuth() {
 void MatchSession::OnAuth(const Reply& reply) {
   untilReconnect.reset();
   _attemptCount = 0;
-  if (std::exchange(_isAuth, true)) return;
+  // Re-sends stop after a while, and those made while the link was down went nowhere.
+  if (std::exchange(_isAuth, true)) return relay.OnReconnected();
   relay.SetOwnId(reply.Text("id"));
   if (const auto callback = std::exchange(_connectCallback, nullptr)) callback(0);
 }

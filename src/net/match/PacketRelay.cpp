@@ -106,6 +106,15 @@ void PacketRelay::ResendEventPacket(int seq) {
   if (seq >= 1 && seq <= std::ssize(sentPackets)) socket.Emit(ArenaEvent::kPacket, sentPackets[seq - 1]);
 }
 
+void PacketRelay::OnReconnected() {
+  const std::lock_guard guard(resendLock);
+  if (!_bThreadLive || _pauseResend) return;
+  for (auto& [seq, count] : resendEventList) {
+    count = 0;
+    socket.Emit(ArenaEvent::kPacket, sentPackets[seq - 1]);
+  }
+}
+
 void PacketRelay::Resend() {
   std::unique_lock guard(resendLock);
   while (!wake.wait_for(guard, resendInterval, [this] { return !_bThreadLive; })) {

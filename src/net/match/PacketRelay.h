@@ -53,6 +53,9 @@ class PacketRelay {
   void OnPacket(const std::string& text);
   void OnAck(int seq);
   void ResendEventPacket(int seq);
+  // Once the arena has taken the player back: what went into the old connection, or into none, goes again at once, and
+  // may go as often again as a new event.
+  void OnReconnected();
 
   std::chrono::milliseconds resendInterval{2000};
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "data/Box.h"
 #include "data/Reward.h"
 #include "net/api/Championship.h"
 #include "net/match/NetworkManager.h"
 #include "play/ui/Display.h"
 #include "play/ui/InGameResultPanel.h"
 #include "play/ui/WorldTimerLabel.h"
+#include "screens/ranking/ChampionshipRankItem.h"
 #include "shell/hub/LobbySprites.h"
 
 using namespace Display;
@@ -26,7 +28,7 @@ std::string Holes(int count) { return Format("{0}{1}", count, Localized("Ingame_
 
 void WorldRewardPopup::Describe(Fields& fields) {
   fields.FIELD(popupObj).FIELD(resourceObj).FIELD(resourceIcon).FIELD(resourceCountLabel).FIELD(boxObj).FIELD(boxImage);
-  fields.FIELD(luckyshotFXCameraZoneObj).ACTION(Confirm);
+  fields.FIELD(boxName).FIELD(sprites).FIELD(luckyshotFXCameraZoneObj).ACTION(Confirm);
 }
 
 void WorldRewardPopup::Open(Action cb) {
@@ -41,13 +43,13 @@ void WorldRewardPopup::SetReward(int type, int num, int param) {
   switch (static_cast<RewardType>(type)) {
     case RewardType::Box:
       boxImage->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteChestSmall, param);
+      if (boxName) boxName->SetText(ChestName(param));
       resourceObj->SetActive(false);
       boxObj->SetActive(true);
       break;
     case RewardType::Gold:
     case RewardType::Gem:
-      resourceIcon->sprite = LobbySprites::LoadSprite(
-          type == static_cast<int>(RewardType::Gold) ? SpriteKind::SpriteCoin : SpriteKind::SpriteGem);
+      resourceIcon->sprite = sprites[type == static_cast<int>(RewardType::Gold)];
       resourceCountLabel->SetText(num);
       resourceObj->SetActive(true);
       boxObj->SetActive(false);
@@ -57,14 +59,15 @@ void WorldRewardPopup::SetReward(int type, int num, int param) {
 }
 
 void WorldRewardPopup::Confirm() {
-  if (callback) callback();
+  if (const Action confirmed = std::exchange(callback, {})) confirmed();
   ShrinkAway(popupObj, 0.1f, node);
 }
 
 void WorldResultPanel::Describe(Fields& fields) {
   fields.FIELD(holeLabel).FIELD(ballCountLabel).FIELD(timeLabel).FIELD(prevballCountLabel).FIELD(prevTimeLabel);
   fields.FIELD(bestLabelObj).FIELD(timebestLabelObj).FIELD(newRecoredObj);
-  fields.FIELD(topObj).FIELD(middleObj).FIELD(bottomObj).FIELD(coinLabel).FIELD(confirmBTN).FIELD(rewardPopup);
+  fields.FIELD(topObj).FIELD(middleObj).FIELD(bottomObj).FIELD(coinLabel).FIELD(confirmBTN).FIELD(myRankItem);
+  fields.FIELD(rewardPopup);
   fields.ACTION(Confirm);
 }
 
@@ -75,6 +78,7 @@ void WorldResultPanel::OnCreate() { SetUp(); }
 void WorldResultPanel::SetUp() {
   const GameManager& match = Match();
   const Championship::RankingInfo& best = Championship::Ranking::myRank;
+  confirmBTN->SetActive(false);
   holeLabel->SetText(Holes(match.worldShipStageIndex == 0 ? 0 : match.worldShipStageIndex + 1));
   ballCountLabel->SetText(match.playerTotalShotCount);
   prevballCountLabel->SetText(Format("{0}", best.ball));
@@ -95,6 +99,10 @@ void WorldResultPanel::OnBattleEnd(int err, const std::string&) {
   holeLabel->SetText(Holes(ChampionshipResult::resultHole));
   ballCountLabel->SetText(ChampionshipResult::resultUsedBall);
   timeLabel->SetText(WorldTimerLabel::TimeText(ChampionshipResult::resultTime / 1000.0));
+  if (myRankItem) {
+    const Championship::RankingInfo& mine = Championship::Ranking::myRank;
+    myRankItem->SetInfo(mine.rank, mine.profileThum, mine.nick, mine.country_code, mine.level, 0, &mine);
+  }
   NetworkManager::Instance()->AddMainThreadStuff(Guard([this] { Start(OnResult()); }));
 }
 
@@ -114,9 +122,12 @@ Routine WorldResultPanel::OnResult() {
     GameSoundController::PlayEffect("star");
     for (Node* mark : {bestLabelObj.Get(), timebestLabelObj.Get(), newRecoredObj.Get()}) PopIn(mark, 0.2f);
   }
+  // Not before the reveal: the chest to confirm is known only once the report has been answered.
+  PopIn(confirmBTN, 0.2f);
 }
 
 void WorldResultPanel::Confirm() {
+  confirmBTN->SetActive(false);
   const int chestId = Reward::chestId;
   if (chestId <= 0) return inGameResultPanel->OpenChest();
   rewardPopup->Open(Guarded(inGameResultPanel.Get(), [panel = inGameResultPanel] { panel->OpenChest(); }));

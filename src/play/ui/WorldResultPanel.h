@@ -2,11 +2,14 @@
 // The championship's result: this game's holes, balls and time against the player's best, a new-record mark, and on
 // confirmation the chest it earned. It borrows the match result panel's chest drop and continues through it.
 
+#include <array>
 #include <string>
 
 #include "data/Championship.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Sprite.h"
 
+class ChampionshipRankItem;
 class Image;
 class InGameResultPanel;
 class Text;
@@ -18,12 +21,13 @@ class WorldRewardPopup : public Component {
 
   void Open(Action cb);
   void SetReward(int type, int num, int param);  // a chest (3), gold (2) or gems (1)
-  void Confirm();
+  void Confirm();                                // runs the action once, however often it is tapped
 
  private:
   Handle<Node> popupObj, resourceObj, boxObj, luckyshotFXCameraZoneObj;
   Handle<Image> resourceIcon, boxImage;
-  Handle<Text> resourceCountLabel;
+  Handle<Text> resourceCountLabel, boxName;  // the chest's name, where the layout has one
+  std::array<Sprite, 2> sprites;             // gems, gold
   Action callback;
 };
 
@@ -48,6 +52,7 @@ class WorldResultPanel : public Component {
   Handle<Text> holeLabel, ballCountLabel, timeLabel, prevballCountLabel, prevTimeLabel, coinLabel;
   Handle<Node> bestLabelObj, timebestLabelObj, newRecoredObj;
   Handle<Node> topObj, middleObj, bottomObj, confirmBTN;
+  Handle<ChampionshipRankItem> myRankItem;
   Handle<WorldRewardPopup> rewardPopup;
 
   OV::Data::Championship::RankingInfo beforRankingInfo;

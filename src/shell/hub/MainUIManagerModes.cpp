@@ -4,7 +4,7 @@
 #include "screens/tours/AddRewardPopup.h"
 #include "shell/hub/MainUIManager.h"
 
-// Until the lobby has its wheel, what waits for a spin goes on at once.
+// A lobby without the roulette page lets whatever waits for a spin go on at once.
 void MainUIManager::OpenSpin(int spinKind, Action cb) {
   const Handle<Spin> spin = spinPage->GetInChildren<Spin>(true);
   if (!spin) {

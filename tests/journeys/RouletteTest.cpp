@@ -1,0 +1,112 @@
+// The roulette as a player meets it: before a stadium match, and between the holes of a tour.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Skill.h"
+#include "data/Spin.h"
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+#include "screens/spin/Spin.h"
+#include "shell/parts/SwipeMenu.h"
+#include "shell/popup/MessagePopup.h"
+
+namespace {
+
+using OV::Data::RewardType;
+using OV::Data::SpinInfo;
+namespace Data = OV::Data;
+
+struct Roulette : testing::Test {
+  Game game;
+
+  std::int64_t Server(const char* balance) const { return game.Player()[balance].get<std::int64_t>(); }
+
+  // Spins the wheel on show and takes its prize, after an ad when `watchAd` and the prize can be doubled. Returns
+  // what the player was shown to have won.
+  SpinInfo SpinAndTake(const std::string& start, const SpinInfo& prize, bool watchAd) {
+    game.Tap(start);
+    game.WaitFor("SpinPage/Result", 10);
+    if (prize.type == RewardType::Skill) {
+      game.Tap("SpinPage/Result/Frame/Get");
+      return prize;
+    }
+    EXPECT_EQ(game.TextOf("SpinPage/Result/Frame/Prize/Amount"), std::to_string(prize.num));
+    if (!watchAd) {
+      game.Tap("SpinPage/Result/Frame/NoThanks");
+      return prize;
+    }
+    game.Wait(3);  // for the ad to load
+    game.Tap("SpinPage/Result/Frame/Ad");
+    game.Tap("TestAdSheet/Watch");
+    const std::string twice = std::to_string(2 * prize.num);
+    game.WaitUntil([&] { return game.TextOf("SpinPage/Result/Frame/Prize/Amount") == twice; }, "twice the prize");
+    SpinInfo doubled = prize;
+    doubled.num *= 2;
+    return doubled;
+  }
+
+  static int Of(RewardType type, const SpinInfo& prize) { return prize.type == type ? prize.num : 0; }
+};
+
+TEST_F(Roulette, BeforeAStadiumMatchItPaysBothSpinsAndTheScreenShowsTheServersBalance) {
+  Lobby::EnterAsRegular(game);
+  game.Tap("HomePage/Play");
+  const SwipeMenu* carousel = game.WaitFor("PVPPage/Stadium1")->Parent()->Get<SwipeMenu>();
+  while (carousel->focusIndex > 0) game.Tap("PVPPage/Left");
+  game.Tap("PVPPage/Stadium1/Play");
+  game.WaitFor("SpinPage/Free/Start");
+  const nlohmann::json wheel = game.Player()["wheel"];
+  EXPECT_EQ(Data::Spin::freeSpinIndex, wheel["freeIndex"]);
+  EXPECT_EQ(Data::Spin::gemSpinIndex, wheel["gemIndex"]);
+  const std::int64_t gold = Server("gold"), gems = Server("gems");
+
+  const SpinInfo free =
+      SpinAndTake("SpinPage/Free/Start", Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex), true);
+  game.WaitFor("SpinPage/Gem/GemStart");
+  const SpinInfo paid =
+      SpinAndTake("SpinPage/Gem/GemStart", Data::Spin::gemSpinList.at(Data::Spin::gemSpinIndex), false);
+
+  // Closing the gem spin's result goes on to the match that the stadium was asked for.
+  game.WaitFor("ChapterSearchPage");
+  EXPECT_FALSE(game.Sees("SpinPage"));
+  EXPECT_EQ(Server("gold"), gold + Of(RewardType::Gold, free) + Of(RewardType::Gold, paid));
+  EXPECT_EQ(Server("gems"), gems - Data::Spin::gemPrice + Of(RewardType::Gem, free) + Of(RewardType::Gem, paid));
+  EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
+  EXPECT_EQ(game.TextOf("TopBar/Gems/Value"), game.Player()["gems"].dump());
+  EXPECT_FALSE(game.Player()["wheel"]["freeWaiting"]);
+  EXPECT_FALSE(game.Player()["wheel"]["gemWaiting"]);
+}
+
+TEST_F(Roulette, ComesBetweenTheHolesOfATourAndTheMatchGoesOnWhenItCloses) {
+  EnterMatch(game, MatchMode::Tour);
+  MatchPlayer player(game);
+  for (int hole = 0; hole < 2; ++hole) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  EXPECT_FALSE(game.Sees("SpinPage"));
+  player.HoleOut();
+  game.WaitFor("SpinPage/Free/Start", 120);
+  EXPECT_TRUE(Director::Hud().isSpin);
+  const SpinInfo prize = Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex);
+  SpinAndTake("SpinPage/Free/Start", prize, false);
+  // Too few gems for the gem spin: the match's own message says so, and the wheel stays still.
+  game.WaitFor("SpinPage/Gem/GemStart");
+  Data::Account::gem = Data::Spin::gemPrice - 1;
+  game.Tap("SpinPage/Gem/GemStart");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(1102));
+  EXPECT_FALSE(game.Find("SpinPage")->Get<Spin>()->IsRolling());
+  game.Tap("MessagePopup/Ok");
+  game.Tap("SpinPage/Cancel");
+
+  player.WaitForTurn();
+  EXPECT_FALSE(game.Sees("SpinPage"));
+  EXPECT_FALSE(Director::Hud().isSpin);
+  EXPECT_FALSE(game.Player()["wheel"]["freeWaiting"]);
+  EXPECT_EQ(Data::Skill::skills, prize.type == RewardType::Skill ? std::vector<int>{prize.param} : std::vector<int>{});
+}
+
+}  // namespace
