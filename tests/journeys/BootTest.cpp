@@ -27,6 +27,8 @@ class Boot : public testing::Test {
   void SetUp() override {
     OV::Http::HttpRequest::requestSent.Connect([this] { ++requests; });
   }
+  // The counter dies with this test; a later one must not count into it.
+  void TearDown() override { OV::Http::HttpRequest::requestSent.Clear(); }
 
   void ExpectError(const char* code) {
     EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", code));
