@@ -85,8 +85,9 @@ class ReadAhead {
 };
 
 // What the read-ahead holds of pictures not yet drawn. A match names far more than it shows (popups for rare events,
-// result screens for other modes), so beyond this the rest is read again when first drawn.
-constexpr std::size_t kMostHeldAhead = std::size_t{24} << 20;  // bytes
+// result screens for other modes), so beyond this the rest is read again when first drawn. It has room for every item,
+// golfer and chest that the lobby asks for when it starts, so that the bag opens as smoothly as before.
+constexpr std::size_t kMostHeldAhead = std::size_t{40} << 20;  // bytes
 std::atomic<std::size_t> heldAhead = 0;
 
 }  // namespace
