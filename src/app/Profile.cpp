@@ -24,7 +24,8 @@ Profile::Profile(std::filesystem::path where) : folder(std::move(where)) {
   std::filesystem::create_directories(folder, error);
   lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0) {
-    throw std::runtime_error(folder.string() + " can't be written: " + (error ? error.message() : std::strerror(errno)));
+    throw std::runtime_error(folder.string() +
+                             " can't be written: " + (error ? error.message() : std::strerror(errno)));
   }
   if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
     close(lock);

@@ -52,7 +52,8 @@ float Unwrapped(float start, float end) {
 
 Vec3 TweenInformation::CurrentValue() const {
   Vec3 value;
-  for (int i = 0; i < 3; ++i) value[i] = TweenManager::GetEaseTypeValue(_easeType, _start[i], _end[i], _currentTime / _time);
+  for (int i = 0; i < 3; ++i)
+    value[i] = TweenManager::GetEaseTypeValue(_easeType, _start[i], _end[i], _currentTime / _time);
   return value;
 }
 
@@ -110,25 +111,33 @@ void TweenManager::OnFrame() {
   }
 }
 
-void TweenManager::Add(TweenInformation tween) { _tweenObjectList.push_back(std::make_shared<TweenInformation>(std::move(tween))); }
+void TweenManager::Add(TweenInformation tween) {
+  _tweenObjectList.push_back(std::make_shared<TweenInformation>(std::move(tween)));
+}
 
-void TweenManager::PositionEase(Node* targetObject, EaseType type, Vec3 end, float duration, bool isLocal, bool isRigidbody, EventHandler hdr) {
+void TweenManager::PositionEase(Node* targetObject, EaseType type, Vec3 end, float duration, bool isLocal,
+                                bool isRigidbody, EventHandler hdr) {
   PositionEaseDelay(targetObject, type, end, duration, 0, isLocal, isRigidbody, std::move(hdr));
 }
 
-void TweenManager::PositionEase(Node* targetObject, EaseType type, Vec3 start, Vec3 end, float duration, bool isLocal, bool isRigidbody, EventHandler hdr) {
+void TweenManager::PositionEase(Node* targetObject, EaseType type, Vec3 start, Vec3 end, float duration, bool isLocal,
+                                bool isRigidbody, EventHandler hdr) {
   Add({targetObject, type, TweenType::Position, start, end, 0, duration, isLocal, isRigidbody, std::move(hdr)});
 }
 
-void TweenManager::PositionEaseDelay(Node* targetObject, EaseType type, Vec3 end, float duration, float delay, bool isLocal, bool isRigidbody, EventHandler hdr) {
-  Add({targetObject, type, TweenType::Position, PositionOf(targetObject, isLocal), end, -delay, duration, isLocal, isRigidbody, std::move(hdr)});
+void TweenManager::PositionEaseDelay(Node* targetObject, EaseType type, Vec3 end, float duration, float delay,
+                                     bool isLocal, bool isRigidbody, EventHandler hdr) {
+  Add({targetObject, type, TweenType::Position, PositionOf(targetObject, isLocal), end, -delay, duration, isLocal,
+       isRigidbody, std::move(hdr)});
 }
 
-void TweenManager::PositionXYZEase(Node* targetObject, EaseType type, TweenType tweentype, float start, float end, float duration, bool isLocal, bool isRigidbody, EventHandler hdr) {
+void TweenManager::PositionXYZEase(Node* targetObject, EaseType type, TweenType tweentype, float start, float end,
+                                   float duration, bool isLocal, bool isRigidbody, EventHandler hdr) {
   PositionXYZEaseDelay(targetObject, type, tweentype, start, end, 0, duration, isLocal, isRigidbody, std::move(hdr));
 }
 
-void TweenManager::PositionXYZEaseDelay(Node* targetObject, EaseType type, TweenType tweentype, float start, float end, float delay, float duration, bool isLocal, bool isRigidbody, EventHandler hdr) {
+void TweenManager::PositionXYZEaseDelay(Node* targetObject, EaseType type, TweenType tweentype, float start, float end,
+                                        float delay, float duration, bool isLocal, bool isRigidbody, EventHandler hdr) {
   Add({targetObject, type, tweentype, Vec3(start), Vec3(end), -delay, duration, isLocal, isRigidbody, std::move(hdr)});
 }
 
@@ -136,28 +145,34 @@ void TweenManager::ScaleEase(Node* targetObject, EaseType type, Vec3 end, float 
   ScaleEaseDelay(targetObject, type, end, duration, 0, std::move(hdr));
 }
 
-void TweenManager::ScaleEase(Node* targetObject, EaseType type, Vec3 start, Vec3 end, float duration, EventHandler hdr) {
+void TweenManager::ScaleEase(Node* targetObject, EaseType type, Vec3 start, Vec3 end, float duration,
+                             EventHandler hdr) {
   Add({targetObject, type, TweenType::Scale, start, end, 0, duration, true, false, std::move(hdr)});
 }
 
-void TweenManager::ScaleEaseDelay(Node* targetObject, EaseType type, Vec3 end, float duration, float delay, EventHandler hdr) {
+void TweenManager::ScaleEaseDelay(Node* targetObject, EaseType type, Vec3 end, float duration, float delay,
+                                  EventHandler hdr) {
   const Handle<Node> target = targetObject;
   Add({target, type, TweenType::Scale, target->LocalScale(), end, -delay, duration, true, false, std::move(hdr)});
 }
 
-void TweenManager::RotationEase(Node* targetObject, EaseType type, Quat end, float duration, bool isLocal, EventHandler hdr) {
+void TweenManager::RotationEase(Node* targetObject, EaseType type, Quat end, float duration, bool isLocal,
+                                EventHandler hdr) {
   const Handle<Node> target = targetObject;
-  RotationEase(target, type, isLocal ? target->LocalRotation() : target->Rotation(), end, duration, isLocal, std::move(hdr));
+  RotationEase(target, type, isLocal ? target->LocalRotation() : target->Rotation(), end, duration, isLocal,
+               std::move(hdr));
 }
 
-void TweenManager::RotationEase(Node* targetObject, EaseType type, Quat start, Quat end, float duration, bool isLocal, EventHandler hdr) {
+void TweenManager::RotationEase(Node* targetObject, EaseType type, Quat start, Quat end, float duration, bool isLocal,
+                                EventHandler hdr) {
   const Vec3 from = ToEuler(start);
   Vec3 to = ToEuler(end);
   for (int i = 0; i < 3; ++i) to[i] = Unwrapped(from[i], to[i]);
   Add({targetObject, type, TweenType::Rotation, from, to, 0, duration, isLocal, false, std::move(hdr)});
 }
 
-void TweenManager::RotationEaseDelay(Node* targetObject, EaseType type, Quat end, float duration, float delay, bool isLocal, EventHandler hdr) {
+void TweenManager::RotationEaseDelay(Node* targetObject, EaseType type, Quat end, float duration, float delay,
+                                     bool isLocal, EventHandler hdr) {
   After(delay, Guarded(targetObject, [=, this] { RotationEase(targetObject, type, end, duration, isLocal, hdr); }));
 }
 

@@ -27,6 +27,12 @@ float TweenManager::punch(float amplitude, float value) {
 }
 
 std::span<const char* const> EnumNames(EaseType) {
-  static constexpr const char* kNames[] = {"Linear", "Clerp", "Spring", "EaseInQuad", "EaseOutQuad", "EaseInOutQuad", "EaseInCubic", "EaseOutCubic", "EaseInOutCubic", "EaseInQuart", "EaseOutQuart", "EaseInOutQuart", "EaseInQuint", "EaseOutQuint", "EaseInOutQuint", "EaseInSine", "EaseOutSine", "EaseInOutSine", "EaseInExpo", "EaseOutExpo", "EaseInOutExpo", "EaseInCirc", "EaseOutCirc", "EaseInOutCirc", "EaseInBounce", "EaseOutBounce", "EaseOutBounce2", "EaseInOutBounce", "EaseInBack", "EaseOutBack", "EaseInOutBack", "EaseInElastic", "EaseOutElastic", "EaseInOutElastic"};
+  static constexpr const char* kNames[] = {
+      "Linear",        "Clerp",         "Spring",         "EaseInQuad",      "EaseOutQuad",  "EaseInOutQuad",
+      "EaseInCubic",   "EaseOutCubic",  "EaseInOutCubic", "EaseInQuart",     "EaseOutQuart", "EaseInOutQuart",
+      "EaseInQuint",   "EaseOutQuint",  "EaseInOutQuint", "EaseInSine",      "EaseOutSine",  "EaseInOutSine",
+      "EaseInExpo",    "EaseOutExpo",   "EaseInOutExpo",  "EaseInCirc",      "EaseOutCirc",  "EaseInOutCirc",
+      "EaseInBounce",  "EaseOutBounce", "EaseOutBounce2", "EaseInOutBounce", "EaseInBack",   "EaseOutBack",
+      "EaseInOutBack", "EaseInElastic", "EaseOutElastic", "EaseInOutElastic"};
   return kNames;
 }

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "Port to listen on; 0 picks a free one")->capture_default_str();
   app.add_option("--listen", options.address, "Address to listen on")->capture_default_str();
   app.set_version_flag("--version", TANDREL_VERSION);
-  app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("tandrel-server: {}\n", error.what()); });
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("tandrel-server: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the server's thread starts, so that only sigwait sees them.

@@ -1,8 +1,8 @@
 #include "services/Links.h"
 
 #include "engine/core/Log.h"
-#include "services/Settings.h"
 #include "engine/platform/Desktop.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -21,4 +21,6 @@ bool Links::Open(const std::string& url) {
 
 void Links::SetOpener(Opener opener) { chosenOpener = std::move(opener); }
 
-bool Links::OpenPrivacyPolicy() { return Open(Settings::GetString("PrivacyPolicyUrl", "https://tandrel.example/privacy")); }
+bool Links::OpenPrivacyPolicy() {
+  return Open(Settings::GetString("PrivacyPolicyUrl", "https://tandrel.example/privacy"));
+}

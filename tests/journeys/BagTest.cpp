@@ -6,11 +6,14 @@
 #include "data/Deck.h"
 #include "data/Items.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "harness/Lobby.h"
 #include "harness/Matchmaking.h"
 #include "journeys/TwoPlayers.h"
 #include "play/director/Director.h"
+#include "screens/bag/Bag.h"
 #include "screens/bag/ItemKind.h"
+#include "shell/hub/MainUIManager.h"
 
 namespace {
 
@@ -76,6 +79,38 @@ TEST(Bag, ARefusalIsShownAndChangesNothing) {
   EXPECT_EQ(Deck::GetCharacter(1)->itemId, 1);
 }
 
+// A golfer at the top level, one whose next level needs no pieces, and an id this client has never heard of.
+TEST(Bag, OddRecordsDrawSensibly) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Bag");
+  Character& top = *CharacterList::Get(1);
+  top.level = top.max_level;
+  top.cur_piece = 99;
+  CharacterList::Get(2)->grade_card = 0;
+  Bag::currentBag->UpdateSelectTab(0);
+
+  EXPECT_EQ(game.TextOf("BagPage/Cell1/Pieces"), "MAX");
+  EXPECT_FALSE(game.Sees("BagPage/Cell1/Arrow"));
+  EXPECT_EQ(game.Find("BagPage/Cell2/Pieces/Fill")->Get<Image>()->fill, 1);
+
+  game.Tap("BagPage/Cell1");
+  game.WaitFor("CharacterPopup");
+  for (const char* figure : {"Power", "Ability", "Bonus"}) {
+    EXPECT_EQ(game.TextOf(std::string("CharacterPopup/") + figure + "/Next"), "-") << figure;
+  }
+  EXPECT_EQ(game.TextOf("CharacterPopup/Pieces"), "MAX");
+  EXPECT_EQ(game.TextOf("CharacterPopup/UpgradeBtn/Price"), "-");
+  EXPECT_FALSE(game.Find("CharacterPopup/UpgradeBtn")->Get<Button>()->interactable);
+
+  for (const auto open :
+       {&MainUIManager::OpenPopupChar, &MainUIManager::OpenPopupClub, &MainUIManager::OpenPopupBall}) {
+    (*MainUIManager::Instance().*open)(999, 1);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("CharacterPopup") || game.Sees("ClubPopup") || game.Sees("BallPopup"));
+  }
+}
+
 TEST(Bag, SlotsWrapAroundAndMarksFollowTheDeck) {
   Game game;
   Lobby::EnterAsRegular(game);
@@ -120,7 +155,8 @@ TEST(Bag, AutoFillPutsTheBestFirstAndLastsThroughABoot) {
   EXPECT_NE(Deck::GetGolfBall(1)->itemId, 1);
 }
 
-// Opens a chest of pieces, levels up a golfer who has enough by then, and puts it into the first slot in its second skin.
+// Opens a chest of pieces, levels up a golfer who has enough by then, and puts it into the first slot in its second
+// skin.
 const Character& RaiseAGolfer(Game& game) {
   game.EditPlayer([](json& player) {
     player["gold"] = 90000;
@@ -141,8 +177,9 @@ const Character& RaiseAGolfer(Game& game) {
   game.Tap("BottomBar/Bag");
   game.Tap("BagPage/Cell" + std::to_string(golfer->itemId));
   const int powerBefore = golfer->Power();
-  for (const char* control : {"CharacterPopup/UpgradeBtn", "CharacterPopup/SkinBtn", "SelectSkinPage/Skin2",
-                              "SelectSkinPage/BtnChangeSkin", "SelectSkinPage/Back", "CharacterPopup/EquipeBtn", "BottomBar/Home"}) {
+  for (const char* control :
+       {"CharacterPopup/UpgradeBtn", "CharacterPopup/SkinBtn", "SelectSkinPage/Skin2", "SelectSkinPage/BtnChangeSkin",
+        "SelectSkinPage/Back", "CharacterPopup/EquipeBtn", "BottomBar/Home"}) {
     game.Tap(control);
   }
   EXPECT_GT(golfer->Power(), powerBefore);

@@ -17,9 +17,9 @@ using State = GameManager::GameState;
 
 class Match : public testing::Test {
  protected:
-  void EnterAgainst(const std::vector<std::string>& qualities) {
+  void EnterAgainst(const std::vector<std::string>& qualities, int stadium = 1) {
     ScriptRival(qualities);
-    EnterMatch(game, MatchMode::Stadium);
+    EnterMatch(game, MatchMode::Stadium, stadium);
     before = game.Player();
   }
 
@@ -158,6 +158,21 @@ TEST_F(Match, TheComputerGivesUpWhenItCanNoLongerWin) {
   player.PlayToResult();
   EXPECT_EQ(Now().IsSurrend, GameManager::kRivalSurrendered);
   ExpectBackInLobby(1);
+}
+
+// The second stadium's holes open doors, burst walls and ride lifts: their plans still hole out in a real match.
+TEST_F(Match, TheSecondStadiumsHolesAreHoledByTheirPlans) {
+  EnterAgainst({"Best"}, 2);
+  const std::vector<std::string> holes = StageNameData::Load(2).value().stagename;
+  for (int hole = 0; hole < Common::kMatchHoles; ++hole) {
+    const std::string name = Now()._Stage->node->name;
+    EXPECT_NE(std::find(holes.begin(), holes.end(), name), holes.end()) << name;
+    player.HoleOut(0);
+    EXPECT_TRUE(Now()._player->IsBallClear) << name;
+    player.WaitForNextHole();
+    if (Now()._GameStats == State::Result) break;
+  }
+  EXPECT_EQ(Now().playerGoalCount, Common::kMatchHoles);
 }
 
 TEST_F(Match, TheBallFliesAlongThePreview) {

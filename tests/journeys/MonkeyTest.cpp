@@ -66,7 +66,8 @@ class Monkey {
     std::set<std::string> paths;
     for (const Node* root : Scenes::Roots()) {
       for (const Button* button : root->GetAllInChildren<Button>()) {
-        const auto point = button->IsRunning() && button->interactable ? Pointer::FindPointOn(button->node) : std::nullopt;
+        const auto point =
+            button->IsRunning() && button->interactable ? Pointer::FindPointOn(button->node) : std::nullopt;
         if (!point) continue;
         controls.emplace_back(button->node->Path(), Canvas::FromScreen(*point));
         paths.insert(controls.back().first);
@@ -75,7 +76,8 @@ class Monkey {
     if (std::exchange(withinReach, paths) != paths) lastChange = Clock::Time();
     if (controls.empty()) return game.TapAt(AnyPoint());
     const auto any = [&] { return controls[Roll(static_cast<int>(controls.size()))]; };
-    const auto [path, point] = std::min({any(), any(), any()}, [&](const auto& a, const auto& b) { return taps[a.first] < taps[b.first]; });
+    const auto [path, point] =
+        std::min({any(), any(), any()}, [&](const auto& a, const auto& b) { return taps[a.first] < taps[b.first]; });
     ++taps[path];
     Note(path);
     game.TapAt(point);

@@ -17,7 +17,9 @@ class Side {
 
   void Meet();  // plays on until the other side has called it as often, or has ended
   void Step();  // one frame of both
-  void WaitForEnd() { game.WaitUntil([this] { return isAlone; }, "the other player to end", 600); }
+  void WaitForEnd() {
+    game.WaitUntil([this] { return isAlone; }, "the other player to end", 600);
+  }
 
  private:
   int link;

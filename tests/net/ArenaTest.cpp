@@ -3,9 +3,9 @@
 
 #include "harness/ArenaPlayer.h"
 #include "localserver/ServerTest.h"
-#include "support/FlakyProxy.h"
 #include "net/socketio/ArenaEvents.h"
 #include "net/socketio/Protocol.h"
+#include "support/FlakyProxy.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ class Arena : public ServerTest {
     Pass();
   }
   // Bea's connection goes, and she does not notice.
-  void DropBea() {
-    proxy.Cut();
+  void DropBea(FlakyProxy::Ending how = FlakyProxy::Ending::Either) {
+    proxy.Cut(how);
     bea.socket.WaitForServer(20s);
     cal.Settle();
   }
@@ -125,7 +125,8 @@ TEST_F(Arena, RelaysEachEventOnceInOrderAndOnlyFromItsSender) {
   StartMatch();
   const std::string beaId = cal.battle.Text("opponentId"), calId = bea.battle.Text("opponentId");
   const auto emit = [&](const std::string& id, int seq) {
-    cal.socket.Emit(ArenaEvent::kPacket, fmt::format(R"({{"id":"{}","seq":{},"type":5,"data":{}}})", id, seq, Numbered(seq)));
+    cal.socket.Emit(ArenaEvent::kPacket,
+                    fmt::format(R"({{"id":"{}","seq":{},"type":5,"data":{}}})", id, seq, Numbered(seq)));
   };
   for (const int seq : {1, 3, 4, 0, 1}) emit(calId, seq);
   emit(beaId, 2);
@@ -192,6 +193,22 @@ TEST_F(Arena, KeepsADroppedPlayersPlaceForFifteenSeconds) {
   EXPECT_LE(SecondsUntilBeaGivesUp(), 13);
 }
 
+// A reset reaches the session as a transport error, an orderly close as a transport close: the match goes on after
+// both.
+TEST_F(Arena, AMatchGoesOnAfterItsLinkIsClosedOrReset) {
+  StartMatch();
+  for (const auto how : {FlakyProxy::Ending::Close, FlakyProxy::Ending::Reset}) {
+    DropBea(how);
+    Pass();
+    const std::size_t expected = bea.events.size() + 1;
+    cal.SendData(PROTOCOL_STAGEREADY, Numbered(expected), false);
+    for (int i = 0; i < 3 && bea.events.size() < expected; ++i) Pass();
+  }
+  EXPECT_EQ(Numbers(bea), (std::vector{1, 2}));
+  EXPECT_FALSE(bea.linkLost || cal._bLostOpponent);
+  EXPECT_EQ(bea.welcomes, 1);
+}
+
 TEST_F(Arena, TheSessionGivesUpOnAnArenaThatStaysAway) {
   StartMatch();
   proxy.refusing = true;
@@ -200,6 +217,38 @@ TEST_F(Arena, TheSessionGivesUpOnAnArenaThatStaysAway) {
   EXPECT_GE(seconds, 5);
   EXPECT_LE(seconds, 12);
   EXPECT_FALSE(bea._matchStart);
+}
+
+// Every re-send may be spent before the link is back; the arena asks again for a few only.
+TEST_F(Arena, EventsSentWhileTheLinkIsDownGoOutOnceItIsBack) {
+  constexpr int kEvents = 20;
+  bea.relay.resendInterval = 10ms;
+  StartMatch();
+  proxy.refusing = true;
+  DropBea();
+  std::vector<int> sent;
+  for (int n = 1; n <= kEvents; ++n) {
+    bea.SendData(PROTOCOL_STAGEREADY, Numbered(n), /*bReturn=*/n == kEvents);
+    sent.push_back(n);
+  }
+  std::this_thread::sleep_for(300ms);
+  proxy.refusing = false;
+  for (int second = 0; second < 5 && cal.events.size() < kEvents; ++second) {
+    bea.Update(1);
+    Pass();
+  }
+  EXPECT_EQ(Numbers(cal), sent);
+  EXPECT_EQ(Numbers(bea), std::vector{kEvents});
+  EXPECT_FALSE(bea.linkLost || cal._bLostOpponent);
+}
+
+// The thread that re-sends sleeps for two seconds at a time; the player who leaves must not wait for it.
+TEST_F(Arena, LeavingAMatchHoldsUpNoFrame) {
+  StartMatch();
+  std::this_thread::sleep_for(50ms);
+  const auto start = std::chrono::steady_clock::now();
+  bea.DisconnectServer();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
 
 // Her event reaches the arena, which sends its echo into the cut; her re-sends run out before she is back.
@@ -237,7 +286,15 @@ TEST_F(Arena, TenThousandEventsSurviveDelaysAndCuts) {
     int sent = 0;
     std::vector<int> received, echoed;
   } sides[] = {{bea}, {cal}};
-  const auto isDone = [](const Side& side) { return side.received.size() >= kEach && side.echoed.size() >= kEach / kEchoEvery; };
+  const auto isDone = [](const Side& side) {
+    return side.received.size() >= kEach && side.echoed.size() >= kEach / kEchoEvery;
+  };
+  const auto take = [&](int i) {
+    sides[i].player.Update(kFrame);
+    for (const auto& event : std::exchange(sides[i].player.events, {})) {
+      (event.payload.Int("by") == i ? sides[i].echoed : sides[i].received).push_back(event.payload.Int("n"));
+    }
+  };
   const auto deadline = std::chrono::steady_clock::now() + 300s;
   while (!std::ranges::all_of(sides, isDone) && std::chrono::steady_clock::now() < deadline) {
     for (int i = 0; i < 2; ++i) {
@@ -247,11 +304,15 @@ TEST_F(Arena, TenThousandEventsSurviveDelaysAndCuts) {
         const bool echo = side.sent % kEchoEvery == 0;
         side.player.SendData(PROTOCOL_BATTLE_SHOT, fmt::format(R"({{"n":"{}","by":"{}"}})", side.sent++, i), echo);
       }
-      side.player.Update(kFrame);
-      for (const auto& event : std::exchange(side.player.events, {})) {
-        (event.payload.Int("by") == i ? side.echoed : side.received).push_back(event.payload.Int("n"));
-      }
+      take(i);
     }
+    std::this_thread::sleep_for(200us);
+  }
+
+  // A copy that comes late would still be a double.
+  for (int frame = 0; frame < 2000; ++frame) {
+    take(0);
+    take(1);
     std::this_thread::sleep_for(200us);
   }
 
@@ -270,7 +331,8 @@ TEST(SocketIoProtocol, ReadsWhatStandardPeersWriteAndRefusesTheRest) {
   const SocketIo::Packet packet = SocketIo::Decode(R"(42/golf,17["shot",{"a":1},2])");
   EXPECT_EQ(SocketIo::Encode(packet), R"(42/golf,17["shot","{\"a\":1}"])");
   const std::string deep = R"(42["a",)" + std::string(30000, '[') + std::string(30001, ']');
-  for (const std::string text : {"", "4", "42", "42[]", "42[1]", "42{}", "42[\"a\"", "451-[\"a\"]", "x", deep.c_str()}) {
+  for (const std::string text :
+       {"", "4", "42", "42[]", "42[1]", "42{}", "42[\"a\"", "451-[\"a\"]", "x", deep.c_str()}) {
     EXPECT_EQ(SocketIo::Decode(text).kind, Kind::Invalid) << text.substr(0, 20);
   }
 }

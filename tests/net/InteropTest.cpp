@@ -9,13 +9,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::filesystem::path kScripts = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../tests/interop";
+const std::filesystem::path kScripts =
+    std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../tests/interop";
 
 class ReferenceArena {
  public:
   explicit ReferenceArena(const std::string& arguments = "") {
     const auto portFile = folder.path / "port";
-    input = popen(fmt::format("node '{}' {} > '{}'", (kScripts / "arena.js").string(), arguments, portFile.string()).c_str(), "we");
+    input = popen(
+        fmt::format("node '{}' {} > '{}'", (kScripts / "arena.js").string(), arguments, portFile.string()).c_str(),
+        "we");
     for (int i = 0; i < 3000 && !(std::ifstream(portFile) >> port); ++i) std::this_thread::sleep_for(10ms);
     if (port == 0) throw std::runtime_error("arena.js did not start; ./test.sh installs what it needs");
   }
@@ -54,7 +57,8 @@ TEST(Interop, OurClientPlaysOnTheReferenceServer) {
   EXPECT_EQ(player.events.at(0).payload.Text("heard"),
             "{'id':'me','seq':1,'type':4,'data':{'timeout':'True'},'immediately':1,'return':1}");
   EXPECT_EQ(player.events.at(0).payload.Int("count"), 1 + PacketRelay::kMostResends);
-  EXPECT_EQ(player.events.at(1).payload.Text("heard"), "{'version':'" TANDREL_VERSION "','sessionKey':'key','reconnect':true}");
+  EXPECT_EQ(player.events.at(1).payload.Text("heard"),
+            "{'version':'" TANDREL_VERSION "','sessionKey':'key','reconnect':true}");
 
   player.NextHole(3);  // and now sends the player away
   Await(player, [&] { return player.linkLost; });
@@ -63,9 +67,12 @@ TEST(Interop, OurClientPlaysOnTheReferenceServer) {
 TEST(Interop, OurClientTrustsOnlyAValidCertificateForTheHost) {
   const DataFolder folder;
   const std::string key = folder.path / "key.pem", certificate = folder.path / "certificate.pem";
-  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-                                    "-subj /CN=localhost -addext subjectAltName=DNS:localhost -keyout {} -out {} 2>/dev/null",
-                                    key, certificate).c_str()), 0);
+  ASSERT_EQ(
+      std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                              "-subj /CN=localhost -addext subjectAltName=DNS:localhost -keyout {} -out {} 2>/dev/null",
+                              key, certificate)
+                      .c_str()),
+      0);
   const ReferenceArena arena(key + ' ' + certificate);
   const auto isWelcomed = [&](const char* host) {
     ArenaPlayer player(fmt::format("https://{}:{}", host, arena.port));

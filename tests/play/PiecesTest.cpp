@@ -130,7 +130,8 @@ TEST_F(Pieces, AShuttleTakesOverTheStateOfItsTwinButNoDamagedOne) {
   Build(R"({ "name": "Lift", "template": "Shuttle", "z": 40, "y": 5, "up": 10, "speed": 10, "pause": 1 })");
   range->Wait(1.5f);
   const std::string sent = The<MoveGimmick>()->GetPvPMoveData();
-  EXPECT_THAT(sent, testing::StartsWith(R"({"name":"Lift", "direction":"False", "location":"True", "positionx":"0", )"));
+  EXPECT_THAT(sent,
+              testing::StartsWith(R"({"name":"Lift", "direction":"False", "location":"True", "positionx":"0", )"));
   EXPECT_THAT(sent, testing::EndsWith(R"(, "isdelay":"True"})"));
   range->Wait(0.8f);
   const Vec3 later = Piece("Carriage")->Position();
@@ -162,7 +163,8 @@ TEST_F(Pieces, MoversKeepToTheirCourses) {
 
 TEST_F(Pieces, OnlyAFreedBallLeavesItsPlane) {
   for (const bool frees : {false, true}) {
-    Build(fmt::format(R"({{ "template": "FreeZone", "z": 30, "frees": {} }}, {{ "template": "Wall", "z": 40, "turn": 30 }})", frees));
+    Build(fmt::format(
+        R"({{ "template": "FreeZone", "z": 30, "frees": {} }}, {{ "template": "Wall", "z": 40, "turn": 30 }})", frees));
     Throw({0, 3, 26}, {0, 0, 40});
     EXPECT_EQ(std::abs(range->Finish().ball.x) > 1, frees);
   }

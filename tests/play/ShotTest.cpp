@@ -82,6 +82,37 @@ TEST_F(Shot, APointerAimsAtMost45DegreesAndKnowsWhatItLandsOn) {
   EXPECT_EQ(pointer.TPointOnNavMesh, ParabolicPointer::Landing::Other);
 }
 
+TEST_F(Shot, APointerAimedLowKeepsItsLaunchAndSamplesTheArcEvenly) {
+  Build("");
+  Node* node = Make(R"({ "position": [0, 30, 20], "rotation": [-20, 0, 0], "ParabolicPointer": { "PointCount": 8 } })");
+  ParabolicPointer& pointer = *node->Get<ParabolicPointer>();
+  Vec3 velocity = node->Rotation() * pointer.InitialVelocity, normalized{0};
+  const Vec3 before = velocity;
+  EXPECT_NEAR(pointer.ClampInitialVelocity(velocity, &normalized), 20, 1e-3);
+  EXPECT_EQ(velocity, before);
+  EXPECT_NEAR(glm::length(normalized), 1, 1e-5);
+
+  // High above the lawn, eight samples land nowhere: each is about the spacing on from the last.
+  std::vector<Vec3> points;
+  EXPECT_EQ(ParabolicPointer::CalculateParabolicCurve(node->Position(), velocity, kUp * -9.8f, 0.5f, 8, points,
+                                                      LayerMask::All()),
+            ParabolicPointer::Landing::None);
+  ASSERT_EQ(points.size(), 9u);
+  for (std::size_t i = 1; i < points.size(); ++i) EXPECT_NEAR(glm::distance(points[i], points[i - 1]), 0.5f, 0.02f);
+  NextFrames();
+  EXPECT_EQ(pointer.TPointOnNavMesh, ParabolicPointer::Landing::None);
+  EXPECT_FALSE(pointer.ShouldDrawMarker);
+  EXPECT_EQ(pointer.SelectedPoint, pointer.ParabolaPoints.back());
+
+  // No samples, or no spacing, is the start alone.
+  for (const auto& [spacing, count] : {std::pair(0.5f, 0), std::pair(0.f, 5)}) {
+    EXPECT_EQ(
+        ParabolicPointer::CalculateParabolicCurve(Vec3(1), velocity, kUp, spacing, count, points, LayerMask::All()),
+        ParabolicPointer::Landing::None);
+    EXPECT_EQ(points, std::vector{Vec3(1)});
+  }
+}
+
 TEST_F(Shot, AGuideLeadsItsHandAlongThePathAndStartsOver) {
   Node* guide =
       Make(R"({ "active": false, "GuideComponent": { "_lineRenderer": ".", "_handTransfom": "Hand" }, "Line": {},

@@ -55,7 +55,8 @@ FlakyProxy::~FlakyProxy() {
 
 std::string FlakyProxy::Url() const { return "http://127.0.0.1:" + std::to_string(port); }
 
-void FlakyProxy::Cut() {
+void FlakyProxy::Cut(Ending how) {
+  cutHow = how;
   cutWanted = true;
   cutWanted.wait(true);
 }
@@ -103,7 +104,8 @@ void FlakyProxy::Run(std::stop_token stop, int serverPort) {
     const bool cutAll = cutWanted;
     links.remove_if([&](Link& link) {
       if (!cutAll && carry(link, 0) && carry(link, 1)) return false;
-      link.Close(random() % 2);
+      const Ending how = cutAll ? cutHow.load() : Ending::Either;
+      link.Close(how == Ending::Either ? random() % 2 : how == Ending::Reset);
       return true;
     });
     if (cutAll) {

@@ -12,7 +12,9 @@ class FlakyProxy {
   ~FlakyProxy();
 
   std::string Url() const;
-  void Cut();  // every connection, with whatever is on its way; returns when that is done
+  // How a cut reaches the client: as an orderly close, a reset, or either at random.
+  enum class Ending { Either, Close, Reset };
+  void Cut(Ending how = Ending::Either);  // every connection, with whatever is on its way; returns when that is done
 
   std::atomic<bool> refusing = false;  // new connections
   std::atomic<int> mostDelayMs = 0;
@@ -26,5 +28,6 @@ class FlakyProxy {
   int listener = -1;
   int port = 0;
   std::atomic<bool> cutWanted = false;
+  std::atomic<Ending> cutHow = Ending::Either;
   std::jthread thread;
 };

@@ -9,7 +9,9 @@
 
 class SceneTest : public testing::Test {
  protected:
-  static Node* Make(const std::string& json, Node* parent = nullptr) { return Template::FromText(json).Instantiate(parent); }
+  static Node* Make(const std::string& json, Node* parent = nullptr) {
+    return Template::FromText(json).Instantiate(parent);
+  }
   static void NextFrames(int count = 1) { Loop::Run(static_cast<float>(count) / 60); }
 
   void TearDown() override {

@@ -41,7 +41,8 @@ bool IsSolid(const Picture& picture, int x, int y) { return picture.pixels[(y * 
 std::vector<int> RowsToSolid(const Picture& picture) {
   const int width = picture.width, count = width * picture.height;
   std::vector<int> rows(count);
-  for (int i = 0; i < count; ++i) rows[i] = IsSolid(picture, i, 0) ? 0 : i < width ? picture.height : rows[i - width] + 1;
+  for (int i = 0; i < count; ++i)
+    rows[i] = IsSolid(picture, i, 0) ? 0 : i < width ? picture.height : rows[i - width] + 1;
   for (int i = count - width - 1; i >= 0; --i) rows[i] = std::min(rows[i], rows[i + width] + 1);
   return rows;
 }
@@ -58,7 +59,8 @@ Picture Fit(const Picture& picture, glm::ivec2 size, float margin) {
   if (high.x < 0) throw std::runtime_error("the camera sees nothing");
   const Vec2 steps = Vec2(high - low + 1) / (Vec2(size) - 2 * margin), middle = Vec2(low + high) / 2.f;
   const float step = std::max(steps.x, steps.y);
-  return Paint(size, [&](int x, int y) { return Between(picture, middle + (Vec2(x, y) - Vec2(size - 1) / 2.f) * step); });
+  return Paint(size,
+               [&](int x, int y) { return Between(picture, middle + (Vec2(x, y) - Vec2(size - 1) / 2.f) * step); });
 }
 
 Picture Outline(const Picture& picture, float width, Color ink) {
@@ -70,7 +72,8 @@ Picture Outline(const Picture& picture, float width, Color ink) {
       const int down = rows[y * picture.width + column];
       nearest = std::min(nearest, (column - x) * (column - x) + down * down);
     }
-    return Over(At(picture, x, y), Premultiplied(ink) * std::clamp(width + 1 - std::sqrt(static_cast<float>(nearest)), 0.f, 1.f));
+    return Over(At(picture, x, y),
+                Premultiplied(ink) * std::clamp(width + 1 - std::sqrt(static_cast<float>(nearest)), 0.f, 1.f));
   });
 }
 

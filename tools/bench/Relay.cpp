@@ -30,8 +30,9 @@ std::vector<double> MeasureRelay(LocalServer::Server& server) {
   for (int round = 0; round < kRounds; ++round) {
     for (ArenaPlayer& player : players) {
       std::this_thread::sleep_until(due += kBetweenEvents);
-      const std::string shot = fmt::format(R"({{"AngleVec":"315.2","Power":"2140.5","superball":"False","sentAt":"{}"}})",
-                                           Stopwatch::now().time_since_epoch().count());
+      const std::string shot =
+          fmt::format(R"({{"AngleVec":"315.2","Power":"2140.5","superball":"False","sentAt":"{}"}})",
+                      Stopwatch::now().time_since_epoch().count());
       player.SendData(PROTOCOL::PROTOCOL_BATTLE_SHOT, shot, false);
     }
   }

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr const char* kMixedScreen = R"({ "Canvas": {}, "children": [ { "template": "Page", "Grid": { "columns": 10 }, "children": [
+constexpr const char* kMixedScreen =
+    R"({ "Canvas": {}, "children": [ { "template": "Page", "Grid": { "columns": 10 }, "children": [
   { "repeat": 125, "size": [108, 140], "Image": { "sprite": "kit/card_${i % 5 + 1}" }, "children": [
     { "template": "Icon", "sprite": "icon/mission_${i % 5 + 1}", "size": 70 },
     { "template": "Label", "style": "Small", "text": "${i * 37}", "position": [0, -40] },

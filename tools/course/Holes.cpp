@@ -37,8 +37,9 @@ void Save(const std::string& name, const Plan& plan) {
   std::ofstream file(path);
   file << "// Written by tandrel-course solve.\n[";
   for (const AIDataValue& step : plan) {
-    file << fmt::format(R"({} {{ "angle": {}, "power": {}, "gimmickType": "{}" }})", &step == &plan.front() ? "" : ",\n ",
-                        step.angle, step.power, EnumNames(step.gimmickType)[static_cast<int>(step.gimmickType)]);
+    file << fmt::format(R"({} {{ "angle": {}, "power": {}, "gimmickType": "{}" }})",
+                        &step == &plan.front() ? "" : ",\n ", step.angle, step.power,
+                        EnumNames(step.gimmickType)[static_cast<int>(step.gimmickType)]);
   }
   if (!(file << " ]\n").flush()) throw std::runtime_error("cannot write " + path.string());
 }
@@ -61,7 +62,8 @@ Report PlayRandomShots(Range& range) {
     const Range::Outcome outcome = range.Play(shot);
     const std::string which = Describe({{shot.angle, shot.power}});
     if (!outcome.ended) {
-      return Failure(fmt::format("{} never ends: the ball is at z {:.0f}, y {:.0f}", which, outcome.ball.z, outcome.ball.y));
+      return Failure(
+          fmt::format("{} never ends: the ball is at z {:.0f}, y {:.0f}", which, outcome.ball.z, outcome.ball.y));
     }
     if (!outcome.passedThrough.empty()) return Failure(which + " passes through " + outcome.passedThrough);
     needsCopy = outcome.holed;
@@ -88,7 +90,8 @@ Report CheckHole(Range& range, const Plan& plan) {
   }
   if (!thinking) return Failure("the plan does not hole out in time: solve it again");
   const std::string text = fmt::format("window {:2}° by {:3} power", window.angles, window.powers);
-  if (window.angles < Limits::kLeastAngles || window.powers < Limits::kLeastPowers) return Failure(text + ": too narrow");
+  if (window.angles < Limits::kLeastAngles || window.powers < Limits::kLeastPowers)
+    return Failure(text + ": too narrow");
 
   const std::pair<const char*, Vec3> winds[] = {
       {"no", Vec3(0)}, {"a following", kForward}, {"a head", -kForward}, {"a rising", kUp}, {"a falling", -kUp}};

@@ -8,8 +8,8 @@
 #include "play/shot/Launch.h"
 
 struct Limits {
-  static constexpr float kHoleClock = 60;                     // seconds
-  static constexpr float kFlattest = 4, kSteepest = 86;       // degrees above level
+  static constexpr float kHoleClock = 60;                      // seconds
+  static constexpr float kFlattest = 4, kSteepest = 86;        // degrees above level
   static constexpr float kLeastAngles = 3, kLeastPowers = 40;  // the narrowest way in that a person can find
 
   float weakest = 0, strongest = 0;  // the powers of the starting deck's levels 1 and 6

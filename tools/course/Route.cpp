@@ -41,7 +41,8 @@ struct ShotGrid {
       for (int right = -kPowerReach; right <= kPowerReach; ++right) {
         const int row = cell / columns + down, column = cell % columns + right;
         if (row < 0 || row >= rows || column < 0 || column >= columns) continue;
-        const float weight = (down == 0 || right == 0 ? 3.f : 1.f) / static_cast<float>(std::abs(down) + std::abs(right) + 1);
+        const float weight =
+            (down == 0 || right == 0 ? 3.f : 1.f) / static_cast<float>(std::abs(down) + std::abs(right) + 1);
         score += weight * static_cast<float>(worth[row * columns + column]);
       }
     }

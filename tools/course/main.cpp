@@ -19,7 +19,8 @@ using Job = std::function<Report(const std::string&)>;
 
 std::vector<std::string> EveryHole() {
   std::vector<std::string> names;
-  for (const std::string& path : Assets::List("StagePrefabs", ".json")) names.push_back(path.substr(path.find('/') + 1));
+  for (const std::string& path : Assets::List("StagePrefabs", ".json"))
+    names.push_back(path.substr(path.find('/') + 1));
   return names;
 }
 
@@ -36,7 +37,8 @@ Report Run(const Job& job, const std::string& name) {
 
 // The engine is one world to a process, so each hole gets a process. Gives each hole's window; empty if one failed.
 std::optional<std::map<std::string, float>> RunEach(const Job& job, const std::vector<std::string>& names) {
-  void* shared = mmap(nullptr, (names.size() + 1) * sizeof(float), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared =
+      mmap(nullptr, (names.size() + 1) * sizeof(float), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) throw std::runtime_error("there is no memory to share");
   const std::span<float> windows(static_cast<float*>(shared), names.size());
 
@@ -77,7 +79,8 @@ bool StadiumsNarrow(const std::map<std::string, float>& windows) {
     if (!stadium) continue;
     float mean = 0;
     for (const std::string& name : stadium->stagename) {
-      if (!windows.contains(name)) throw std::runtime_error(fmt::format("stadium {}: there is no hole {}", number, name));
+      if (!windows.contains(name))
+        throw std::runtime_error(fmt::format("stadium {}: there is no hole {}", number, name));
       mean += windows.at(name) / static_cast<float>(stadium->stagename.size());
     }
     const bool narrows = mean <= std::exchange(before, mean);

@@ -18,7 +18,8 @@ struct Moment {
 };
 
 // `layout` holds the sheet's parameters. With moments, each model is stopped at its own.
-void ShootSheet(const std::string& name, Json layout, const std::vector<Json>& models, const std::vector<Moment>& moments = {}) {
+void ShootSheet(const std::string& name, Json layout, const std::vector<Json>& models,
+                const std::vector<Moment>& moments = {}) {
   if (!Gallery::IsWanted(name)) return;
   layout.update({{"template", "ModelSheet"}, {"models", models}});
   const Node* sheet = Template::FromText(layout.dump()).Instantiate();
@@ -48,9 +49,10 @@ void ShootGolfers() {
 
 // From where the match's camera stands, with a ball on the tee.
 void ShootPoses() {
-  const std::vector<Moment> moments{{"Wait", 0},    {"Wait", 2.2f},  {"Shot", 0.25f}, {"Shot", 0.55f}, {"Shot", 0.68f},
-                                    {"Shot", 0.73f}, {"Shot", 0.8f}, {"Shot", 0.95f}, {"Shot", 1.5f},  {"Wave", 0},
-                                    {"Stand", 0},    {"Joy", 0.08f}, {"Joy", 0.38f},  {"Defeat", 0},   {"Defeat", 1.85f}};
+  const std::vector<Moment> moments{{"Wait", 0},     {"Wait", 2.2f},  {"Shot", 0.25f},  {"Shot", 0.55f},
+                                    {"Shot", 0.68f}, {"Shot", 0.73f}, {"Shot", 0.8f},   {"Shot", 0.95f},
+                                    {"Shot", 1.5f},  {"Wave", 0},     {"Stand", 0},     {"Joy", 0.08f},
+                                    {"Joy", 0.38f},  {"Defeat", 0},   {"Defeat", 1.85f}};
   std::vector<Json> golfers;
   for (const Moment& moment : moments) {
     const std::string clip = moment.clip;
@@ -61,7 +63,8 @@ void ShootPoses() {
       golfer["rotation"] = {0, clip == "Wave" ? 130 : 90, 0};
     }
   }
-  ShootSheet("models_poses", {{"columns", 3}, {"cell", {360, 378}}, {"from", {40, 30, -48}}, {"fov", 18}}, golfers, moments);
+  ShootSheet("models_poses", {{"columns", 3}, {"cell", {360, 378}}, {"from", {40, 30, -48}}, {"fov", 18}}, golfers,
+             moments);
 }
 
 void ShootEquipment() {
@@ -70,20 +73,24 @@ void ShootEquipment() {
     clubs.push_back({{"template", fmt::format("Club{}", id)}});
     balls.push_back({{"template", "ShowBall"}, {"ball", id}});
   }
-  ShootSheet("models_clubs", {{"columns", 5}, {"cell", {216, 378}}, {"from", {-22, 1, 4}}, {"lookAt", {0, -1.6, 0.8}}}, clubs);
-  ShootSheet("models_balls", {{"columns", 5}, {"cell", {216, 378}}, {"from", {0, 0, 12}}, {"lookAt", {0, 0, 0}}}, balls);
+  ShootSheet("models_clubs", {{"columns", 5}, {"cell", {216, 378}}, {"from", {-22, 1, 4}}, {"lookAt", {0, -1.6, 0.8}}},
+             clubs);
+  ShootSheet("models_balls", {{"columns", 5}, {"cell", {216, 378}}, {"from", {0, 0, 12}}, {"lookAt", {0, 0, 0}}},
+             balls);
 }
 
 void ShootChests() {
   std::vector<Json> chests;
   std::vector<Moment> moments;
   for (int id = 1; id <= 6; ++id) {
-    for (const Moment& moment : {Moment{"Result_Drop_Ani", 0.38f}, {"Result_Idle_Ani", 0}, {"Result_TapOpen_Ani_001", 0.8f}}) {
+    for (const Moment& moment :
+         {Moment{"Result_Drop_Ani", 0.38f}, {"Result_Idle_Ani", 0}, {"Result_TapOpen_Ani_001", 0.8f}}) {
       chests.push_back({{"template", fmt::format("Chest{}", id)}});
       moments.push_back(moment);
     }
   }
-  ShootSheet("models_chests", {{"columns", 3}, {"cell", {360, 315}}, {"from", {14, 20, -38}}, {"lookAt", {0, 6, 0}}}, chests, moments);
+  ShootSheet("models_chests", {{"columns", 3}, {"cell", {360, 315}}, {"from", {14, 20, -38}}, {"lookAt", {0, 6, 0}}},
+             chests, moments);
 }
 
 }  // namespace

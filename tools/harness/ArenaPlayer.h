@@ -9,13 +9,15 @@
 class ArenaPlayer : public MatchSession {
  public:
   // Signs up and logs in.
-  ArenaPlayer(LocalServer::Server& server, const std::string& nick) : nick(nick), http(server.Url()), address(server.Url()) {
+  ArenaPlayer(LocalServer::Server& server, const std::string& nick)
+      : nick(nick), http(server.Url()), address(server.Url()) {
     http.LogIn(server.CreateAccount(nick));
   }
   explicit ArenaPlayer(const std::string& address) : http(address), address(address) {}
 
   void Seek(int stadium = 1, int feeType = 0) {
-    const nlohmann::json card = {{"nick", nick}, {"StageNumber", std::to_string(stadium)}, {"entranceFeeType", std::to_string(feeType)}};
+    const nlohmann::json card = {
+        {"nick", nick}, {"StageNumber", std::to_string(stadium)}, {"entranceFeeType", std::to_string(feeType)}};
     Open({address, TANDREL_VERSION, http.sessionKey}, [this, text = card.dump()](int) {
       ++welcomes;
       MatchStart(text);

@@ -1,6 +1,5 @@
 #include "foundation/effects/AnchorUI.h"
 
-
 REGISTER_COMPONENT(AnchorUI);
 
 void AnchorUI::Describe(Fields& fields) { fields.FIELD(m_canvas).FIELD(direction).FIELD(distance).FIELD(isSideUpDown); }

@@ -1,6 +1,5 @@
 #include "foundation/effects/ImageChangeAni.h"
 
-
 REGISTER_COMPONENT(ImageChangeAni);
 
 void ImageChangeAni::Describe(Fields& fields) { fields.FIELD(image).FIELD(sprites).FIELD(frametime); }

@@ -24,12 +24,15 @@ void RandomGemEffect::ShowReady() { Burst({}); }
 
 void RandomGemEffect::Burst(Action then) {
   const float direction = Random::Range(0.f, angle);
-  WayPoint_End = beginPosition + Vec3(std::cos(direction), std::sin(direction), 0) * Random::Range(moveradius.x, moveradius.y);
-  TweenManager::GetSharedInstance()->PositionEase(node, EaseType::EaseOutBack, WayPoint_End, kBurstSeconds, true, false, std::move(then));
+  WayPoint_End =
+      beginPosition + Vec3(std::cos(direction), std::sin(direction), 0) * Random::Range(moveradius.x, moveradius.y);
+  TweenManager::GetSharedInstance()->PositionEase(node, EaseType::EaseOutBack, WayPoint_End, kBurstSeconds, true, false,
+                                                  std::move(then));
 }
 
 void RandomGemEffect::TargetGo(Vec3 target) {
-  TweenManager::GetSharedInstance()->PositionEase(node, EaseType::EaseOutSine, target, kFlightSeconds, false, false, Guard(&RandomGemEffect::GemEnd));
+  TweenManager::GetSharedInstance()->PositionEase(node, EaseType::EaseOutSine, target, kFlightSeconds, false, false,
+                                                  Guard(&RandomGemEffect::GemEnd));
 }
 
 void RandomGemEffect::GemEnd() { isDisable ? SetActive(false) : node->Destroy(); }

@@ -1,6 +1,5 @@
 #include "foundation/effects/TextureUVAnimation.h"
 
-
 REGISTER_COMPONENT(TextureUVAnimation);
 
 void TextureUVAnimation::Describe(Fields& fields) {

@@ -1,6 +1,5 @@
 #include "foundation/effects/TimerDisable.h"
 
-
 REGISTER_COMPONENT(TimerDisable);
 
 void TimerDisable::Describe(Fields& fields) { fields.FIELD(time); }

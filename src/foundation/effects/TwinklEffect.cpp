@@ -21,10 +21,13 @@ Routine TwinklEffect::Flash() {
   Paint(1);
 }
 
-Color& TwinklEffect::ColorOf(Mesh& mesh) const { return isEmission ? mesh.OwnMaterial().emission : mesh.OwnMaterial().color; }
+Color& TwinklEffect::ColorOf(Mesh& mesh) const {
+  return isEmission ? mesh.OwnMaterial().emission : mesh.OwnMaterial().color;
+}
 
 void TwinklEffect::Paint(float fromWhite) {
   for (std::size_t i = 0; i < originColor.size(); ++i) {
-    if (_renderer[i]) ColorOf(*_renderer[i]) = fromWhite < 1 ? Lerp(Color{}, originColor[i], fromWhite) : originColor[i];
+    if (_renderer[i])
+      ColorOf(*_renderer[i]) = fromWhite < 1 ? Lerp(Color{}, originColor[i], fromWhite) : originColor[i];
   }
 }

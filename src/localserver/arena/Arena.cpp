@@ -152,7 +152,9 @@ void Arena::Refuse(ClientId client, Error reason) {
   switchboard.Dismiss(client);
 }
 
-void Arena::Tell(const Seat& seat, const char* event, const std::string& data) { switchboard.Emit(seat.client, event, data); }
+void Arena::Tell(const Seat& seat, const char* event, const std::string& data) {
+  switchboard.Emit(seat.client, event, data);
+}
 
 void Arena::Seek(const SeatRef& seat, const std::string& card) {
   if (seat->state != Seat::State::Idle) return;
@@ -208,7 +210,9 @@ void Arena::BeginBattle(const std::vector<SeatRef>& players) {
       card["team"] = isHost ? "blue" : "red";
       seat->battleStart = JsonText({{"seed", seed},
                                     {"aiBattle", !guest},
-                                    {"opponentId", !isHost ? host->id : guest ? guest->id : RandomId()},
+                                    {"opponentId", !isHost ? host->id
+                                                   : guest ? guest->id
+                                                           : RandomId()},
                                     {"opponentData", card}});
       seat->state = Seat::State::Playing;
       saved ? Tell(*seat, ArenaEvent::kBattleStart, seat->battleStart) : Refuse(seat->client, Error::Internal);
@@ -242,7 +246,8 @@ void Arena::Relay(Seat& sender, const std::string& text) {
     if (rival->unconfirmed.empty()) rival->resendAt = clock() + kResendInterval;
     rival->unconfirmed[seq] = text;
     Tell(*rival, ArenaEvent::kPacket, text);
-    if (NumberOf(packet, "type") == kSurrenderType && !rival->rivalLostAt) rival->rivalLostAt = clock() + kSurrenderNotice;
+    if (NumberOf(packet, "type") == kSurrenderType && !rival->rivalLostAt)
+      rival->rivalLostAt = clock() + kSurrenderNotice;
   }
   // In this order, so that a sender who has the acknowledgement has the echo too.
   if (NumberOf(packet, "return") == 1) Tell(sender, ArenaEvent::kPacket, text);

@@ -47,8 +47,8 @@ class Arena {
     std::optional<TimePoint> rivalLostAt;  // when to say so
     bool toldOfLoss = false;
 
-    int nextSeq = 1;                          // every packet of this player's before it has been taken
-    std::set<int> takenEarly;                 // and these after it
+    int nextSeq = 1;                         // every packet of this player's before it has been taken
+    std::set<int> takenEarly;                // and these after it
     std::map<int, std::string> unconfirmed;  // the rival's packets that this player has not acknowledged
     TimePoint resendAt;
   };

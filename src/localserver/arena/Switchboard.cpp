@@ -31,7 +31,8 @@ std::string QueryValue(const HttpRequest& request, std::string_view name) {
 }
 
 bool AsksFor(const HttpRequest& request, std::string_view transport) {
-  return Switchboard::Serves(request) && QueryValue(request, "EIO") == "4" && QueryValue(request, "transport") == transport;
+  return Switchboard::Serves(request) && QueryValue(request, "EIO") == "4" &&
+         QueryValue(request, "transport") == transport;
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ void Switchboard::OnPacket(const ClientId& id, std::string_view text) {
   if (!client) return;
   const Packet packet = SocketIo::Decode(text);
   if (packet.space != "/") {
-    if (packet.kind == Kind::Connect) Send(*client, {Kind::ConnectError, R"({"message":"Invalid namespace"})", "", packet.space});
+    if (packet.kind == Kind::Connect)
+      Send(*client, {Kind::ConnectError, R"({"message":"Invalid namespace"})", "", packet.space});
     return;
   }
   switch (packet.kind) {
@@ -133,11 +135,8 @@ void Switchboard::OnPacket(const ClientId& id, std::string_view text) {
       if (client->joined) handlers.onEvent(id, packet);
       break;
     case Kind::Close:
-    case Kind::Disconnect:
-      Drop(id);
-      break;
-    default:
-      break;
+    case Kind::Disconnect: Drop(id); break;
+    default: break;
   }
 }
 

@@ -6,7 +6,9 @@
 
 namespace LocalServer {
 
-std::string DateText(Time time) { return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time))); }
+std::string DateText(Time time) {
+  return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(time)));
+}
 
 std::optional<Time> ParseDate(const std::string& text) {
   std::tm date{};

@@ -39,7 +39,8 @@ enum class Error {
 
 // Ends a call wherever it stands. Whatever the call had changed is undone.
 struct Refusal : std::runtime_error {
-  explicit Refusal(Error code) : runtime_error("refused with code " + std::to_string(static_cast<int>(code))), code(code) {}
+  explicit Refusal(Error code)
+      : runtime_error("refused with code " + std::to_string(static_cast<int>(code))), code(code) {}
   Error code;
 };
 

@@ -39,7 +39,8 @@ Form::Form(std::string_view body) {
     body.remove_prefix(std::min(field.size() + 1, body.size()));
     const std::size_t equals = field.find('=');
     Require(equals != field.npos, Error::BadRequest);
-    Require(fields.emplace(Decode(field.substr(0, equals)), Decode(field.substr(equals + 1))).second, Error::BadRequest);
+    Require(fields.emplace(Decode(field.substr(0, equals)), Decode(field.substr(equals + 1))).second,
+            Error::BadRequest);
   }
 }
 

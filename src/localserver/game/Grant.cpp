@@ -27,7 +27,8 @@ Grant& Grant::Add(const Reward& reward) {
       for (int i = 0; i < reward.num; ++i) OpenChest(reward.param);
       break;
     case Goods::Skill:  // lasts for one match, so only the client keeps it
-      sections["skill"].push_back({{"reward", {{"type", reward.type}, {"value", reward.num}, {"param", reward.param}}}});
+      sections["skill"].push_back(
+          {{"reward", {{"type", reward.type}, {"value", reward.num}, {"param", reward.param}}}});
       break;
   }
   return *this;
@@ -77,7 +78,8 @@ void Grant::OpenChest(int id) {
 
 void Grant::AddCosmetic() {
   const Catalogue& items = call.economy.items;
-  if (call.dice.Between(1, 100) <= call.economy.progress.emojiPercent) return AddEmoji(call.dice.Between(2, items.emojiSets));
+  if (call.dice.Between(1, 100) <= call.economy.progress.emojiPercent)
+    return AddEmoji(call.dice.Between(2, items.emojiSets));
   const Item& character = call.dice.Pick(items.characters);
   AddSkin(character.id, call.dice.Between(2, character.skins));
 }

@@ -71,7 +71,8 @@ Json DeckObject(Player& player, DeckType deck) {
   Json object;
   for (const Goods kind : kItemKinds) {
     const char* key = std::array{"characterId", "golfClubId", "golfBallId"}[KindIndex(kind)];
-    for (int slot = 0; slot < kDeckSlots; ++slot) object[fmt::format("{}{}", key, slot + 1)] = player.Slots(deck, kind)[slot];
+    for (int slot = 0; slot < kDeckSlots; ++slot)
+      object[fmt::format("{}{}", key, slot + 1)] = player.Slots(deck, kind)[slot];
   }
   return object;
 }

@@ -17,14 +17,26 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Placing, rank, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TourRecord, bestHole, bestBall, chests, clears, plays)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Run, tour, season, holes, balls, holesInOne, coins, timeMs)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionProgress, claimed, count)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Today, day, greeted, missions, missionPoints, missionChestTaken, staminaAds, ticketAds, adRewards, oneMoreChests, adEntries, flyingTaken, specialsSeen, specialsRefreshed, specialsBought, offersBought, freeChampionshipUsed, freeLuckyShotUsed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Today, day, greeted, missions, missionPoints, missionChestTaken,
+                                                staminaAds, ticketAds, adRewards, oneMoreChests, adEntries, flyingTaken,
+                                                specialsSeen, specialsRefreshed, specialsBought, offersBought,
+                                                freeChampionshipUsed, freeLuckyShotUsed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Visits, days, lastDay, streak, streakClaimed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wheel, freeIndex, gemIndex, freeWaiting, gemWaiting)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LeagueStanding, season, league, prize, lastLeague, lastLocal, lastWorld, unclaimed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LeagueStanding, season, league, prize, lastLeague, lastLocal, lastWorld,
+                                                unclaimed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChampionshipStanding, season, tickets, best, run, last, unclaimed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PassProgress, season, step, points, bought, freeTaken, paidTaken)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LuckyShot, tickets, balls, premium, justBought)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, nick, nickChanges, portrait, country, supportCode, facebookId, googleLinked, appleLinked, termsAgreed, gold, gems, level, exp, tutorialStep, tutorialPaid, tutorialChestTaken, characters, clubs, balls, decks, equipped, emojis, stamina, tickets, magicTickets, adEntryTickets, slots, oneMoreEarned, freeGoldAt, freeChestAt, adChestAt, gifts, mail, nextSeq, giftCodes, paying, owns, battleStadium, plays, wins, tours, tourRun, wheel, luckyShot, league, championship, pass, leagueRecord, localRecord, worldRecord, championshipRecord, worldTop10, worldTop100, today, visits)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, nick, nickChanges, portrait, country, supportCode, facebookId,
+                                                googleLinked, appleLinked, termsAgreed, gold, gems, level, exp,
+                                                tutorialStep, tutorialPaid, tutorialChestTaken, characters, clubs,
+                                                balls, decks, equipped, emojis, stamina, tickets, magicTickets,
+                                                adEntryTickets, slots, oneMoreEarned, freeGoldAt, freeChestAt,
+                                                adChestAt, gifts, mail, nextSeq, giftCodes, paying, owns, battleStadium,
+                                                plays, wins, tours, tourRun, wheel, luckyShot, league, championship,
+                                                pass, leagueRecord, localRecord, worldRecord, championshipRecord,
+                                                worldTop10, worldTop100, today, visits)
 
 Player Player::FromDocument(const Json& document) { return document.get<Player>(); }
 

@@ -20,7 +20,7 @@ int RankOf(const Call& call, const Board& board, std::int64_t points);  // the c
 // The protocol's rows.
 Json TableRows(const Call& call, const Board& board, int firstRank, int lastRank);
 Json OwnRow(const Call& call, const Board& board);
-Json HallOfFame(const Call& call, Board::Kind kind);  // the winners of the last seasons, newest first
+Json HallOfFame(const Call& call, Board::Kind kind);   // the winners of the last seasons, newest first
 void AddRecords(Json& profile, const Player& player);  // games, trophies and best ranks
 
 }  // namespace LocalServer

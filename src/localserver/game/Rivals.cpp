@@ -86,7 +86,8 @@ std::int64_t Rivals::Prize(int rival, int season, Time now) const {
 Run Rivals::BestRun(int rival, int season) const {
   Dice dice{kRun, rival, season};
   if (dice.Between(1, 100) > kChampionshipPercent) return {};
-  const int holes = std::min(Skewed(dice, economy.modes.championship.holes) + Tier(rival) / 2, economy.modes.championship.holes);
+  const int holes =
+      std::min(Skewed(dice, economy.modes.championship.holes) + Tier(rival) / 2, economy.modes.championship.holes);
   return {.holes = holes,
           .balls = dice.Between(holes * 2, holes * 3),
           .timeMs = dice.Between(holes * kFastestHoleMs, holes * kSlowestHoleMs)};

@@ -33,13 +33,15 @@ void SettleLeague(Call& call, int season) {
   const LeagueStanding& ended = player.league;
   LeagueStanding next{.season = season};
   if (ended.unclaimed) {
-    for (const Placing* placing : {&ended.lastLeague, &ended.lastLocal, &ended.lastWorld}) MoveToGiftBox(call, *placing);
+    for (const Placing* placing : {&ended.lastLeague, &ended.lastLocal, &ended.lastWorld})
+      MoveToGiftBox(call, *placing);
   }
   if (ended.league != 0) {
     const Seasons& tables = call.economy.seasons;
     const auto rank = [&](const Board& board) { return RankOf(call, board, ended.prize); };
     next.lastLeague = Award(rank(LeagueBoard(call)), ById(tables.leagueBands, Tier(call)), player.leagueRecord);
-    next.lastLocal = Award(rank({.season = ended.season, .country = player.country}), tables.localBands, player.localRecord);
+    next.lastLocal =
+        Award(rank({.season = ended.season, .country = player.country}), tables.localBands, player.localRecord);
     next.lastWorld = Award(rank({.season = ended.season}), tables.worldBands, player.worldRecord);
     player.worldTop10 += next.lastWorld.rank <= 10;
     player.worldTop100 += next.lastWorld.rank <= 100;

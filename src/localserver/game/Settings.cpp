@@ -56,7 +56,8 @@ Version ParseVersion(std::string_view text) {
   return version;
 }
 
-SettingsFile::SettingsFile(std::filesystem::path file, const Economy& economy) : file(std::move(file)), economy(economy) {
+SettingsFile::SettingsFile(std::filesystem::path file, const Economy& economy)
+    : file(std::move(file)), economy(economy) {
   Refresh();
 }
 

@@ -43,11 +43,12 @@ class AcceptedWebSocket : public WebSocket, public std::enable_shared_from_this<
   void Accept(http::request<http::string_body> request, const Listener::SocketHandler& handler) {
     stream.set_option(websocket::stream_base::timeout{kDrainTimeout, kIdleTimeout, false});
     stream.read_message_max(kMaxBodyBytes);
-    stream.async_accept(request, [self = shared_from_this(), opening = Describe(request), &handler](beast::error_code error) {
-      if (error) return;
-      handler(opening, self);
-      self->Read();
-    });
+    stream.async_accept(request,
+                        [self = shared_from_this(), opening = Describe(request), &handler](beast::error_code error) {
+                          if (error) return;
+                          handler(opening, self);
+                          self->Read();
+                        });
   }
 
   void Send(std::string text) override {
@@ -128,7 +129,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void Dispatch(http::request<http::string_body> request) {
     if (handlers.webSocket && websocket::is_upgrade(request)) {
-      return std::make_shared<AcceptedWebSocket>(stream.release_socket())->Accept(std::move(request), handlers.webSocket);
+      return std::make_shared<AcceptedWebSocket>(stream.release_socket())
+          ->Accept(std::move(request), handlers.webSocket);
     }
     handlers.request(Describe(request), [self = shared_from_this(), keepAlive = request.keep_alive()](HttpReply reply) {
       self->Write(std::move(reply), keepAlive);
@@ -155,9 +157,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   // Closing with unread input resets the connection, and the client would lose the reply.
   void Drain() {
-    stream.async_read_some(buffer.prepare(kDrainBytes), [self = shared_from_this()](beast::error_code error, std::size_t) {
-      if (!error) self->Drain();
-    });
+    stream.async_read_some(buffer.prepare(kDrainBytes),
+                           [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             if (!error) self->Drain();
+                           });
   }
 
   beast::tcp_stream stream;
@@ -215,7 +218,9 @@ Listener::~Listener() { Stop(); }
 
 void Listener::AcceptWebSockets(SocketHandler handler) { parts->handlers.webSocket = std::move(handler); }
 
-void Listener::Every(std::chrono::milliseconds interval, std::function<void()> task) { parts->Repeat(interval, std::move(task)); }
+void Listener::Every(std::chrono::milliseconds interval, std::function<void()> task) {
+  parts->Repeat(interval, std::move(task));
+}
 
 void Listener::Start() {
   parts->Accept();

@@ -1,5 +1,5 @@
-// The server's port and its one thread. It speaks HTTP/1.1 with keep-alive, and websockets, and knows nothing of the game.
-// The handler and every posted task run on that thread, one at a time, so what they share needs no lock.
+// The server's port and its one thread. It speaks HTTP/1.1 with keep-alive, and websockets, and knows nothing of the
+// game. The handler and every posted task run on that thread, one at a time, so what they share needs no lock.
 #pragma once
 
 #include <chrono>

@@ -52,31 +52,35 @@ void MatchSession::Connect() {
   const auto startBattle = later([this](const std::string& text) { StartBattle(Reply::Parse(text)); });
 
   using namespace ArenaEvent;
-  socket.Connect(login.address, {
-      {"connect", later([this](auto&) { SendAuth(); })},
-      {"disconnect", later([this](auto& reason) { OnDisconnect(reason); })},
-      {"error", later([this](auto& reason) { OnSocketError(reason); })},
-      {kAuth, later([this](auto& text) { OnAuth(Reply::Parse(text)); })},
-      {kLoadingDone, later([this](auto&) { _bLoadingDone |= !_bLostOpponent; })},
-      {kEnterInGame, later([this](auto&) { _bEnterIngameDone = true; })},
-      {kLostOpponent, later([this](auto&) {
-         _bLostOpponent = true;
-         relay.PauseResendEvent();
-       })},
-      {kBattleOver, later([this](auto&) { DisconnectServer(); })},
-      {kPong, later([this](auto&) { untilPing = kPingInterval; })},
-      {kRefusal, [](auto& text) { Log::Warning("The arena refused with code {}", Reply::Parse(text).Int("code")); }},
+  socket.Connect(
+      login.address,
+      {
+          {"connect", later([this](auto&) { SendAuth(); })},
+          {"disconnect", later([this](auto& reason) { OnDisconnect(reason); })},
+          {"error", later([this](auto& reason) { OnSocketError(reason); })},
+          {kAuth, later([this](auto& text) { OnAuth(Reply::Parse(text)); })},
+          {kLoadingDone, later([this](auto&) { _bLoadingDone |= !_bLostOpponent; })},
+          {kEnterInGame, later([this](auto&) { _bEnterIngameDone = true; })},
+          {kLostOpponent, later([this](auto&) {
+             _bLostOpponent = true;
+             relay.PauseResendEvent();
+           })},
+          {kBattleOver, later([this](auto&) { DisconnectServer(); })},
+          {kPong, later([this](auto&) { untilPing = kPingInterval; })},
+          {kRefusal,
+           [](auto& text) { Log::Warning("The arena refused with code {}", Reply::Parse(text).Int("code")); }},
 
-      // The relay works on the socket's thread, so that it goes on while the window is minimised.
-      {kBattleStart, [this, startBattle](auto& text) {
-         const Reply message = Reply::Parse(text);
-         if (!message.Bool("aiBattle")) relay.Begin(message.Text("opponentId"));
-         startBattle(text);
-       }},
-      {kPacket, [this](auto& text) { relay.OnPacket(text); }},
-      {kPacketAck, [=, this](auto& text) { relay.OnAck(seqOf(text)); }},
-      {kPacketRequest, [=, this](auto& text) { relay.ResendEventPacket(seqOf(text)); }},
-  });
+          // The relay works on the socket's thread, so that it goes on while the window is minimised.
+          {kBattleStart,
+           [this, startBattle](auto& text) {
+             const Reply message = Reply::Parse(text);
+             if (!message.Bool("aiBattle")) relay.Begin(message.Text("opponentId"));
+             startBattle(text);
+           }},
+          {kPacket, [this](auto& text) { relay.OnPacket(text); }},
+          {kPacketAck, [=, this](auto& text) { relay.OnAck(seqOf(text)); }},
+          {kPacketRequest, [=, this](auto& text) { relay.ResendEventPacket(seqOf(text)); }},
+      });
 }
 
 void MatchSession::SendAuth() {

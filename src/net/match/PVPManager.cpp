@@ -34,7 +34,8 @@ void Send(PROTOCOL type, const Payload& payload = {}, Echo echo = Echo::No) {
 }
 
 Payload WithVector(Payload payload, Vec3 vector) {
-  payload.insert(payload.end(), {{"x", fmt::to_string(vector.x)}, {"y", fmt::to_string(vector.y)}, {"z", fmt::to_string(vector.z)}});
+  payload.insert(payload.end(),
+                 {{"x", fmt::to_string(vector.x)}, {"y", fmt::to_string(vector.y)}, {"z", fmt::to_string(vector.z)}});
   return payload;
 }
 
@@ -49,7 +50,8 @@ std::vector<int> ReadSlots(const Reply& card, const std::string& key) {
 template <class List>
 std::vector<int> ReadItems(const Reply& card, const std::string& key) {
   std::vector<int> ids = ReadSlots(card, key);
-  std::ranges::replace_if(ids, [](int id) { return !List::Get(id); }, 1);
+  std::ranges::replace_if(
+      ids, [](int id) { return !List::Get(id); }, 1);
   return ids;
 }
 
@@ -117,7 +119,8 @@ void PVPManager::MapInit(const std::vector<std::string>& holes) {
 }
 
 void PVPManager::BattleShot(float angle, float power, bool isSuper, const std::vector<std::string>& platforms) {
-  Payload payload = {{"AngleVec", fmt::to_string(angle)}, {"Power", fmt::to_string(power)}, {"superball", Flag(isSuper)}};
+  Payload payload = {
+      {"AngleVec", fmt::to_string(angle)}, {"Power", fmt::to_string(power)}, {"superball", Flag(isSuper)}};
   for (int index = 0; std::string state : platforms) {
     std::ranges::replace(state, '"', '\'');
     payload.emplace_back(fmt::format("movegimmick{}", index++), state);

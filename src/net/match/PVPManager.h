@@ -16,7 +16,7 @@ class PVPManager : public MonoSingleton<PVPManager> {
   bool IsHost = false;
   PvPPlayerData rivalData;
   std::vector<std::string> bgObject;  // the match's holes, as the host drew them
-  Action mapListAction;  // runs when the host's holes have arrived
+  Action mapListAction;               // runs when the host's holes have arrived
   Action rivalLostAction;             // runs once
   Handle<MatchListener> listener;
 

@@ -50,8 +50,9 @@ void PacketRelay::SendData(PROTOCOL protocol, const std::string& info, bool bRet
   const std::lock_guard guard(resendLock);
   if (!_bThreadLive) return;
   const int seq = myPeer.packetSeq++;
-  const std::string packet = fmt::format(R"({{"id":{},"seq":{},"type":{},"data":{}{}}})", SocketIo::JsonText(myPeer.id), seq,
-                                         static_cast<int>(protocol), info, bReturn ? R"(,"immediately":1,"return":1)" : "");
+  const std::string packet =
+      fmt::format(R"({{"id":{},"seq":{},"type":{},"data":{}{}}})", SocketIo::JsonText(myPeer.id), seq,
+                  static_cast<int>(protocol), info, bReturn ? R"(,"immediately":1,"return":1)" : "");
   if (bReturn) awaitedEchoes.insert(seq);
   sentPackets.push_back(packet);
   resendEventList[seq] = 0;

@@ -20,7 +20,7 @@ namespace OV::PVP {
 
 struct Peer {
   std::string id;
-  int packetSeq = 1;  // the player's next to send; the rival's next to release
+  int packetSeq = 1;                      // the player's next to send; the rival's next to release
   std::map<int, Data::Reply> packetList;  // the rival's packets that came early
 };
 
@@ -71,7 +71,7 @@ class PacketRelay {
   bool _pauseResend = false;
   OV::PVP::Peer myPeer, rivalPeer;
   std::vector<std::string> sentPackets;  // from number 1
-  std::map<int, int> resendEventList;  // those not yet acknowledged, and how often each was sent again
+  std::map<int, int> resendEventList;    // those not yet acknowledged, and how often each was sent again
   std::set<int> awaitedEchoes;
   std::deque<Event> _dataQ;
 };

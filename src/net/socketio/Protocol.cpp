@@ -15,9 +15,9 @@ struct Header {
   Kind kind;
   std::string_view text;
 };
-constexpr Header kHeaders[] = {{Kind::Open, "0"},     {Kind::Close, "1"},         {Kind::Ping, "2"},
-                               {Kind::Pong, "3"},     {Kind::Upgrade, "5"},       {Kind::Noop, "6"},
-                               {Kind::Connect, "40"}, {Kind::Disconnect, "41"},   {Kind::Event, "42"},
+constexpr Header kHeaders[] = {{Kind::Open, "0"},     {Kind::Close, "1"},        {Kind::Ping, "2"},
+                               {Kind::Pong, "3"},     {Kind::Upgrade, "5"},      {Kind::Noop, "6"},
+                               {Kind::Connect, "40"}, {Kind::Disconnect, "41"},  {Kind::Event, "42"},
                                {Kind::Ack, "43"},     {Kind::ConnectError, "44"}};
 
 }  // namespace
@@ -66,7 +66,8 @@ Packet Decode(std::string_view text) {
   const Json arguments = ParseJson(text);
   if (!arguments.is_array() || arguments.empty() || !arguments[0].is_string()) return {};
   packet.name = arguments[0];
-  if (arguments.size() > 1) packet.data = arguments[1].is_string() ? arguments[1].get<std::string>() : JsonText(arguments[1]);
+  if (arguments.size() > 1)
+    packet.data = arguments[1].is_string() ? arguments[1].get<std::string>() : JsonText(arguments[1]);
   return packet;
 }
 

@@ -5,8 +5,8 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -61,7 +61,10 @@ Address ParseAddress(const std::string& uri) {
   std::smatch part;
   if (uri.size() > kLongestUri || !std::regex_match(uri, part, kForm)) return {};
   const bool secure = part[1].length() > 0;
-  return {secure, part[2], part[3].str() + part[4].str(), part[5].matched ? part[5].str() : secure ? "443" : "80",
+  return {secure, part[2], part[3].str() + part[4].str(),
+          part[5].matched ? part[5].str()
+          : secure        ? "443"
+                          : "80",
           part[6].matched ? part[6].str() : "/"};
 }
 
@@ -132,9 +135,7 @@ class SocketIO::Connection : public std::enable_shared_from_this<Connection> {
     switch (packet.kind) {
       case Kind::Open: return OnOpen(SocketIo::ParseJson(packet.data));
       case Kind::Close: return End("transport close");
-      case Kind::Ping:
-        Expect(silence);
-        return Send(Encode(Packet{Kind::Pong, packet.data}));
+      case Kind::Ping: Expect(silence); return Send(Encode(Packet{Kind::Pong, packet.data}));
       case Kind::Connect: return OnJoined();
       case Kind::ConnectError: return End(packet.data);
       case Kind::Disconnect: return End("io server disconnect");
@@ -235,8 +236,8 @@ class WebSocketConnection : public SocketIO::Connection {
       stream.emplace(NetworkThread::Context());
     }
     resolver.async_resolve(address.host, address.port, Then([this](const auto& endpoints) {
-      asio::async_connect(Socket(), endpoints, Then([this](const auto&) { OnReached(); }));
-    }));
+                             asio::async_connect(Socket(), endpoints, Then([this](const auto&) { OnReached(); }));
+                           }));
   }
 
   void OnReached() {
@@ -257,10 +258,10 @@ class WebSocketConnection : public SocketIO::Connection {
 
   void Read() {
     stream->async_read(buffer, Then([this](std::size_t) {
-      OnText(beast::buffers_to_string(buffer.data()));
-      buffer.clear();
-      Read();
-    }));
+                         OnText(beast::buffers_to_string(buffer.data()));
+                         buffer.clear();
+                         Read();
+                       }));
   }
 
   void Write(const std::string& text) override {
@@ -312,8 +313,9 @@ bool SocketIO::IsConnected() const { return Current() != nullptr; }
 void SocketIO::Emit(const std::string& eventName, const std::string& data) {
   const std::shared_ptr<Connection> current = Current();
   if (!current) return;
-  asio::post(NetworkThread::Context(),
-             [current, text = current->Text(Kind::Event, data, eventName)]() mutable { current->Emit(std::move(text)); });
+  asio::post(NetworkThread::Context(), [current, text = current->Text(Kind::Event, data, eventName)]() mutable {
+    current->Emit(std::move(text));
+  });
 }
 
 void SocketIO::WaitForServer(std::chrono::milliseconds patience) {

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(Car);
 
 namespace {
 
-constexpr float kSquareHit = 0.95f;  // of the contact normal's z
+constexpr float kSquareHit = 0.95f;                   // of the contact normal's z
 constexpr float kWheelTurn = 36 * Clock::kFixedStep;  // degrees a frame
 constexpr Vec3 kLookOut{0, 5, 0};
 constexpr float kLookAhead = 6;

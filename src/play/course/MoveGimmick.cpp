@@ -83,8 +83,9 @@ void MoveGimmick::SetPvPMoveData(const std::string& text) {
   try {
     const nlohmann::json state = nlohmann::json::parse(text);
     const Vec3 position{NumberAt(state, "positionx"), NumberAt(state, "positiony"), NumberAt(state, "positionz")};
-    std::tie(IsDirection, IsLocalposition, IsDelay, durationDelay) = std::tuple{
-        FlagAt(state, "direction"), FlagAt(state, "location"), FlagAt(state, "isdelay"), NumberAt(state, "delayduration")};
+    std::tie(IsDirection, IsLocalposition, IsDelay, durationDelay) =
+        std::tuple{FlagAt(state, "direction"), FlagAt(state, "location"), FlagAt(state, "isdelay"),
+                   NumberAt(state, "delayduration")};
     SetPosition(position);
   } catch (const std::exception&) {
     Log::Warning("The rival sent a platform's state that cannot be read");

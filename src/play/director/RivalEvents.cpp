@@ -79,48 +79,31 @@ bool RivalEvents::Apply(PROTOCOL type, const Reply& payload) {
   GameManager& game = Game();
   switch (type) {
     using enum PROTOCOL;
-    case PROTOCOL_BATTLE_SHOT:
-      return ReplayShot(payload);
-    case PROTOCOL_BALL_MOVE_END:
-      return EndShot(payload);
-    case PROTOCOL_WINDAREAREADY:
-      return TakeWind(payload);
-    case PROTOCOL_CHARACTERCHANGE:
-      return ChangeGolfer(payload.Int("select"));
+    case PROTOCOL_BATTLE_SHOT: return ReplayShot(payload);
+    case PROTOCOL_BALL_MOVE_END: return EndShot(payload);
+    case PROTOCOL_WINDAREAREADY: return TakeWind(payload);
+    case PROTOCOL_CHARACTERCHANGE: return ChangeGolfer(payload.Int("select"));
     case PROTOCOL_TIMEOUT:
       if (game._GameStats == State::Play || game._GameStats == State::ZoneLoading) game.IsTimeOut = true;
       break;
-    case PROTOCOL_STAGEREADY:
-      game.OnRivalStageReady();
-      break;
-    case PROTOCOL_SHOOTOUTREADY:
-      game.PvPShootOutMapReady(payload);
-      break;
+    case PROTOCOL_STAGEREADY: game.OnRivalStageReady(); break;
+    case PROTOCOL_SHOOTOUTREADY: game.PvPShootOutMapReady(payload); break;
     case PROTOCOL_MAGNETICREADY:
       if (payload.Int("type") != 0 && payload.Int("type") != 1) return false;
       game._rivalplayer->OnMagnetic(payload.Int("type"));
       break;
-    case PROTOCOL_BALLONIGNORE:
-      game._rivalBall->IsBallonIgnore = true;
-      break;
-    case PROTOCOL_BALLRUSH:
-      game._rivalBall->IsWindIgnore = true;
-      break;
+    case PROTOCOL_BALLONIGNORE: game._rivalBall->IsBallonIgnore = true; break;
+    case PROTOCOL_BALLRUSH: game._rivalBall->IsWindIgnore = true; break;
     case PROTOCOL_BALLCHARGE:
       if (!IsRivalPlaying() || !game._rivalplayer->IsReShotPossible()) return false;
       game._rivalplayer->OnShotCharge();
       break;
-    case PROTOCOL_REMOTEREADY:
-      game.OnReciveRemote();
-      break;
-    case PROTOCOL_SURREND:
-      game.OnSurrend();
-      break;
+    case PROTOCOL_REMOTEREADY: game.OnReciveRemote(); break;
+    case PROTOCOL_SURREND: game.OnSurrend(); break;
     case PROTOCOL_EMOTICONSEND:
       EmoticonController::Instance->ShowRivalEmoticon(payload.Int("id"), payload.Int("type"));
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }

@@ -40,11 +40,17 @@ Vec3 ParabolicPointer::ProjectVectorOntoPlane(Vec3 planeNormal, Vec3 point) {
   return point - normal * glm::dot(point, normal);
 }
 
-float ParabolicPointer::ClampInitialVelocity(Vec3& velocity) const {
+float ParabolicPointer::ClampInitialVelocity(Vec3& velocity, Vec3* normalized) const {
   const Vec3 flat = ProjectVectorOntoPlane(kUp, velocity);
   const float elevation = glm::degrees(std::atan2(velocity.y, glm::length(flat)));
-  if (elevation <= kSteepest) return elevation;
-  velocity = Normalized(Normalized(flat) + kUp) * glm::length(InitialVelocity);
+  if (elevation <= kSteepest) {
+    if (normalized) *normalized = Normalized(velocity);
+    return elevation;
+  }
+  // Turned down in its own upright plane, which is the 45-degree direction above its heading.
+  const Vec3 steepest = Normalized(Normalized(flat) + kUp);
+  if (normalized) *normalized = steepest;
+  velocity = steepest * glm::length(InitialVelocity);
   return kSteepest;
 }
 
@@ -53,17 +59,17 @@ void ParabolicPointer::ForceUpdateCurrentAngle() {
   CurrentParabolaAngle = ClampInitialVelocity(velocity);
 }
 
-ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 velocity) {
-  const Vec3 start = node->Position();
-  ParabolaPoints = {start};
+ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 p0, Vec3 v0, Vec3 a, float spacing, int count,
+                                                                    std::vector<Vec3>& points, LayerMask layers) {
+  points = {p0};
   float time = 0;
-  for (int i = 0; i < PointCount; ++i) {
-    const float speed = glm::length(ParabolicCurveDeriv(velocity, Acceleration, time));
-    if (speed == 0) break;
-    time += PointSpacing / speed;
-    const Vec3 last = ParabolaPoints.back(), next = ParabolicCurve(start, velocity, Acceleration, time);
-    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), m_MaskLayers);
-    ParabolaPoints.push_back(hit ? hit->point : next);
+  for (int i = 0; i < count; ++i) {
+    const float speed = glm::length(ParabolicCurveDeriv(v0, a, time));
+    if (speed == 0 || spacing <= 0) break;  // an arc that stands still lands nowhere
+    time += spacing / speed;
+    const Vec3 last = points.back(), next = ParabolicCurve(p0, v0, a, time);
+    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), layers);
+    points.push_back(hit ? hit->point : next);
     if (hit) return hit->collider->node->tag == "Floor" ? Landing::Floor : Landing::Other;
   }
   return Landing::None;
@@ -89,7 +95,8 @@ Triangles ParabolicPointer::GenerateMesh(Vec3 forward) const {
 void ParabolicPointer::OnFrame() {
   Vec3 velocity = node->Rotation() * InitialVelocity;
   CurrentParabolaAngle = ClampInitialVelocity(velocity);
-  TPointOnNavMesh = CalculateParabolicCurve(velocity);
+  TPointOnNavMesh = CalculateParabolicCurve(node->Position(), velocity, Acceleration, PointSpacing, PointCount,
+                                            ParabolaPoints, m_MaskLayers);
   SelectedPoint = ParabolaPoints.back();
   ShouldDrawMarker = TPointOnNavMesh != Landing::None && SelectionPadMesh && SelectionPadFadeMaterial &&
                      SelectionPadCircleMaterial && SelectionPadBottomMaterial;
@@ -100,6 +107,7 @@ void ParabolicPointer::OnFrame() {
 
 void ParabolicPointer::Draw(Vec3 forward) {
   const bool onFloor = TPointOnNavMesh == Landing::Floor;
+  ribbon->node->layer = overlay->node->layer = node->layer;  // drawn with the pointer, whatever it was moved to
   ribbon->SetEnabled(ShouldDrawMarker);
   overlay->SetEnabled(ShouldDrawMarker && onFloor);
   if (!ShouldDrawMarker) return;

@@ -38,6 +38,12 @@ class ParabolicPointer : public Component {
     return v0 + a * t;
   }
   static Vec3 ProjectVectorOntoPlane(Vec3 planeNormal, Vec3 point);
+  // Samples the arc about `spacing` apart along it, into `points` (which starts with p0), up to what it hits.
+  static Landing CalculateParabolicCurve(Vec3 p0, Vec3 v0, Vec3 a, float spacing, int count, std::vector<Vec3>& points,
+                                         LayerMask layers);
+  // Lowers a launch steeper than 45 degrees to 45, at the speed of InitialVelocity; gives the elevation (negative
+  // downwards).
+  float ClampInitialVelocity(Vec3& velocity, Vec3* normalized = nullptr) const;
 
  protected:
   void OnCreate() override;
@@ -45,8 +51,6 @@ class ParabolicPointer : public Component {
   void OnDisable() override;
 
  private:
-  float ClampInitialVelocity(Vec3& velocity) const;  // to 45 degrees; gives the elevation
-  Landing CalculateParabolicCurve(Vec3 velocity);
   Triangles GenerateMesh(Vec3 forward) const;
   void Draw(Vec3 forward);
 

@@ -81,7 +81,8 @@ void ShowPlayerPortrait(Image* image) {
 
 void ShowRivalPortrait(Image* image) {
   LobbySprites::SetProfileThum(image, 0, {});  // stays when the rival's card names none
-  if (const Handle<PVPManager> link = PVPManager::Instance()) LobbySprites::SetProfileThum(image, link->rivalData.thumId);
+  if (const Handle<PVPManager> link = PVPManager::Instance())
+    LobbySprites::SetProfileThum(image, link->rivalData.thumId);
 }
 
 }  // namespace Display

@@ -1,8 +1,8 @@
 #include "play/ui/EquipItemUI.h"
 
-#include "engine/ui/Pips.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pips.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(EquipItemUI);

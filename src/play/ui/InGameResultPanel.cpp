@@ -50,8 +50,8 @@ int ScoreOf(const MatchOutcome::Side& side, bool isShootOut) {
 }  // namespace
 
 bool MatchOutcome::IsWin() const {
-  const bool isAhead =
-      isShootOut ? player.hasShot && (!rival.hasShot || player.distance < rival.distance) : player.strokes < rival.strokes;
+  const bool isAhead = isShootOut ? player.hasShot && (!rival.hasShot || player.distance < rival.distance)
+                                  : player.strokes < rival.strokes;
   return isRealTime ? !playerGaveUp && (rivalLost || isAhead) : isAhead || rivalGaveUp;
 }
 

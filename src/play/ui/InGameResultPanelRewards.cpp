@@ -74,9 +74,8 @@ Routine InGameResultPanel::CoinLabelStep(int coin) {
 
 void InGameResultPanel::CountGems(int gems) {
   const std::uint64_t before = std::exchange(gemsCounted, gemsCounted + gems);
-  Tween::Number(gemLabel, 0, gems, kGemCountSeconds, [label = gemLabel, before](float counted) {
-    label->SetText(Counted(before + std::lround(counted)));
-  });
+  Tween::Number(gemLabel, 0, gems, kGemCountSeconds,
+                [label = gemLabel, before](float counted) { label->SetText(Counted(before + std::lround(counted))); });
 }
 
 void InGameResultPanel::OnClickTapToContinue() {

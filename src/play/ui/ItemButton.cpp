@@ -13,7 +13,9 @@ Sprite ItemButton::IconOf(Type type) {
   return LobbySprites::LoadThumSprite(SpriteKind::SpriteAbilityIcon, static_cast<int>(type));
 }
 
-std::string ItemButton::NameOf(Type type) { return Localized("Item_Lang", Format("SKILL_{0:D2}", static_cast<int>(type))); }
+std::string ItemButton::NameOf(Type type) {
+  return Localized("Item_Lang", Format("SKILL_{0:D2}", static_cast<int>(type)));
+}
 
 std::string ItemButton::DescriptionOf(Type type) {
   return Localized("Item_Lang", Format("SKILL_DES_{0:D2}", static_cast<int>(type)));

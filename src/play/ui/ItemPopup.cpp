@@ -49,7 +49,8 @@ void ItemPopup::Fly(const Icons& icons, const Icons& buttons) {
     Node* icon = icons[i]->node;
     icon->SetParent(node->Parent());
     buttons[i]->Setting(icons[i]->itemType);
-    TweenManager::GetSharedInstance()->PositionEase(icon, EaseType::Linear, buttons[i]->node->Position(), kMoveSeconds, false);
+    TweenManager::GetSharedInstance()->PositionEase(icon, EaseType::Linear, buttons[i]->node->Position(), kMoveSeconds,
+                                                    false);
   }
 }
 

@@ -27,7 +27,8 @@ void ResultSpecialReward::Open() {
   description->SetText(Localized("Main_Lang", "SPECIAL_OFFER_DES_1", plays));
   if (plays == kPlaysForBall || plays == kPlaysForClub) {
     const bool isBall = plays == kPlaysForBall;
-    CardSprites->sprite = LobbySprites::LoadThumSprite(isBall ? SpriteKind::SpriteBall : SpriteKind::SpriteClub, itemId);
+    CardSprites->sprite =
+        LobbySprites::LoadThumSprite(isBall ? SpriteKind::SpriteBall : SpriteKind::SpriteClub, itemId);
     const Item* item = isBall ? static_cast<Item*>(GolfBallList::Get(itemId)) : GolfClubList::Get(itemId);
     if (item) cardTitleLabel->SetText(item->name());
   }

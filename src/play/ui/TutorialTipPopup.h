@@ -1,7 +1,6 @@
 #pragma once
 // A tip that points at the item buttons, once, on the tutorial's second hole.
 
-
 #include "engine/scene/Node.h"
 
 class TutorialTipPopup : public Component {

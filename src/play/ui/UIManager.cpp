@@ -55,7 +55,12 @@ void UIManager::Describe(Fields& fields) {
   fields.FIELD(m_DevMapText).FIELD(m_DevAngleText).FIELD(m_DevAIText).FIELD(developerReadOuts);
 
   fields.FIELD(_TopBarTransform).FIELD(normalTopbarObj).FIELD(playScoreBoard).FIELD(rivalScoreBoard);
-  fields.FIELD(_CurrentRoundRootObj).FIELD(_stageHoleLabel).FIELD(_TimerObject).FIELD(_TimerSlider).FIELD(_TimerLabel).FIELD(countdown);
+  fields.FIELD(_CurrentRoundRootObj)
+      .FIELD(_stageHoleLabel)
+      .FIELD(_TimerObject)
+      .FIELD(_TimerSlider)
+      .FIELD(_TimerLabel)
+      .FIELD(countdown);
   fields.FIELD(worldShipTopbarObj).FIELD(worldplayScoreBoard).FIELD(worldTimerLabel).FIELD(bestLabelObj);
   fields.FIELD(worldStageSlider).FIELD(worldStageNumLabel).FIELD(worldStageLastHoleLabel).FIELD(worldStageHolBG);
   fields.FIELD(windUI).FIELD(windAlertUI).FIELD(windInformationPopup);

@@ -176,7 +176,8 @@ void UIManager::StageUIReset() {
 void UIManager::Result(bool) {
   GameManager& match = Match();
   SlingReady(false);
-  if (match.IsShootOut && match._rivalplayer) match._rivalplayer->node->SetPosition(match.rivalStartPosition->Position());
+  if (match.IsShootOut && match._rivalplayer)
+    match._rivalplayer->node->SetPosition(match.rivalStartPosition->Position());
   matchOverlays->SetActive(false);
   inGameResultPanel->Open();
 }

@@ -37,7 +37,8 @@ void WorldCharacter::SetData(int deckid, int count, bool isselect) {
   stars->SetCount(character->grade);
   skills[0]->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteAbilityIcon, character->ability);
   skills[1]->SetActive(character->ability2 != 0);
-  if (character->ability2 != 0) skills[1]->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteAbilityIcon, character->ability2);
+  if (character->ability2 != 0)
+    skills[1]->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteAbilityIcon, character->ability2);
 }
 
 void WorldCharacter::SetSkill(bool ison, bool ison2) {

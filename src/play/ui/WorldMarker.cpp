@@ -1,8 +1,8 @@
 #include "play/ui/WorldMarker.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 
 REGISTER_COMPONENT(WorldMarker);
 

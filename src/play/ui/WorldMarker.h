@@ -17,7 +17,7 @@ class WorldMarker : public Component {
 
  private:
   Handle<Node> target;
-  Vec2 inset{0};  // it keeps so far from the edges
+  Vec2 inset{0};            // it keeps so far from the edges
   bool alwaysSeen = false;  // even while the target is hidden or out of view
   Handle<CanvasGroup> group;
 };

@@ -16,7 +16,12 @@ void ItemDetailPopup::Describe(Fields& fields) {
 
 void ItemDetailPopup::SetInfo(int id, int deck) {
   const OV::Data::Item* item = FindItem(kind, id);
-  if (!item) return;
+  if (!item) {
+    // An item this client has no record of can be neither shown nor equipped: rather no popup than the last item's
+    // figures under its buttons.
+    PopUpController::Of(this)->ClosePopupImmediatly();
+    return;
+  }
   itemId = id;
   deckId = deck;
   nameTxt->SetText(item->name());

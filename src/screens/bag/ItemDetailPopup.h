@@ -10,7 +10,7 @@ class ItemDetailPopup : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  void SetInfo(int id, int deck);  // an unknown id leaves the popup as it was
+  void SetInfo(int id, int deck);  // an unknown id closes the popup
 
  protected:
   explicit ItemDetailPopup(ItemKind kind) : kind(kind) {}

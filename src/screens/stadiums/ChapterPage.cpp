@@ -49,7 +49,8 @@ void ChapterPage::SelectTab(int tab) {
 }
 
 void ChapterPage::UpdateDeck() {
-  for (int slot = 1; BagMySlot * card : mySlotChar) card->SetInfo(ItemKind::Character, OV::Data::Deck::GetCharacter(slot++));
+  for (int slot = 1; BagMySlot * card : mySlotChar)
+    card->SetInfo(ItemKind::Character, OV::Data::Deck::GetCharacter(slot++));
 }
 
 void ChapterPage::SetSeasonEndTime() {
@@ -59,6 +60,10 @@ void ChapterPage::SetSeasonEndTime() {
 
 void ChapterPage::OnEditDeck() { MainUIManager::Instance()->pvpBag->SetActive(true); }
 
-void ChapterPage::OnAutoDeck() { AutoDeck::Ask(Guard([this] { SetAutoDeck(); })); }
+void ChapterPage::OnAutoDeck() {
+  AutoDeck::Ask(Guard([this] { SetAutoDeck(); }));
+}
 
-void ChapterPage::SetAutoDeck() { AutoDeck::Fill(Guard([this] { UpdateDeck(); })); }
+void ChapterPage::SetAutoDeck() {
+  AutoDeck::Fill(Guard([this] { UpdateDeck(); }));
+}

@@ -29,5 +29,6 @@ void CourseCard::ShowPostcard(int picture, const std::string& title, const std::
 }
 
 void CourseCard::ShowTitleStrip(int picture) {
-  if (const Sprite strip = LobbySprites::LoadThumSprite(SpriteKind::SpriteChapterTop, picture)) tourBarImg->sprite = strip;
+  if (const Sprite strip = LobbySprites::LoadThumSprite(SpriteKind::SpriteChapterTop, picture))
+    tourBarImg->sprite = strip;
 }

@@ -68,16 +68,16 @@ void TourList::OnPlayRelease() {
 
 void TourList::BeginGame(bool isTutorial) {
   OV::Http::Tour::BeginGame(tourInfo.chapter, Guard([this, isTutorial](int err, const std::string&) {
-    if (Hub()->ShowIfError(err)) return;
-    isLeaving = true;
-    if (!isTutorial) Hub()->ShowLoading();
-    Hub()->TopUIFirstSetting();
-    qxUtil::DelayCallback(kLeaveDelay, Guard([isTutorial] {
-      Settings::SetInt("GameType", kTourGameType);
-      Scenes::LoadInBackground("Loading");
-      if (!isTutorial) ++Data::LoginStat::playCount;
-    }));
-  }));
+                              if (Hub()->ShowIfError(err)) return;
+                              isLeaving = true;
+                              if (!isTutorial) Hub()->ShowLoading();
+                              Hub()->TopUIFirstSetting();
+                              qxUtil::DelayCallback(kLeaveDelay, Guard([isTutorial] {
+                                                      Settings::SetInt("GameType", kTourGameType);
+                                                      Scenes::LoadInBackground("Loading");
+                                                      if (!isTutorial) ++Data::LoginStat::playCount;
+                                                    }));
+                            }));
 }
 
 void TourList::OnOpenAddRewardPopup() { Hub()->OpenPopupTourRewardPopup(&tourInfo); }

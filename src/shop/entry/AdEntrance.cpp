@@ -29,8 +29,9 @@ void AdEntrance::Init(ChapterList* chapter) {
 void AdEntrance::OnFrame() { ShowAdCount(); }
 
 void AdEntrance::ShowAdCount() {
-  txtAdCount->SetText(AdReward::adEntranceAvailable ? Format("{0}/{1}", AdReward::adEntranceCount, AdReward::adEntranceMaxCount)
-                                                    : Countdown::TextFor(AdReward::adEntranceRemainTime));
+  txtAdCount->SetText(AdReward::adEntranceAvailable
+                          ? Format("{0}/{1}", AdReward::adEntranceCount, AdReward::adEntranceMaxCount)
+                          : Countdown::TextFor(AdReward::adEntranceRemainTime));
 }
 
 void AdEntrance::OnEntranceByGem() {

@@ -44,7 +44,12 @@ RefillPopup::Offer TicketPopup::CurrentOffer() const {
 }
 
 void RefillPopup::Describe(Fields& fields) {
-  fields.FIELD(txtGem).FIELD(txtAdCount).FIELD(txtGemChargeAmount).FIELD(txtAdChargeAmount).ACTION(OnByGem).ACTION(OnByAd);
+  fields.FIELD(txtGem)
+      .FIELD(txtAdCount)
+      .FIELD(txtGemChargeAmount)
+      .FIELD(txtAdChargeAmount)
+      .ACTION(OnByGem)
+      .ACTION(OnByAd);
 }
 
 void RefillPopup::OnEnable() {

@@ -20,10 +20,12 @@ Json State(Call& call) {
   // The client does not say which ad reward it wants, so only the next one is available.
   Json table = Json::array();
   AppendRow(table, daily.freeGold.reward, "PARM", player.freeGoldAt <= call.now);
-  for (int i = 0; i < std::ssize(daily.adRewards); ++i) AppendRow(table, daily.adRewards[i], "PARM", i == today.adRewards);
+  for (int i = 0; i < std::ssize(daily.adRewards); ++i)
+    AppendRow(table, daily.adRewards[i], "PARM", i == today.adRewards);
   for (Json& row : table) row["FREEADS"] = int{row["ID"] != 1};
   Json flying = Json::array();
-  for (const Reward& reward : daily.flyingRewards) AppendRow(flying, reward, "PARAM", !today.flyingTaken.contains(flying.size() + 1));
+  for (const Reward& reward : daily.flyingRewards)
+    AppendRow(flying, reward, "PARAM", !today.flyingTaken.contains(flying.size() + 1));
 
   const auto returns = [&](Time time) { return DateText(std::max(time, call.now)); };
   const std::string midnight = DateText(kDays.End(today.day));
@@ -106,7 +108,10 @@ Json TopUp(Call& call, Meter& meter, const Refill& refill, int& adsToday, const 
     call.PayGems(refill.gemPrice);
   }
   meter.count += byAd ? refill.adAmount : refill.gemAmount;
-  return {{key, meter.count}, {key + "UpdateTime", DateText(meter.since)}, {key + "AdCount", adsToday}, {"gem", call.player.gems}};
+  return {{key, meter.count},
+          {key + "UpdateTime", DateText(meter.since)},
+          {key + "AdCount", adsToday},
+          {"gem", call.player.gems}};
 }
 
 }  // namespace
@@ -126,10 +131,12 @@ void AddAdCalls(Routes& routes) {
   for (const bool byAd : {false, true}) {
     const std::string way = byAd ? "ByAd" : "ByGem";
     routes["/stamina/increaseStamina" + way] = routes["/tour/increaseStamina" + way] = {[byAd](Call& call) {
-      return TopUp(call, call.player.stamina, call.economy.progress.stamina, call.player.today.staminaAds, "stamina", byAd);
+      return TopUp(call, call.player.stamina, call.economy.progress.stamina, call.player.today.staminaAds, "stamina",
+                   byAd);
     }};
     routes["/stamina/increaseTicket" + way] = {[byAd](Call& call) {
-      return TopUp(call, call.player.tickets, call.economy.progress.tickets, call.player.today.ticketAds, "ticketPVP", byAd);
+      return TopUp(call, call.player.tickets, call.economy.progress.tickets, call.player.today.ticketAds, "ticketPVP",
+                   byAd);
     }};
   }
 }

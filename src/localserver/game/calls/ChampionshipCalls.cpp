@@ -50,7 +50,8 @@ Json Begin(Call& call) {
   ChampionshipStanding& standing = call.player.championship;
   const bool free = call.form.Flag("useFreeTicket");
   Require(IsOpen(call), Error::SeasonClosed);
-  Require(free ? !std::exchange(call.player.today.freeChampionshipUsed, true) : standing.tickets-- > 0, Error::NoTicket);
+  Require(free ? !std::exchange(call.player.today.freeChampionshipUsed, true) : standing.tickets-- > 0,
+          Error::NoTicket);
   standing.run = {.season = standing.season};
   return {{"ticket", standing.tickets}};
 }
@@ -82,16 +83,21 @@ Json End(Call& call) {
   if (chest && !slot) call.SendGift("CHAMPIONSHIP", {Goods::Chest, 1, chest});
 
   Json reply = Standing(call);
-  reply["info"].update({{"resultHole", run.holes}, {"resultUsedBall", run.balls}, {"resultTime", run.timeMs}, {"rank", reply["myRank"]["rank"]}});
+  reply["info"].update({{"resultHole", run.holes},
+                        {"resultUsedBall", run.balls},
+                        {"resultTime", run.timeMs},
+                        {"rank", reply["myRank"]["rank"]}});
   reply["chectId"] = slot;
   reply["result"]["chestId"] = chest;
   return reply;
 }
 
 Json Table(Call& call) {
-  Json reply = {{"ranking", TableRows(call, SeasonBoard(call), 1, kTableRows)}, {"myRank", OwnRow(call, SeasonBoard(call))}};
+  Json reply = {{"ranking", TableRows(call, SeasonBoard(call), 1, kTableRows)},
+                {"myRank", OwnRow(call, SeasonBoard(call))}};
   for (const Band& band : call.economy.seasons.championshipBands) {
-    reply["rewardList"].push_back({{"RANK_FROM", band.first}, {"RANK_TO", band.last}, {"REWARD", RewardRows(band.rewards)}});
+    reply["rewardList"].push_back(
+        {{"RANK_FROM", band.first}, {"RANK_TO", band.last}, {"REWARD", RewardRows(band.rewards)}});
   }
   return reply;
 }

@@ -27,7 +27,8 @@ Json Upgrade(Call& call, Goods kind) {
   owned.pieces -= PiecesToLeave(grade, owned.level);
   Require(owned.pieces >= 0, Error::NoPieces);
   call.PayGold(GoldToLeave(grade, owned.level++));
-  call.CountMission(std::array{MissionKind::UpgradeCharacter, MissionKind::UpgradeClub, MissionKind::UpgradeBall}[KindIndex(kind)]);
+  call.CountMission(
+      std::array{MissionKind::UpgradeCharacter, MissionKind::UpgradeClub, MissionKind::UpgradeBall}[KindIndex(kind)]);
 
   Json info = {{"itemId", owned.id},
                {"level", owned.level},

@@ -42,7 +42,8 @@ Json Claim(Call& call) {
   const auto& chains = call.economy.daily.missions;
   const int id = call.form.Integer("missionId", 0, INT_MAX);
   const int kind = id / kIdsPerKind, place = id % kIdsPerKind;
-  Require(kind >= 1 && kind <= std::ssize(chains) && place >= 1 && place <= std::ssize(ById(chains, kind)), Error::NotFound);
+  Require(kind >= 1 && kind <= std::ssize(chains) && place >= 1 && place <= std::ssize(ById(chains, kind)),
+          Error::NotFound);
   const Mission& mission = ById(ById(chains, kind), place);
   Today& today = call.player.today;
   MissionProgress& progress = today.missions.at(kind - 1);

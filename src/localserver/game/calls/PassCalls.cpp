@@ -46,7 +46,9 @@ Json Claim(Call& call) {
   const bool paid = track == kPaidTrack;
   Require(id <= pass.step && (pass.bought || !paid), Error::Locked);
   Require((paid ? pass.paidTaken : pass.freeTaken).insert(id).second, Error::AlreadyClaimed);
-  return Grant(call).Add(paid ? ById(steps, id).paid : ById(steps, id).free).Reply({{"info", {{"step", id}, {"type", track}}}});
+  return Grant(call)
+      .Add(paid ? ById(steps, id).paid : ById(steps, id).free)
+      .Reply({{"info", {{"step", id}, {"type", track}}}});
 }
 
 Json UnlockStep(Call& call) {

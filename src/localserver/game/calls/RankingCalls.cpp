@@ -19,7 +19,8 @@ Json Page(const Call& call, const Board& board, const std::vector<Band>& bands) 
 Json League(Call& call) { return Page(call, LeagueBoard(call), ById(call.economy.seasons.leagueBands, Tier(call))); }
 
 Json Local(Call& call) {
-  return Page(call, {.season = call.player.league.season, .country = call.player.country}, call.economy.seasons.localBands);
+  return Page(call, {.season = call.player.league.season, .country = call.player.country},
+              call.economy.seasons.localBands);
 }
 
 Json World(Call& call) { return Page(call, {.season = call.player.league.season}, call.economy.seasons.worldBands); }
@@ -51,7 +52,11 @@ Json LastResult(Call& call) {
 Json ClaimLastResult(Call& call) {
   LeagueStanding& standing = call.player.league;
   Require(std::exchange(standing.unclaimed, false), Error::AlreadyClaimed);
-  return Grant(call).Add(standing.lastLeague.rewards).Add(standing.lastLocal.rewards).Add(standing.lastWorld.rewards).Reply();
+  return Grant(call)
+      .Add(standing.lastLeague.rewards)
+      .Add(standing.lastLocal.rewards)
+      .Add(standing.lastWorld.rewards)
+      .Reply();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ const Item& Special(const Call& call, int position) {
   const Today& today = call.player.today;
   Dice dice{call.id, today.day, today.specialsRefreshed, position};
   const Goods kind = kItemKinds[position];
-  return ById(call.economy.items.Of(kind), dice.Pick(IdsOfGrade(call.economy, kind, dice.Weighted(kSpecialGradeOdds) + 1)));
+  return ById(call.economy.items.Of(kind),
+              dice.Pick(IdsOfGrade(call.economy, kind, dice.Weighted(kSpecialGradeOdds) + 1)));
 }
 
 Json Specials(Call& call) {
@@ -36,7 +37,8 @@ Json Specials(Call& call) {
 }
 
 Json PackRow(int num, int bonusPercent, const std::string& price) {
-  return {{"NUM", num}, {"NUM_BEFORE", num * 100 / (100 + bonusPercent)}, {"BONUS_RATE", bonusPercent}, {"PRICE", price}};
+  return {
+      {"NUM", num}, {"NUM_BEFORE", num * 100 / (100 + bonusPercent)}, {"BONUS_RATE", bonusPercent}, {"PRICE", price}};
 }
 
 Json List(Call& call) {
@@ -57,7 +59,8 @@ Json List(Call& call) {
     if (chest.shopGems == 0) continue;
     reply["chestInfo"].push_back({{"ID", id}, {"PRICE", chest.shopGems}, {"MAX_GRADE", chest.odds.size()}});
   }
-  for (const GemPack& pack : shop.gemPacks) reply["tableGem"].push_back(PackRow(pack.num, pack.bonusPercent, pack.price));
+  for (const GemPack& pack : shop.gemPacks)
+    reply["tableGem"].push_back(PackRow(pack.num, pack.bonusPercent, pack.price));
   for (const GoldPack& pack : shop.goldPacks) {
     reply["tableCoin"].push_back(PackRow(pack.num, pack.bonusPercent, std::to_string(pack.gems)));
   }

@@ -151,7 +151,8 @@ void AddSignInCalls(Routes& routes) {
   routes["/account/termsagree"] = {TermsAgree, false};
   for (const std::string provider : {"Facebook", "Google", "Apple"}) {
     const auto add = [&](const char* verb, Json (*answer)(Call&, const std::string&), bool needsSession) {
-      routes[fmt::format("/account/{}{}Id", verb, provider)] = {[=](Call& call) { return answer(call, provider); }, needsSession};
+      routes[fmt::format("/account/{}{}Id", verb, provider)] = {[=](Call& call) { return answer(call, provider); },
+                                                                needsSession};
     };
     add("set", SetId, true);
     add("get", GetId, false);

@@ -42,7 +42,8 @@ Json Begin(Call& call) {
   Player& player = call.player;
   const int id = call.form.Id("tourId", call.economy.modes.tours.size());
   Require(id <= std::ssize(player.tours), Error::Locked);
-  call.Spend(player.stamina, call.economy.progress.stamina, ById(call.economy.modes.tours, id).stamina, Error::NoStamina);
+  call.Spend(player.stamina, call.economy.progress.stamina, ById(call.economy.modes.tours, id).stamina,
+             Error::NoStamina);
   player.tourRun = {.tour = id};
   return {{"stamina", player.stamina.count}, {"staminaUpdateTime", DateText(player.stamina.since)}};
 }
@@ -88,9 +89,9 @@ Json End(Call& call) {
 
   Json reply;
   GainExp(call, exp, reply, "newPVPChapterReward");
-  reply["result"] = {{"tourId", run.tour}, {"clearHole", run.holes},  {"totalUsedBall", run.balls},
-                     {"rewardCount", record.chests}, {"rewardGold", gold}, {"rewardBonusGold", bonus},
-                     {"rewardExp", exp},   {"maxExp", MaxExp(call)}};
+  reply["result"] = {
+      {"tourId", run.tour}, {"clearHole", run.holes},   {"totalUsedBall", run.balls}, {"rewardCount", record.chests},
+      {"rewardGold", gold}, {"rewardBonusGold", bonus}, {"rewardExp", exp},           {"maxExp", MaxExp(call)}};
   int plays = 0;
   for (const TourRecord& other : player.tours) plays += other.plays;
   PayMilestone(call, plays, reply, "playReward", "play");
