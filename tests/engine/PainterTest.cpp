@@ -1,6 +1,7 @@
 #include "engine/ScreenTest.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Frame.h"
+#include "engine/ui/SpriteData.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST_F(Painting, PicturesStayRightWhileTheAtlasFillsAndStartsAgain) {
     ASSERT_EQ(RgbAt({0, 0}), shade << 16 | 0xffff);
     ASSERT_EQ(RgbAt({0, 600}), 0xffffffu);
   }
+}
+
+// Reading ahead keeps only so much; a picture it had no room for is read again, whole and the same, when drawn.
+TEST(ReadAhead, APictureItHadNoRoomForIsTheSameWhenDrawn) {
+  std::vector<std::unique_ptr<SpriteData>> read;
+  while (read.size() < 40 && (read.empty() || !read.back()->levels.empty())) {
+    read.push_back(std::make_unique<SpriteData>());
+    read.back()->name = "roulette/wheel";
+    read.back()->ReadAhead();
+  }
+  ASSERT_TRUE(read.back()->levels.empty()) << "the read-ahead never ran out of room";
+  SpriteData& dropped = *read.back();
+  SpriteData& kept = *read.front();
+  EXPECT_EQ(dropped.size, kept.size);
+  EXPECT_EQ(dropped.opaque, kept.opaque);
+  EXPECT_EQ(dropped.opaqueInside, kept.opaqueInside);
+  EXPECT_EQ(dropped.borders, kept.borders);
+  EXPECT_EQ(dropped.Level(1).pixels, kept.Level(1).pixels);
+  EXPECT_EQ(dropped.Level(0).pixels, kept.Level(0).pixels);
+  for (const auto& sprite : read) sprite->Drawn();
 }
 
 }  // namespace

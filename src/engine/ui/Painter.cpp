@@ -83,7 +83,9 @@ Painter::Patch Painter::PatchOf(const Sprite& sprite, float unitsPerPixel, bool 
   const std::uint64_t key = std::uint64_t{sprite.data->id} << 8 | halvings << 1 | int{grey};
   if (const Atlas::Entry* entry = Atlas::Find(key)) return entry->patch;
   const Picture& picture = sprite.data->Level(halvings);
-  return (grey ? Atlas::Add(key, Greyed(picture)) : Atlas::Add(key, picture)).patch;
+  const Painter::Patch patch = (grey ? Atlas::Add(key, Greyed(picture)) : Atlas::Add(key, picture)).patch;
+  sprite.data->Drawn();
+  return patch;
 }
 
 void Painter::Quad(const Patch& patch, const Rect& rect, Color color, Blend blend) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <sstream>
 #include <thread>
@@ -79,9 +80,15 @@ class ReadAhead {
   std::condition_variable_any wake;
   std::deque<std::shared_ptr<SpriteData>> queue;
   std::jthread thread{[this](std::stop_token stop) {
-    while (const std::shared_ptr<SpriteData> sprite = Next(stop)) sprite->Loaded();
+    while (const std::shared_ptr<SpriteData> sprite = Next(stop)) sprite->ReadAhead();
   }};
 };
+
+// What the read-ahead holds of pictures not yet drawn. A match names far more than it shows (popups for rare events,
+// result screens for other modes), so beyond this the rest is read again when first drawn. It has room for every item,
+// golfer and chest that the lobby asks for when it starts, so that the bag opens as smoothly as before.
+constexpr std::size_t kMostHeldAhead = std::size_t{40} << 20;  // bytes
+std::atomic<std::size_t> heldAhead = 0;
 
 }  // namespace
 
@@ -91,20 +98,39 @@ SpriteData::SpriteData() {
 }
 
 SpriteData& SpriteData::Loaded() {
-  std::call_once(reading, [this] {
-    if (!levels.empty()) return;
-    try {
-      borders = ReadBorders(name);
-      Adopt(Picture::Load(FileOf(name)));
-    } catch (const AssetError& error) {
-      Log::Error("{}", error.what());
-      Adopt({1, 1, {0, 0, 0, 0}});
-    }
-  });
+  const std::lock_guard lock(reading);
+  Read();
   return *this;
 }
 
+void SpriteData::ReadAhead() {
+  const std::lock_guard lock(reading);
+  if (!Read() || !fromFile) return;
+  const std::size_t bytes = levels.front().pixels.size();
+  if (heldAhead.fetch_add(bytes) + bytes > kMostHeldAhead) {
+    heldAhead -= bytes;
+    levels.clear();
+  } else {
+    held = bytes;
+  }
+}
+
+bool SpriteData::Read() {
+  if (read || !levels.empty()) return false;
+  read = true;
+  try {
+    borders = ReadBorders(name);
+    Adopt(Picture::Load(FileOf(name)));
+    fromFile = true;
+  } catch (const AssetError& error) {
+    Log::Error("{}", error.what());
+    Adopt({1, 1, {0, 0, 0, 0}});
+  }
+  return true;
+}
+
 void SpriteData::Adopt(Picture picture) {
+  size = {picture.width, picture.height};
   opaque = IsOpaqueWithin(picture, glm::ivec4(0));
   opaqueInside = opaque || IsOpaqueWithin(picture, glm::max(borders, 0.f));
   if (!opaque) Gl::Premultiply(picture);
@@ -113,8 +139,24 @@ void SpriteData::Adopt(Picture picture) {
 
 const Picture& SpriteData::Level(int halvings) {
   Loaded();
+  if (levels.empty()) {
+    Picture again{1, 1, {0, 0, 0, 0}};
+    try {
+      again = Picture::Load(FileOf(name));
+    } catch (const AssetError& error) {
+      Log::Error("{}", error.what());
+    }
+    if (!opaque) Gl::Premultiply(again);
+    levels.push_back(std::move(again));
+  }
   while (std::ssize(levels) <= halvings) levels.push_back(Halved(levels.back()));
   return levels[halvings];
+}
+
+void SpriteData::Drawn() {
+  const std::lock_guard lock(reading);
+  heldAhead -= held;
+  held = 0;
 }
 
 Sprite Sprite::Load(const std::string& name) {
@@ -148,7 +190,7 @@ const std::string& Sprite::Name() const {
   return data ? data->name : none;
 }
 
-Vec2 Sprite::Size() const { return data ? Vec2(data->Level(0).width, data->Level(0).height) : Vec2(0); }
+Vec2 Sprite::Size() const { return data ? Vec2(data->Loaded().size) : Vec2(0); }
 
 Vec4 Sprite::Borders() const { return data ? data->Loaded().borders : Vec4(0); }
 

@@ -10,13 +10,21 @@ struct SpriteData {
   SpriteData();
 
   SpriteData& Loaded();                // safe from any thread
-  const Picture& Level(int halvings);  // premultiplied
+  const Picture& Level(int halvings);  // premultiplied; reads the file again when the read-ahead had no room
   void Adopt(Picture picture);
+  void ReadAhead();  // Loaded, keeping the pixels only while the read-ahead has room for them
+  void Drawn();      // no longer counts against the read-ahead's room
 
   std::uint32_t id;
   std::string name;
+  glm::ivec2 size{0};
   Vec4 borders{0};
   bool opaque = false, opaqueInside = false;
   std::deque<Picture> levels;
-  std::once_flag reading;
+  std::mutex reading;
+  bool read = false, fromFile = false;
+  std::size_t held = 0;  // bytes counted against the read-ahead's room
+
+ private:
+  bool Read();  // with reading locked; false when it was read before
 };
