@@ -73,6 +73,7 @@ const std::string& Token(const Call& call) {
   return token;
 }
 
+// Whichever account had the sign-in before loses it.
 void Link(Call& call, const std::string& provider) {
   Require(call.store.AddLink(provider, Token(call), call.id), Error::AlreadyLinked);
   if (provider == "Facebook") call.player.facebookId = RandomDigits() + RandomDigits();
