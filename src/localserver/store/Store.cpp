@@ -118,8 +118,7 @@ std::optional<PlayerId> Store::FindSession(std::string_view key) {
 
 bool Store::AddLink(std::string_view provider, std::string_view token, PlayerId player) {
   const std::string hash = Hash(token);
-  if (database.QueryInteger("SELECT count(*) FROM links WHERE provider = ? AND player = ? AND hash != ?",
-                            {provider, player, hash}) > 0)
+  if (database.QueryInteger("SELECT count(*) FROM links WHERE provider = ? AND player = ?", {provider, player}) > 0)
     return false;
   database.Run("INSERT INTO links VALUES (?, ?, ?) ON CONFLICT (provider, hash) DO UPDATE SET player = excluded.player",
                {provider, hash, player});
