@@ -41,8 +41,14 @@ TEST_F(Accounts, ASignInLeadsToOneAccountAndMovesToTheOneItIsTiedToLast) {
   EXPECT_NE(newNick, "Ada");
   EXPECT_NE(newNick, "");
 
+  const Json newcomer = client.Get("/account/getFacebookId", {{"token", token}});
+  FormClient second(server.Url());
+  second.LogIn({newcomer["userKey"], newcomer["secretKey"]});
+  EXPECT_NE(second.Get("/account/info")["facebookId"], "");
+
   client.Get("/account/setFacebookId", {{"token", token}});
   EXPECT_EQ(owner(), "Ada");
+  EXPECT_EQ(second.Get("/account/info")["facebookId"], "");
   EXPECT_EQ(client.Get("/account/getFacebookId", {{"token", token}})["new_user"], false);
 
   // One account holds one identity of each service.
