@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "harness/Lobby.h"
 #include "net/match/NetworkManager.h"
 #include "services/Credentials.h"
+#include "services/Links.h"
 #include "services/Settings.h"
 #include "services/signin/TestSignIn.h"
 
@@ -145,6 +146,32 @@ TEST_F(Account, AnIdentityOfAnotherAccountIsTiedHereOrLeadsThere) {
   EXPECT_FALSE(Settings::Has("FacebookLogin"));
 }
 
+TEST_F(Account, APlayerPicksAPortraitAndRenamesThemselvesOnce) {
+  Lobby::EnterAsRegular(game);
+  game.Tap("HomePage/Profile");
+  game.Tap("MyPagePopup/ChangeThum");
+  game.Tap("ChangeThumPopup/Thum5");
+  game.WaitFor("ChangeThumPopup/Thum5/ImgSelected");
+  EXPECT_EQ(game.Player()["portrait"], 5);
+  EXPECT_EQ(OV::Data::Account::profileThum, 5);
+  game.Tap("ChangeThumPopup/Close");
+  game.Wait(0.5f);
+
+  const std::string typed = "마리솔의골프클럽왕자님", kept = "마리솔의골프클럽왕자";  // eleven characters, and ten
+  game.Tap("MyPagePopup/BtnChangeNick");
+  game.Tap("ChangeNickPopup/Input");
+  game.Type(typed);
+  game.Tap("ChangeNickPopup/Ok");
+  Answer(kept + "\n\n" + Localized("Main_Lang", "CHANGE_NICK_DES3"));
+  Answer(Localized("Main_Lang", "COMPLETE_POP"));
+  EXPECT_EQ(game.Server().ReadPlayer(kept)["nick"], kept);
+  EXPECT_EQ(OV::Data::Account::nick, kept);
+
+  game.Tap("HomePage/Profile");
+  EXPECT_EQ(game.TextOf("MyPagePopup/TxtId"), kept);
+  EXPECT_FALSE(Pressable("MyPagePopup/BtnChangeNick"));
+}
+
 TEST(AccountLanguage, AChosenLanguageShowsAtOnceAndAfterARestart) {
   const std::filesystem::path profile =
       std::filesystem::path(testing::TempDir()) / ("tandrel-language-" + std::to_string(getpid()));
@@ -187,6 +214,13 @@ TEST_F(Account, TheSwitchesLastAndVibrationIsOnAtFirst) {
   }
   game.Tap("SettingPage/Music/Off");
   EXPECT_FALSE(GameSoundController::MuteMusic());
+
+  std::vector<std::string> opened;
+  Links::SetOpener([&](const std::string& url) { return opened.push_back(url), true; });
+  game.Tap("SettingPage/Privacy");
+  game.Tap("SettingPage/Terms");
+  Links::SetOpener({});
+  EXPECT_THAT(opened, testing::ElementsAre(SignIn::Setting("PrivacyPolicyUrl"), SignIn::Setting("TermsUrl")));
 }
 
 }  // namespace
