@@ -94,6 +94,29 @@ TEST_F(Account, ANewIdentityOnANewDeviceMakesAnAccount) {
   EXPECT_EQ(Settings::GetInt("FacebookLogin"), 1);
 }
 
+// On a new device the identity already has an account: the player says no to it, and then no again or yes to a new one.
+TEST_F(Account, ANewDeviceMayTurnDownTheAccountOfAnIdentity) {
+  const LocalServer::Credentials other = game.Server().CreateAccount("Juniper");
+  FormClient juniper(game.Server().Url());
+  juniper.LogIn(other);
+  juniper.Get("/account/setFacebookId", {{"token", TestSignIn::TokenOf(SignInKind::Facebook, 0)}});
+  game.Boot();
+
+  SignInAs("Facebook", 0);
+  Answer(Connect("ACCOUNT_CONNECT_4"), "Cancel");
+  Answer(Connect("ACCOUNT_CONNECT_7"), "Cancel");
+  EXPECT_TRUE(game.CanTap("Guest"));
+  EXPECT_EQ(NetworkManager::_userKey(), "");
+
+  SignInAs("Facebook", 0);
+  Answer(Connect("ACCOUNT_CONNECT_4"), "Cancel");
+  Answer(Connect("ACCOUNT_CONNECT_7"));
+  Answer(Connect("ACCOUNT_CONNECT_2"));
+  game.WaitForScene("GameScene");
+  EXPECT_NE(NetworkManager::_userKey(), other.userKey);
+  EXPECT_NE(Owner(SignInKind::Facebook, 0), "Juniper");
+}
+
 TEST_F(Account, ACancelledOrFailedSignInLeavesTheAccountAsItWas) {
   Lobby::EnterAsRegular(game);
   const std::string userKey = NetworkManager::_userKey();

@@ -90,15 +90,17 @@ TEST_F(SignInFlows, APictureIsFetchedOnceAndOneTooLargeOrBrokenLeavesTheGuest) {
   const auto shown = [&](const std::string& id) {
     Image* image = Make(R"({ "Image": { "sprite": "UI_NEW/thum/thum_guest_01" } })")->Get<Image>();
     ProfilePicManager::GetPic(id, image);
-    return image->sprite ? image->sprite.Size() : Vec2();
+    return image->sprite ? image->sprite.Name() : "none";
   };
+  const std::string guest = "UI_NEW/thum/thum_guest_01";
   service.picture = Portrait(3);
-  const Vec2 guest = Sprite::Load("UI_NEW/thum/thum_guest_01").Size();
-  const Vec2 fetched = shown("1234");
-  EXPECT_NE(fetched, Vec2());
+  const std::string fetched = shown("1234");
+  EXPECT_NE(fetched, guest);
+  EXPECT_NE(fetched, "none");
   EXPECT_EQ(shown("1234"), fetched);
   EXPECT_EQ(service.fetches, 1);
-  shown("");
+  for (const char* strange : {"", "12/../../etc", "34?width=99999", "56 78"})
+    EXPECT_EQ(shown(strange), guest) << strange;
   EXPECT_EQ(service.fetches, 1);
 
   std::string huge = Portrait(3);

@@ -20,6 +20,12 @@ bool StatesTooLarge(const std::string& bytes, int maxSide) {
   return side(kWidthAt) > limit || side(kHeightAt) > limit;
 }
 
+// A service's id goes into the address of its picture, so only one of plain letters and digits is asked for.
+bool IsPlainId(const std::string& id) {
+  return std::ranges::all_of(
+      id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 }  // namespace
 
 Sprite ProfilePicManager::Decode(const std::string& bytes) {
@@ -30,7 +36,7 @@ Sprite ProfilePicManager::Decode(const std::string& bytes) {
 }
 
 void ProfilePicManager::GetPic(const std::string& profileId, std::function<void(const Sprite&)> cb) {
-  if (profileId.empty()) return;
+  if (profileId.empty() || !IsPlainId(profileId)) return;
   if (const auto known = list.find(profileId); known != list.end()) return cb(known->second);
   SignInService& service = SignIn::Service();
   if (!service.IsInitialized(SignInKind::Facebook)) {

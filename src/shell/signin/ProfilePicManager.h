@@ -16,6 +16,7 @@ class ProfilePicManager {
   static constexpr std::size_t kMaxBytes = 512 * 1024;
   static constexpr int kMaxSide = 1024;  // pixels
 
+  // Nothing for an empty id, or one that is not plain letters and digits.
   static void GetPic(const std::string& profileId, std::function<void(const Sprite&)> cb);
   static void GetPic(const std::string& profileId, Image* img);
 
