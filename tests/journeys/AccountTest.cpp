@@ -193,6 +193,11 @@ TEST_F(Account, APlayerPicksAPortraitAndRenamesThemselvesOnce) {
   game.Tap("HomePage/Profile");
   EXPECT_EQ(game.TextOf("MyPagePopup/TxtId"), kept);
   EXPECT_FALSE(Pressable("MyPagePopup/BtnChangeNick"));
+
+  game.Tap("MyPagePopup/AccountConnect");  // where accounts are linked
+  game.WaitFor("SettingPage/Links");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("MyPagePopup") || game.Sees("GiftBoxPopup"));
 }
 
 TEST(AccountLanguage, AChosenLanguageShowsAtOnceAndAfterARestart) {
