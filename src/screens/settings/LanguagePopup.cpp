@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
 
@@ -17,6 +18,8 @@ void LanguagePopup::OnEnable() {
     choice->node->name = code;
     choice->localCode = code;
     choice->text->SetText(Localized("Setting_Lang", "LANGUAGE_" + code));
+    // The lobby is built again for every choice, so the current language is marked once.
+    if (code == qxJsonTable::getLocalCode()) choice->node->Get<Image>()->SetSprite("kit/button_green");
   }
 }
 
