@@ -1,6 +1,7 @@
 #include "shell/home/HomePopupChain.h"
 
 #include "data/Account.h"
+#include "data/Attendance.h"
 #include "data/Championship.h"
 #include "data/LoginReward.h"
 #include "data/Ranking.h"
@@ -80,6 +81,8 @@ void OpenNext(MainUIManager& hub) {
   if (!OV::Data::MyLastResultInfo::rewardAcquired) return hub.OpenPopupLastRankingReward();
   if (!OV::Data::Championship::MyLastResultInfo::rewardAcquired) return hub.OpenPopupChampionLastResult();
   if (std::exchange(OV::Data::LoginReward::isAttendance, false)) return hub.OpenPopupLoginReward();
+  // Today's attendance was paid as the player came in; the calendar shows it until it is collected.
+  if (OV::Data::Attendance::isAttendance && hub.OpenPopupAttendance()) return;
   if (OpenOffer(hub) || OpenSpecialProduct(hub) || hub.OpenPopupNotice()) return;
   if (LoginStat::winPVP >= kWinsForFreeReward && MarkToday("FREEREWARDPOPUP_SHOW_DATE")) hub.OpenFreeRewardPopup();
 }
