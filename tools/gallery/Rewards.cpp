@@ -35,8 +35,11 @@ std::int64_t ServerDay() { return (Lobby::ServerTimeIn(0s) - std::chrono::second
 GALLERY_SET(missions) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"]["missions"] = {{{"claimed", 1}, {"count", 3}}, {{"claimed", 0}, {"count", 1}}, {{"claimed", 0}, {"count", 0}},
-                                   {{"claimed", 2}, {"count", 2}}, {{"claimed", 0}, {"count", 2}}};
+    player["today"]["missions"] = {{{"claimed", 1}, {"count", 3}},
+                                   {{"claimed", 0}, {"count", 1}},
+                                   {{"claimed", 0}, {"count", 0}},
+                                   {{"claimed", 2}, {"count", 2}},
+                                   {{"claimed", 0}, {"count", 2}}};
     player["today"]["missionPoints"] = 45;
     player["today"]["day"] = ServerDay();
   });
@@ -59,10 +62,13 @@ GALLERY_SET(missions) {
 GALLERY_SET(inbox) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["gifts"] = {Gift(11, "SEASON", "gem", 120, 0, 3h), Gift(12, "Спасибо, что играете с нами!", "gold", 5000, 0, 90s),
-                       Gift(13, "시즌 보상 상자", "chest", 1, 4, 26h), Gift(14, "リーグ優勝おめでとうございます", "club", 6, 7, 50h),
-                       Gift(15, "A very long gift title sent by the team to thank every golfer who played the spring open", "ball", 3, 12, 5min)};
-    player["mail"] = {Mail(21, "MAIL_SEASON", 2h + 5min), Mail(22, "Обслуживание сервера завтра в 03:00 по UTC.", 2 * 24h),
+    player["gifts"] = {
+        Gift(11, "SEASON", "gem", 120, 0, 3h), Gift(12, "Спасибо, что играете с нами!", "gold", 5000, 0, 90s),
+        Gift(13, "시즌 보상 상자", "chest", 1, 4, 26h), Gift(14, "リーグ優勝おめでとうございます", "club", 6, 7, 50h),
+        Gift(15, "A very long gift title sent by the team to thank every golfer who played the spring open", "ball", 3,
+             12, 5min)};
+    player["mail"] = {Mail(21, "MAIL_SEASON", 2h + 5min),
+                      Mail(22, "Обслуживание сервера завтра в 03:00 по UTC.", 2 * 24h),
                       Mail(23, "<color=red>Not red</color> — the server's words are drawn as written.", 50s)};
   });
   game.Tap("HomePage/Gifts");
@@ -85,15 +91,17 @@ GALLERY_SET(logins) {
     player["today"] = {{"day", ServerDay()}, {"greeted", false}};
     player["visits"] = {{"days", 2}, {"lastDay", ServerDay() - 1}, {"streak", 2}};
   });
-  ShootAfter(game, 1, "logins_ready");
+  ShootAfter(game, 1, "logins_attendance");
+  game.Tap("AttendanceRewardPopup/Get");
+  ShootAfter(game, 1.6f, "logins_ready");
   game.Tap("LoginRewardPopup/Sets/Set3/Receive");
   ShootAfter(game, 1, "logins_choose");
   game.Tap("LoginRewardSelectPopup/Cards/Card2");
   Lobby::TapThroughReveal(game);
-  ShootAfter(game, 1, "logins_attendance");
-  game.Tap("AttendanceRewardPopup/Get");
-  game.Wait(2);
+  game.Wait(1);
   Clock::Skip(24h);
   Lobby::Enter(game);
+  game.Tap("AttendanceRewardPopup/Get");
+  game.Wait(1.6f);
   ShootAfter(game, 1, "logins_taken");
 }

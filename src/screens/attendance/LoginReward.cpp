@@ -32,7 +32,8 @@ void LoginReward::OnEnable() {
 void LoginReward::Draw(const Set& set, int tableEntry) {
   if (tableEntry < std::ssize(Streak::table)) {
     const auto& rewards = Streak::table[tableEntry].rewards;
-    for (int i = 0; i < std::ssize(set.cards) && i < std::ssize(rewards); ++i) ShowLoginRewardCard(*set.cards[i], rewards[i]);
+    for (int i = 0; i < std::ssize(set.cards) && i < std::ssize(rewards); ++i)
+      ShowLoginRewardCard(*set.cards[i], rewards[i]);
   }
   const int day = Streak::day;
   const bool taken = set.received > 0;

@@ -12,9 +12,7 @@ REGISTER_COMPONENT(LoginRewardSelect);
 
 using Streak = OV::Data::LoginReward;
 
-void LoginRewardSelect::Describe(Fields& fields) {
-  fields.FIELD(rewards).FIELD(index).ACTION(OnSelect);
-}
+void LoginRewardSelect::Describe(Fields& fields) { fields.FIELD(rewards).FIELD(index).ACTION(OnSelect); }
 
 void LoginRewardSelect::OnEnable() {
   isAsking = false;

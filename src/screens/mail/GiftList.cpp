@@ -84,7 +84,7 @@ void GiftList::Draw(const std::string& title, const std::string& time) {
   img->sprite = MainUIManager::OrNeutral(GetMySprite(myType, myParam, myCount));
   img->SetNativeSize();
   const int type = static_cast<int>(myType);
-  const float scale = type >= 4 && type <= 9           ? kItemScale
+  const float scale = type >= 4 && type <= 9        ? kItemScale
                       : myType == RewardType::Gold  ? kGoldScale
                       : myType == RewardType::Emoji ? kEmojiScale
                                                     : 1;
@@ -97,16 +97,16 @@ void GiftList::Draw(const std::string& title, const std::string& time) {
 void GiftList::OnGetRelease() {
   getButton->interactable = false;
   OV::Http::GiftBox::GetGift(myId, Guard([this](int err, const std::string&) {
-    const auto hub = MainUIManager::Instance();
-    // A refused gift stays where it is, ready for another try, and nothing is shown as won.
-    if (err > 0) {
-      getButton->interactable = true;
-      if (hub) hub->ShowIfError(err);
-      return;
-    }
-    DeleteGift();
-    if (hub) hub->UpdateAlarm();
-  }));
+                               const auto hub = MainUIManager::Instance();
+                               // A refused gift stays where it is, ready for another try, and nothing is shown as won.
+                               if (err > 0) {
+                                 getButton->interactable = true;
+                                 if (hub) hub->ShowIfError(err);
+                                 return;
+                               }
+                               DeleteGift();
+                               if (hub) hub->UpdateAlarm();
+                             }));
 }
 
 void GiftList::DeleteGift() {

@@ -50,16 +50,16 @@ void MailList::TestSetInfo(const std::string& msg, const std::string& time) {
 void MailList::OnDeleteRelease() {
   deleteButton->interactable = false;
   OV::Http::MailBox::DeleteMailBox(myId, Guard([this](int err, const std::string&) {
-    const auto hub = MainUIManager::Instance();
-    // A notice that the server kept stays in its place.
-    if (err > 0) {
-      deleteButton->interactable = true;
-      if (hub) hub->ShowIfError(err);
-      return;
-    }
-    DeleteMail();
-    if (hub) hub->UpdateAlarm();
-  }));
+                                     const auto hub = MainUIManager::Instance();
+                                     // A notice that the server kept stays in its place.
+                                     if (err > 0) {
+                                       deleteButton->interactable = true;
+                                       if (hub) hub->ShowIfError(err);
+                                       return;
+                                     }
+                                     DeleteMail();
+                                     if (hub) hub->UpdateAlarm();
+                                   }));
 }
 
 void MailList::DeleteMail() {

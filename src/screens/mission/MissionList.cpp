@@ -24,7 +24,13 @@ void SetAlpha(Image* image, float alpha) { image->color.a = alpha; }
 
 void MissionList::Describe(Fields& fields) {
   fields.FIELD(levelTxt).FIELD(titleTxt).FIELD(explainTxt).FIELD(gaugeTxt).FIELD(pointTxt).FIELD(rewardTxt);
-  fields.FIELD(typeImg).FIELD(gaugeImg).FIELD(imgRewardTypeCoin).FIELD(imgRewardTypeGem).FIELD(rewardButton).FIELD(checkImg).FIELD(pObj);
+  fields.FIELD(typeImg)
+      .FIELD(gaugeImg)
+      .FIELD(imgRewardTypeCoin)
+      .FIELD(imgRewardTypeGem)
+      .FIELD(rewardButton)
+      .FIELD(checkImg)
+      .FIELD(pObj);
   fields.ACTION(OnGetRewardRelease);
 }
 
@@ -57,10 +63,11 @@ void MissionList::SetInfo(int id) {
 
 void MissionList::OnGetRewardRelease() {
   OV::Http::DailyMission::GainDailyMissionReward(myId, Guard([this](int err, const std::string&) {
-    if (err > 0) return;  // the row stays as it was, ready for another try
-    RewardAnimation();
-    if (const auto hub = MainUIManager::Instance()) hub->UpdateAlarm();
-  }));
+                                                   if (err > 0)
+                                                     return;  // the row stays as it was, ready for another try
+                                                   RewardAnimation();
+                                                   if (const auto hub = MainUIManager::Instance()) hub->UpdateAlarm();
+                                                 }));
 }
 
 // The gems or gold fly to the top bar at once, so the reveal owes nothing for them. The points follow to the gauge,

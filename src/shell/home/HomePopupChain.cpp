@@ -80,9 +80,10 @@ void OpenNext(MainUIManager& hub) {
   if (!OV::Data::Account::IsTutorialDone() || PopUpController::curOpenPopup) return;
   if (!OV::Data::MyLastResultInfo::rewardAcquired) return hub.OpenPopupLastRankingReward();
   if (!OV::Data::Championship::MyLastResultInfo::rewardAcquired) return hub.OpenPopupChampionLastResult();
-  if (std::exchange(OV::Data::LoginReward::isAttendance, false)) return hub.OpenPopupLoginReward();
-  // Today's attendance was paid as the player came in; the calendar shows it until it is collected.
+  // Today's attendance was paid as the player came in; the calendar shows it until it is collected, and before the
+  // login rewards, so that their reveal shows only the card that was chosen.
   if (OV::Data::Attendance::isAttendance && hub.OpenPopupAttendance()) return;
+  if (std::exchange(OV::Data::LoginReward::isAttendance, false)) return hub.OpenPopupLoginReward();
   if (OpenOffer(hub) || OpenSpecialProduct(hub) || hub.OpenPopupNotice()) return;
   if (LoginStat::winPVP >= kWinsForFreeReward && MarkToday("FREEREWARDPOPUP_SHOW_DATE")) hub.OpenFreeRewardPopup();
 }
