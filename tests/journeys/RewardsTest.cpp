@@ -143,6 +143,8 @@ TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   game.EditPlayer([](json& player) { player["gifts"].erase(2); });
   const int gems = Balance(game, "gems");
   game.Tap("GiftBoxPopup/Claim");
+  game.WaitFor("MessagePopup");
+  EXPECT_EQ(game.Find("EffectPanel")->ChildCount(), 0) << "no gold flies for a refused gift";
   game.Tap("MessagePopup/Ok");
   game.Wait(1);
   EXPECT_TRUE(game.SeesText("Gone")) << "a refused gift keeps its row";

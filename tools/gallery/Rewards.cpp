@@ -2,8 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Template.h"
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
+#include "screens/attendance/DailyRewardPopup.h"
+#include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
 using namespace std::chrono_literals;
@@ -104,4 +107,15 @@ GALLERY_SET(logins) {
   game.Tap("AttendanceRewardPopup/Get");
   game.Wait(1.6f);
   ShootAfter(game, 1, "logins_taken");
+}
+
+GALLERY_SET(dailygift) {
+  Game game({.window = true});
+  Lobby::EnterAsRegular(game);
+  Settings::SetString("DailyReward", "2027/01/02");
+  Node* board = Template::Load("DailyRewardPopup").Instantiate(MainUIManager::Instance()->node);
+  board->Get<DailyRewardPopup>()->Open();
+  ShootAfter(game, 0.6f, "dailygift");
+  game.Tap("DailyRewardPopup/Get");
+  ShootAfter(game, 0.3f, "dailygift_coins");
 }
