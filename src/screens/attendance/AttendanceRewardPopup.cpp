@@ -18,9 +18,7 @@ constexpr float kChestScale = 0.7f;
 
 }  // namespace
 
-void AttendanceRewardPopup::Describe(Fields& fields) {
-  fields.FIELD(thumObjArr).FIELD(getBtn).FIELD(closeBtn).ACTION(OnGetRelease);
-}
+void AttendanceRewardPopup::Describe(Fields& fields) { fields.FIELD(thumObjArr).FIELD(getBtn).ACTION(OnGetRelease); }
 
 void AttendanceRewardPopup::OnEnable() { SetInfo(); }
 
@@ -49,7 +47,20 @@ void AttendanceRewardPopup::SetInfo() {
     cell->Child(kTick)->SetActive(i < Attendance::day);
   }
   getBtn->interactable = Attendance::isAttendance;
-  closeBtn->SetActive(!Attendance::isAttendance);
+}
+
+// However it is closed, today's reward has been seen: the calendar doesn't come back until tomorrow's, and the
+// gems and gold, already in the counters, owe no reveal.
+void AttendanceRewardPopup::OnDisable() {
+  if (!Attendance::isAttendance) return;
+  Attendance::isAttendance = false;
+  ForgetShownCurrency();
+}
+
+void AttendanceRewardPopup::ForgetShownCurrency() {
+  std::erase_if(OV::Data::Reward::list, [](const OV::Data::RewardInfo& reward) {
+    return reward.type == RewardType::Gem || reward.type == RewardType::Gold;
+  });
 }
 
 // Today's gems or gold were granted as the player came in; here they fly to the top bar. A chest went to the gift box.
@@ -67,9 +78,7 @@ void AttendanceRewardPopup::OnGetRelease() {
     }
     hub->UpdateAlarm();
   }
-  std::erase_if(OV::Data::Reward::list, [](const OV::Data::RewardInfo& reward) {
-    return reward.type == RewardType::Gem || reward.type == RewardType::Gold;
-  });
+  ForgetShownCurrency();
   After(1, [this] {
     if (const Handle<PopUpController> popup = PopUpController::Of(this)) popup->ClosePopup();
   });

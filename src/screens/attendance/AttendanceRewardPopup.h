@@ -18,9 +18,11 @@ class AttendanceRewardPopup : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  static void ForgetShownCurrency();
+
   std::vector<Handle<Node>> thumObjArr;  // a day each: label, foot, today's mark, picture, amount, tick
   Handle<Button> getBtn;
-  Handle<Node> closeBtn;
 };

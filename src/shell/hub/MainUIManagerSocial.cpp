@@ -2,6 +2,7 @@
 
 #include "shell/hub/MainUIManager.h"
 
+#include "data/LoginReward.h"
 #include "screens/attendance/LoginRewardSelect.h"
 #include "screens/mail/GiftBox.h"
 #include "screens/ranking/LastRankPopup.h"
@@ -23,9 +24,11 @@ void MainUIManager::OpenPopupRankingUserInfo() { OpenPopup("RankingUserInfoPopup
 
 void MainUIManager::OpenPopupLoginReward() { OpenPopup("LoginRewardPopup"); }
 
+// Only for a set that the server has listed.
 void MainUIManager::OpenPopupLoginRewardSelect(int index) {
   const Handle<LoginRewardSelect> popup = Find<LoginRewardSelect>();
   if (!popup) return WarnOfNoPopup("LoginRewardSelect");
+  if (index < 0 || index >= std::ssize(OV::Data::LoginReward::table)) return;
   popup->index = index;
   OpenPopup(popup->node);
 }
