@@ -193,3 +193,25 @@ TEST(DailyGift, ComesOnceADayByTheDayOfTheMonthAndGivesTheButtonsBackWithoutAnAd
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InPopups, AGiftsTitleIsDrawnAsWrittenInAnyScriptAndCutToFit) {
+  Node* row = Template::Load("GiftRow").Instantiate(game.Find("HomePage"));
+  GiftList* gift = row->Get<GiftList>();
+  Text* title = row->Find("Message")->Get<Text>();
+  const std::string longTitle(600, 'W');
+  const struct {
+    std::string written;
+    bool cut;
+  } cases[] = {{"<color=red>Free</color> gems", false}, {"Спасибо! 감사합니다 ありがとう", false}, {longTitle, true}};
+  for (const auto& [written, cut] : cases) {
+    gift->TestSetInfo(Data::RewardType::Gem, 5, 0, written, Ago(1h));
+    game.Step();
+    EXPECT_EQ(title->GetText(), written);
+    EXPECT_EQ(title->IsCut(), cut) << written;
+  }
+  EXPECT_TRUE(qxJsonTable::TakeMissing().empty());
+}
+
+}  // namespace
