@@ -1,0 +1,60 @@
+// A world tour from the lobby's tour page, played to its last hole and back: what the screens show is what the server
+// took and paid.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Tour.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/qxJsonTable.h"
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+
+namespace {
+
+using OV::Data::Account, OV::Data::Tour;
+
+TEST(Tour, IsPlayedFromTheLobbyToItsLastHoleAndBack) {
+  Game game;
+  MatchPlayer player(game);
+  Lobby::EnterAsRegular(game);
+  const int staminaBefore = Account::Stamina(), price = Tour::list.at(0).stamina;
+  const std::uint64_t goldBefore = game.Player()["gold"];
+
+  game.Tap("HomePage/BtnTour");
+  while (game.CanTap("TourPage/Left")) game.Tap("TourPage/Left");
+  game.Tap("TourPage/Tour1/Play");
+  game.WaitForScene("GameScene", 30);
+  EXPECT_EQ(Account::Stamina(), staminaBefore - price);
+  EXPECT_EQ(game.Player()["stamina"]["count"].get<int>(), Account::stamina);
+
+  const int holes = Tour::currentTour->hole;
+  ASSERT_EQ(holes, 6);
+  while (MatchPlayer::Director()._GameStats != GameManager::GameState::Result) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  game.WaitFor("TourResult/Continue", 30);
+  EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT_TOUR", 1));
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")));
+
+  const nlohmann::json record = game.Player()["tours"][0];
+  EXPECT_EQ(record["bestHole"], holes);
+  EXPECT_EQ(record["chests"], 2) << "the first tour's two chests";
+  for (const char* box : {"TourResult/Box1/Check", "TourResult/Box2/Check"}) EXPECT_TRUE(game.Sees(box)) << box;
+  const int prize = std::stoi(game.TextOf("TourResult/Prize/Gold/Value"));
+  const int bonus = std::stoi(game.TextOf("TourResult/Prize/Bonus/Value"));
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.Player()["gold"].get<std::uint64_t>(), goldBefore + prize + bonus);
+
+  player.LeaveResult();
+  EXPECT_EQ(Scenes::Current(), "UI");
+  EXPECT_EQ(Account::coin, game.Player()["gold"].get<std::uint64_t>());
+  game.Tap("HomePage/BtnTour");
+  EXPECT_EQ(game.TextOf("TourPage/Tour1/TxtBestHole"), Format("{0} / {1}", holes, holes));
+}
+
+}  // namespace
