@@ -35,9 +35,9 @@ struct LuckyShot : testing::Test {
     game.Wait(0.3f);
   }
 
-  // A shot whose ball is caught in flight and dropped in the middle of the target, whose inner ring pays the first
-  // prize.
-  void HitTheBullseye() {
+  // A shot whose ball is caught in flight and dropped `beyond` the middle of the target: in the middle the inner ring
+  // pays the first prize.
+  void HitTheTarget(float beyond = 0) {
     player.Pull(MatchPlayer::PlannedShot());
     player.LetGo();
     player.StopNeedle();
@@ -45,8 +45,9 @@ struct LuckyShot : testing::Test {
     game.Wait(0.3f);
     Ball& ball = *Match()._playerBall;
     ball.rigidBody->Halt();
-    ball.node->SetPosition(Match().shootOutStage->Goaltransform->Position() + kUp * 2.f);
+    ball.node->SetPosition(Match().shootOutStage->Goaltransform->Position() + kUp * 2.f + kForward * beyond);
   }
+  void HitTheBullseye() { HitTheTarget(); }
 
   int FlyingPieces() const {
     return static_cast<int>(Hud()._rectTransform->GetAllInChildren<RandomGemEffect>().size());
@@ -96,12 +97,27 @@ TEST_F(LuckyShot, AFreeGameFromTheHomePageIsPlayedBallByBallAndPaysEachTarget) {
   EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 2");
   EXPECT_NE(Match().shootOutStage->Goaltransform->name, targetBefore) << "a ball on a target moves it";
 
-  // Two misses end the game, and the entry popup offers the premium game, at the store's price.
-  for (int ball = 0; ball < 2; ++ball) {
-    player.Miss();
-    if (ball == 0) player.WaitForTurn();
-  }
+  EXPECT_EQ(game.Player()["luckyShot"]["balls"], 2) << "the server counts the balls as the screen does";
+
+  // The outer ring pays gold, which the server adds to the balance that the game then shows.
+  const auto& gold = Luckyshot::freeRewardList.at(3);
+  ASSERT_EQ(gold.type, RewardType::Gold);
+  const std::uint64_t goldBefore = game.Player()["gold"];
+  HitTheTarget(6.3f);
+  game.WaitUntil([] { return Match()._GameStats == GameManager::GameState::Result; }, "the ball to rest", 60);
+  ASSERT_EQ(Match().LuckyShotClearType, 4);
+  game.WaitFor("LuckyShotReward/Collect", 10);
+  EXPECT_EQ(game.TextOf("LuckyShotReward/Goods"), std::to_string(gold.num));
+  EXPECT_EQ(game.Player()["gold"].get<std::uint64_t>(), goldBefore + gold.num);
+  EXPECT_EQ(Account::coin, goldBefore + gold.num);
+  game.Tap("LuckyShotReward/Collect");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 1");
+
+  // A miss ends the game, and the entry popup offers the premium game, at the store's price.
+  player.Miss();
   game.WaitFor("LuckyShot/Entry/Frame", 20);
+  EXPECT_EQ(game.Player()["luckyShot"]["balls"], 0);
   EXPECT_TRUE(game.Sees("Premium/Play/Cost"));
   EXPECT_FALSE(game.Sees("Premium/Play/Ticket"));
   EXPECT_EQ(game.TextOf("Premium/Play/Cost"), "$0.99");
