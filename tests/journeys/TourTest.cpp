@@ -57,4 +57,36 @@ TEST(Tour, IsPlayedFromTheLobbyToItsLastHoleAndBack) {
   EXPECT_EQ(game.TextOf("TourPage/Tour1/TxtBestHole"), Format("{0} / {1}", holes, holes));
 }
 
+// The continue offer comes once in a round: an advertisement watched gives the failed hole back with all its balls.
+TEST(Tour, AFailedHoleIsPlayedOnAfterAnAdvertisementButOnlyOnce) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour, 2);
+  GameManager& match = MatchPlayer::Director();
+  player.HoleOut();
+  player.WaitForNextHole();
+
+  while (!match.isPlayerFinish) player.Miss();
+  game.WaitFor("ContinueOffer/Watch", 20);
+  game.Tap("ContinueOffer/Watch");
+  game.Tap("TestAdSheet/Watch");
+  player.WaitForTurn();
+  EXPECT_FALSE(game.Sees("ContinueOffer"));
+  EXPECT_EQ(match.worldShipStageIndex, 1) << "the same hole";
+  EXPECT_EQ(match._player->ShotCount, 0);
+  player.HoleOut();
+  player.WaitForNextHole();
+  EXPECT_EQ(match.worldShipStageIndex, 2);
+  EXPECT_EQ(game.Player()["tourRun"]["holes"], 2);
+
+  while (!match.isPlayerFinish) player.Miss();
+  player.WaitForNextHole();
+  EXPECT_FALSE(game.Sees("ContinueOffer"));
+  EXPECT_EQ(match._GameStats, GameManager::GameState::Result);
+  game.WaitFor("TourResult/Continue", 20);
+  EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT")) << "not played to its end";
+  EXPECT_EQ(game.Player()["tours"][1]["bestHole"], 2);
+  player.LeaveResult();
+}
+
 }  // namespace
