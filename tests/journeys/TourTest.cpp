@@ -12,6 +12,7 @@
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
+#include "shell/popup/MessagePopup.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ TEST(Tour, AFailedHoleIsPlayedOnAfterAnAdvertisementButOnlyOnce) {
   EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT")) << "not played to its end";
   EXPECT_EQ(game.Player()["tours"][1]["bestHole"], 2);
   player.LeaveResult();
+}
+
+// A hole that the server will not take (here its round has gone) is not played on for nothing.
+TEST(Tour, AHoleThatTheServerRefusesSaysWhyAndLeadsBackToTheLobby) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  player.WaitForTurn();
+  game.EditPlayer([](nlohmann::json& player) { player["tourRun"] = nlohmann::json::object(); });
+  player.HoleOut();
+  game.WaitFor("MessagePopup/Ok", 30);
+  const std::string refusal = game.TextOf("MessagePopup/Message");
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(MatchPlayer::Director().worldShipStageIndex, 0) << "no next hole";
+  game.Tap("MessagePopup/Ok");
+  game.WaitForScene("UI");
 }
 
 }  // namespace
