@@ -106,4 +106,21 @@ TEST(Tour, AHoleThatTheServerRefusesSaysWhyAndLeadsBackToTheLobby) {
   game.WaitForScene("UI");
 }
 
+// A record of more chests than the popup has boxes marks them all and still comes to the way on.
+TEST(Tour, ARecordOfMoreChestsThanBoxesMarksThemAllAndGoesOn) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour, 2, [&] {
+    game.EditPlayer([](nlohmann::json& player) { player["tours"][1]["chests"] = 9; });
+    Tour::list.at(1).rewardChestCount = 9;
+  });
+  while (!MatchPlayer::Director().isPlayerFinish) player.Miss();
+  game.WaitFor("TourResult/Continue", 60);
+  for (const char* box :
+       {"TourResult/Box1/Check", "TourResult/Box2/Check", "TourResult/Box3/Check", "TourResult/Box4/Check"}) {
+    EXPECT_TRUE(game.Sees(box)) << box;
+  }
+  player.LeaveResult();
+}
+
 }  // namespace
