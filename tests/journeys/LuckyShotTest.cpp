@@ -170,6 +170,11 @@ TEST_F(LuckyShot, APaidTicketStartsAPremiumGame) {
   EXPECT_FALSE(Match().IsLuckyShotFree);
   EXPECT_EQ(game.Player()["luckyShot"]["tickets"], 1);
   EXPECT_EQ(Account::luckyshotTicket, 1);
+
+  // The shot clock never takes a lucky ball away.
+  game.Wait(90);
+  EXPECT_TRUE(MatchPlayer::CanShoot());
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
 }
 
 TEST_F(LuckyShot, APurchaseStartsAPremiumGameAtOnceAndItsPrizeIsThePremiumOne) {
