@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Deck.h"
 #include "data/Tour.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
@@ -32,6 +33,7 @@ TEST(Tour, IsPlayedFromTheLobbyToItsLastHoleAndBack) {
   EXPECT_EQ(Account::Stamina(), staminaBefore - price);
   EXPECT_EQ(game.Player()["stamina"]["count"].get<int>(), Account::stamina);
 
+  EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::PVP) << "a tour is played with the deck of matches";
   const int holes = Tour::currentTour->hole;
   ASSERT_EQ(holes, 6);
   while (MatchPlayer::Director()._GameStats != GameManager::GameState::Result) {
