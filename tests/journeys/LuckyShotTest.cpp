@@ -6,6 +6,7 @@
 
 #include "data/Account.h"
 #include "data/Luckyshot.h"
+#include "engine/assets/Assets.h"
 #include "foundation/effects/RandomGemEffect.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
@@ -273,5 +274,44 @@ TEST_F(LuckyShot, WithoutAStoreThePriceStaysAsLaidOutAndATapSaysWhy) {
   CloseMessage();
   EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
 }
+
+// Each map of the lucky shot, alone in its table: its rings pay what the server pays, and its flag moves on.
+class EachLuckyShotMap : public LuckyShot, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachLuckyShotMap, PaysByItsRingsAndMovesItsFlag) {
+  // Tables are read once in a process, as ctest runs each test.
+  Assets::Provide(
+      "StageData/LuckyShotData.json",
+      fmt::format(R"({{"maps": ["{}"], "zoningIndex": 2, "luckyshotDistance": [1.6, 3.4, 5.3, 7.3]}})", GetParam()));
+  Enter();
+  game.Tap("Free/Play");
+  player.WaitForTurn();
+  ASSERT_EQ(Match()._luckyShotData->maps, std::vector<std::string>{GetParam()}) << "the table was read before";
+
+  const struct {
+    float beyond;
+    int ring;
+  } balls[] = {{2.5f, 2}, {4.3f, 3}};
+  for (const auto& [beyond, ring] : balls) {
+    SCOPED_TRACE(ring);
+    const auto& prize = Luckyshot::freeRewardList.at(ring - 1);
+    const char* balance = prize.type == RewardType::Gem ? "gems" : "gold";
+    const std::uint64_t before = game.Player()[balance];
+    const Node* target = Match().shootOutStage->Goaltransform;
+    HitTheTarget(beyond);
+    game.WaitUntil([] { return Match()._GameStats == GameManager::GameState::Result; }, "the ball to rest", 60);
+    EXPECT_EQ(Match().LuckyShotClearType, ring);
+    game.WaitFor("LuckyShotReward/Collect", 10);
+    EXPECT_EQ(game.TextOf("LuckyShotReward/Goods"), std::to_string(prize.num));
+    EXPECT_EQ(game.Player()[balance].get<std::uint64_t>(), before + prize.num);
+    EXPECT_EQ(prize.type == RewardType::Gem ? Account::gem : Account::coin, before + prize.num);
+    game.Tap("LuckyShotReward/Collect");
+    player.WaitForTurn();
+    EXPECT_NE(Match().shootOutStage->Goaltransform, target);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EachLuckyShotMap, testing::Values("LuckyTerraces", "LuckyIslands", "LuckyBackstops"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
