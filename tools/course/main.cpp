@@ -9,6 +9,7 @@
 #include "course/Holes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "play/course/Sides.h"
 #include "play/director/StageTables.h"
 
 namespace {
@@ -110,8 +111,15 @@ bool ToursNarrow(const std::map<std::string, float>& windows) {
     if (!tour) break;
     const std::string what = fmt::format("tour {}", number);
     float mean = 0;
-    for (const StageList& draw : tour->stages)
+    for (const StageList& draw : tour->stages) {
       mean += MeanWindow(windows, draw.stageList, what) / static_cast<float>(tour->stages.size());
+      // A tour gives its own lives, which have to be enough for the rival's way in, as a hole's own are.
+      for (const std::string& name : draw.stageList) {
+        if (std::ssize(RivalPlan::Load(name)) <= draw.MaxLife) continue;
+        fmt::print("FAIL {}: {} lives are too few for {}\n", what, draw.MaxLife, name);
+        good = false;
+      }
+    }
     good = Narrows(what, mean, before) && good;
   }
   return good;
