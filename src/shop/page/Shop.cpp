@@ -288,6 +288,9 @@ void Shop::SetChestLook(Node* chest, Text* label, ChestLook look, bool dimsItsel
   const bool open = look == ChestLook::Open;
   chest->Get<Button>()->interactable = open;
   if (glow) glow->SetActive(open);
+  // The open label is dark, on a light pill; the countdown is light, on a dark one.
+  if (Node* shade = chest->Find("Shade")) shade->SetActive(!open);
+  if (Node* pill = chest->Find("Pill")) pill->SetActive(open);
   if (Image* image = picture ? picture->Get<Image>() : nullptr) image->color = Color{1, 1, 1, open ? 1 : kWaitingAlpha};
   if (Image* own = chest->Get<Image>(); own && (open || dimsItself)) {
     own->color = Color{1, 1, 1, open ? 1 : kWaitingAlpha};

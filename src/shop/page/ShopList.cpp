@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
 #include "foundation/qxJsonTable.h"
+#include "foundation/qxUtil.h"
 #include "net/api/Shop.h"
 #include "shell/hub/MainUIManager.h"
 #include "shop/Checkout.h"
@@ -55,6 +56,9 @@ void ShopList::SetChestInfo(int id, const std::string& name, int price) {
   nameTxt->SetText(name);
   thumImg->sprite = MainUIManager::LoadThumSprite(SpriteKind::SpriteChestMiddle, id);
   priceTxt->SetText(price);
+  bonusBadge->SetActive(false);
+  countTxt->SetText("");
+  beforeTxt->SetText("");
   if (Shop* shop = ShopPage()) shop->SetFx(true);
 }
 
@@ -63,7 +67,7 @@ void ShopList::SetPackInfo(int count, int bfCount, const std::string& name, int 
   countTxt->SetText(Format("{0:N0}", count));
   bonusBadge->SetActive(bonus > 0);
   bonusTxt->SetText(bonus > 0 ? Format("-{0}%", bonus) : "");
-  beforeTxt->SetText(bonus > 0 ? Format("{0:N0}", bfCount) : "");
+  beforeTxt->SetText(bonus > 0 ? qxUtil::StrikeThrough(Format("{0:N0}", bfCount)) : "");
 }
 
 void ShopList::SetGemInfo(int num, int count, int bfCount, const std::string& name, int bonus, const std::string&) {

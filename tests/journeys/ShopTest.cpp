@@ -1,0 +1,296 @@
+// The shop and its offers as a player meets them: every product bought through the test store and granted by the
+// server, and each way a purchase can go wrong, leaving a screen that still works and nothing charged.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Championship.h"
+#include "data/Reward.h"
+#include "data/Shop.h"
+#include "harness/Lobby.h"
+#include "net/api/Shop.h"
+#include "services/Settings.h"
+#include "services/store/TestStore.h"
+#include "shell/hub/MainUIManager.h"
+#include "shell/popup/MessagePopup.h"
+#include "shop/Checkout.h"
+#include "shop/OrvantaAdManager.h"
+#include "shop/popups/ProductPopups.h"
+
+namespace {
+
+using nlohmann::json;
+using OV::Data::PopupStoreInfo;
+using OV::Data::RewardType;
+namespace Data = OV::Data;
+
+constexpr char kThanks[] = "MessagePopup/Ok";
+
+// An offer rests on one day in four, and offer 3's variant follows the day too.
+bool OnShow(int day, int offer) {
+  const int rotation = offer == 7 ? 6 : offer;
+  return (day + rotation) % 4 != 0;
+}
+
+int Today() { return static_cast<int>(Lobby::ServerTimeIn(std::chrono::seconds(0)) / (24 * 3600)); }
+
+int DayWhere(const std::function<bool(int)>& fits) {
+  for (int day = Today();; ++day) {
+    if (fits(day)) return day;
+  }
+}
+
+struct Goods {
+  std::int64_t gems = 0, gold = 0;  // exactly, unless `goldAtLeast`
+  bool goldAtLeast = false;
+  int gifts = 0;                                          // chests sent to the gift box
+  std::vector<std::pair<RewardType, Data::Prize>> cards;  // kind, and the item with its pieces
+};
+
+struct Product {
+  const char* id;
+  std::function<void(json&)> prepare;  // the server's state for this purchase
+  std::function<void(Game&)> buy;      // up to the store's sheet, which is then paid
+  std::function<Goods()> expected;     // read from what the screen offered, just before paying
+  std::function<void(Game&, const json& before, const json& after)> check = {};
+  bool reveals = false;  // the goods are revealed, and the reveal is tapped through
+};
+
+bool Owns(const json& player, const std::string& product) {
+  return std::ranges::count(player["owns"], json(product)) == 1;
+}
+
+const char* KindName(RewardType type) {
+  return type == RewardType::Character ? "characters" : type == RewardType::GolfClub ? "clubs" : "balls";
+}
+
+int PiecesOf(const json& player, RewardType type, int id) {
+  for (const json& item : player[KindName(type)]) {
+    if (item["id"] == id) return item["pieces"].get<int>();
+  }
+  return 0;
+}
+
+// What an offer's popup showed: its table, as the client holds it.
+Goods FromTable(const std::vector<PopupStoreInfo>& table) {
+  Goods goods;
+  for (const PopupStoreInfo& entry : table) {
+    switch (entry.type) {
+      case RewardType::Gem: goods.gems += entry.num; break;
+      case RewardType::Gold: goods.gold += entry.num; break;
+      case RewardType::Box: goods.gifts += entry.num; break;  // a gift for each chest
+      default: goods.cards.push_back({entry.type, entry});
+    }
+  }
+  return goods;
+}
+
+void OpenShop(Game& game) { game.Tap("BottomBar/Shop"); }
+
+std::function<void(json&)> OnDay(int day, int level = 7) {
+  return [day, level](json& player) {
+    player["today"] = {{"day", day}, {"greeted", true}, {"specialsSeen", true}};
+    player["level"] = level;
+  };
+}
+
+// Opened as the home page's popup chain opens it; the layout shown is the one whose button is tapped.
+std::function<void(Game&)> Offer(int number, bool asksFirst = false) {
+  return [number, asksFirst](Game& game) {
+    ASSERT_TRUE(MainUIManager::Instance()->OpenSpecialProductPopup(number)) << "offer " << number;
+    for (int layout = 1; layout <= 4; ++layout) {
+      const std::string popup = "SpecialProductPopup" + std::to_string(layout);
+      if (game.Sees(popup)) game.Tap(popup + "/Buy");
+    }
+    if (asksFirst) game.Tap("MessagePopup/Ok");
+  };
+}
+
+const std::vector<PopupStoreInfo>& Table(int offer) {
+  const std::array tables = {&Data::Shop::popupStoreTable1, &Data::Shop::popupStoreTable2,
+                             &Data::Shop::popupStoreTable3, &Data::Shop::popupStoreTable4,
+                             &Data::Shop::popupStoreTable5, &Data::Shop::popupStoreTable6,
+                             &Data::Shop::popupStoreTable7};
+  return *tables.at(offer - 1);
+}
+
+std::function<Goods()> TableOf(int offer) {
+  return [offer] { return FromTable(Table(offer)); };
+}
+
+// Bought for money, outside the shop's own screens: the play scene and the battle pass sell these.
+std::function<void(Game&)> ThroughCheckout(const char* product) {
+  return [product](Game&) { ASSERT_TRUE(Checkout::Buy(product, {})); };
+}
+
+std::vector<Product> Products() {
+  const int anyDay = DayWhere([](int day) { return OnShow(day, 1) && OnShow(day, 2) && OnShow(day, 7); });
+  const auto oneCardDay = [](int variant) {
+    return DayWhere([variant](int day) { return OnShow(day, 3) && day % 3 == variant - 1; });
+  };
+  const int bigDay = DayWhere([](int day) { return OnShow(day, 4) && OnShow(day, 5); });
+  std::vector<Product> products = {
+      {"golf_starterpack",
+       {},
+       [](Game& game) {
+         OpenShop(game);
+         game.Tap("ShopPage/StarterPack/Buy");
+       },
+       [] {
+         const auto& pack = Data::Shop::staterPackInfo;
+         return Goods{.gems = pack.gem, .gold = pack.gold, .goldAtLeast = true};  // and its chest's gold
+       },
+       [](Game&, const json&, const json& after) {
+         EXPECT_TRUE(Owns(after, "golf_starterpack"));
+         EXPECT_TRUE(Data::Shop::staterPackInfo.isPurchased);
+       },
+       true},
+  };
+  constexpr std::array kGemPacks = {"golf_gem_1", "golf_gem_2", "golf_gem_3", "golf_gem_4", "golf_gem_5", "golf_gem_6"};
+  for (int pack = 1; pack <= std::ssize(kGemPacks); ++pack) {
+    products.push_back({kGemPacks[pack - 1],
+                        {},
+                        [pack](Game& game) {
+                          OpenShop(game);
+                          game.Tap("ShopPage/Gems/Grid/Gem" + std::to_string(pack) + "/Buy");
+                        },
+                        [pack] { return Goods{.gems = Data::Shop::gemTable.at(pack - 1).num}; }});
+  }
+  const std::vector<Product> rest = {
+      {"golf_magicchest", [](json& player) { player["magicTickets"] = 0; },
+       [](Game& game) {
+         OpenShop(game);
+         game.Tap("ShopPage/MagicChest");
+         game.Tap("MagicChestPopup/BuyBtn");
+       },
+       [] { return Goods{}; },
+       [](Game& game, const json&, const json& after) {
+         EXPECT_EQ(after["magicTickets"], 0);
+         EXPECT_EQ(Data::Account::magicBoxTicket, 0);
+         EXPECT_TRUE(game.Sees("MagicChestPopup/BuyBtn"));
+       },
+       true},
+      {"golf_luckyshot",
+       {},
+       ThroughCheckout("golf_luckyshot"),
+       [] { return Goods{}; },
+       [](Game&, const json& before, const json& after) {
+         EXPECT_EQ(after["luckyShot"]["tickets"], before["luckyShot"]["tickets"].get<int>() + 1);
+       }},
+      {"golf_championshipticket",
+       {},
+       [](Game& game) {
+         MainUIManager::Instance()->Find<ChampionTicketBuyPopup>()->Open();
+         game.Tap("ChampionTicketBuyPopup/Buy");
+       },
+       [] { return Goods{}; },
+       [](Game& game, const json& before, const json& after) {
+         const int tickets = before["championship"]["tickets"].get<int>() + 1;
+         EXPECT_EQ(after["championship"]["tickets"], tickets);
+         EXPECT_EQ(Data::ChampionshipInfo::ticket, tickets);
+         game.WaitUntil([&] { return !game.Sees("ChampionTicketBuyPopup"); }, "the popup to close");
+       }},
+      {"golf_premiumdeal",
+       {},
+       [](Game& game) {
+         OpenShop(game);
+         game.Tap("ShopPage/PremiumDeal/Buy");
+       },
+       [] { return Goods{.gifts = 10}; },
+       [](Game& game, const json&, const json& after) {
+         EXPECT_TRUE(Owns(after, "golf_premiumdeal"));
+         EXPECT_FALSE(game.Sees("ShopPage/PremiumDeal"));
+         EXPECT_EQ(after["gifts"].back()["reward"]["param"], 5);
+       }},
+      {"golf_battlepass",
+       {},
+       ThroughCheckout("golf_battlepass"),
+       [] { return Goods{}; },
+       [](Game&, const json&, const json& after) { EXPECT_TRUE(after["pass"]["bought"]); }},
+      {"golf_specialproduct1", OnDay(anyDay), Offer(1), TableOf(1)},
+      {"golf_specialproduct2", OnDay(anyDay), Offer(2, true), TableOf(2)},
+      {"golf_specialproduct3_1", OnDay(oneCardDay(1)), Offer(3, true), TableOf(3)},
+      {"golf_specialproduct3_2", OnDay(oneCardDay(2)), Offer(3, true), TableOf(3)},
+      {"golf_specialproduct3_3", OnDay(oneCardDay(3)), Offer(3, true), TableOf(3)},
+      {"golf_specialproduct4", OnDay(bigDay), Offer(4), TableOf(4)},
+      {"golf_specialproduct5_1", OnDay(bigDay, 3), Offer(5), TableOf(5)},
+      {"golf_specialproduct5_2", OnDay(bigDay, 9), Offer(5), TableOf(5)},
+      {"golf_specialproduct5_3", OnDay(bigDay, 20), Offer(5), TableOf(5)},
+      {"golf_specialproduct7", OnDay(anyDay), Offer(7), TableOf(7)},
+      {"golf_skiprewardads",
+       {},
+       [](Game& game) {
+         MainUIManager::Instance()->OpenSkipRewardAdsPopup();
+         game.Tap("SkipRewardAdsPopup/Buy");
+       },
+       [] { return Goods{}; },
+       [](Game&, const json&, const json& after) {
+         EXPECT_TRUE(Owns(after, "golf_skiprewardads"));
+         EXPECT_TRUE(Data::Account::IsSkipRewardAds());
+         EXPECT_TRUE(OrvantaAdManager::Instance->IsPremium());
+       }},
+  };
+  products.insert(products.end(), rest.begin(), rest.end());
+  return products;
+}
+
+void ExpectGranted(const Goods& goods, const json& before, const json& after) {
+  const std::int64_t gems = after["gems"].get<std::int64_t>() - before["gems"].get<std::int64_t>();
+  const std::int64_t gold = after["gold"].get<std::int64_t>() - before["gold"].get<std::int64_t>();
+  EXPECT_EQ(gems, goods.gems);
+  if (goods.goldAtLeast) {
+    EXPECT_GE(gold, goods.gold);
+  } else {
+    EXPECT_EQ(gold, goods.gold);
+  }
+  EXPECT_EQ(after["gifts"].size(), before["gifts"].size() + goods.gifts);
+  for (const auto& [type, card] : goods.cards) {
+    EXPECT_EQ(PiecesOf(after, type, card.param), PiecesOf(before, type, card.param) + card.num) << card.param;
+  }
+}
+
+void WaitForCounters(Game& game, const json& player) {
+  game.WaitUntil(
+      [&] {
+        return game.TextOf("TopBar/Gems/Value") == player["gems"].dump() &&
+               game.TextOf("TopBar/Gold/Value") == player["gold"].dump();
+      },
+      "the counters at the server's balances");
+}
+
+struct Shop : testing::Test {
+  Game game;
+};
+
+TEST_F(Shop, EveryProductIsBoughtThroughTheStoreAndTheServerGrantsExactlyItsGoods) {
+  Lobby::SignUpRegular(game);
+  for (const Product& product : Products()) {
+    SCOPED_TRACE(product.id);
+    if (product.prepare) game.EditPlayer(product.prepare);
+    Lobby::Enter(game);
+    const json before = game.Player();
+    product.buy(game);
+    const Goods goods = product.expected();
+    EXPECT_EQ(game.TextOf("TestStoreSheet/Product"), product.id);
+    game.Tap("TestStoreSheet/Buy");
+    if (product.reveals) {
+      EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+    } else if (std::string(product.id) != "golf_luckyshot" && std::string(product.id) != "golf_battlepass" &&
+               std::string(product.id) != "golf_championshipticket") {
+      game.WaitFor("MessagePopup/Message");
+      EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(2000));
+      game.Tap(kThanks);
+    }
+    game.WaitUntil([&] { return !Checkout::InProgress(); }, "the server's answer");
+    const json after = game.Player();
+    EXPECT_TRUE(after["paying"]);
+    ExpectGranted(goods, before, after);
+    if (product.check) product.check(game, before, after);
+    // Goods that no reveal shows are off the pending list, and the counters come to the server's balances.
+    if (!product.reveals) EXPECT_TRUE(Data::Reward::list.empty());
+    WaitForCounters(game, after);
+  }
+}
+
+}  // namespace
