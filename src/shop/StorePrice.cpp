@@ -52,9 +52,14 @@ std::optional<std::string> Before(const StoreProduct& product, int multiplier) {
     const char before = number[number.size() - price->places - 1];
     if (before == '.' || before == ',') separator = before;
   }
-  const double scaled = price->value * multiplier;
-  std::string text = fmt::format("{:.{}f}", scaled, price->places);
+  const char grouping = separator == '.' ? ',' : '.';
+  const bool grouped = number.find(grouping) != number.npos;
+  std::string text = fmt::format("{:.{}f}", price->value * multiplier, price->places);
   if (separator != '.') std::ranges::replace(text, '.', separator);
+  if (grouped) {
+    const std::size_t point = std::min(text.find(separator), text.size());
+    for (std::size_t at = point; at > 3; at -= 3) text.insert(at - 3, 1, grouping);
+  }
   return qxUtil::StrikeThrough(shown.substr(0, first) + text + shown.substr(end));
 }
 

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/AdReward.h"
 #include "data/Championship.h"
 #include "data/Reward.h"
 #include "data/Shop.h"
+#include "foundation/qxUtil.h"
 #include "harness/Lobby.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
@@ -291,6 +293,157 @@ TEST_F(Shop, EveryProductIsBoughtThroughTheStoreAndTheServerGrantsExactlyItsGood
     if (!product.reveals) EXPECT_TRUE(Data::Reward::list.empty());
     WaitForCounters(game, after);
   }
+}
+
+// The lobby waits on nothing, and its shop still answers a tap.
+void ExpectUsable(Game& game, const char* after) {
+  game.WaitUntil(
+      [&] { return !game.Sees("PanelLoading") && !game.Sees("TestStoreSheet") && !game.Sees("MessagePopup"); },
+      "a still lobby");
+  EXPECT_TRUE(game.CanTap("BottomBar/Bag")) << after;
+}
+
+void ExpectUnchanged(const json& before, const json& after) {
+  EXPECT_EQ(after["gems"], before["gems"]);
+  EXPECT_EQ(after["gold"], before["gold"]);
+  EXPECT_EQ(after["gifts"].size(), before["gifts"].size());
+  EXPECT_EQ(after["owns"], before["owns"]);
+}
+
+void CloseMessage(Game& game, int code) {
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(code));
+  game.Tap(kThanks);
+}
+
+TEST_F(Shop, EveryRefusalLeavesAUsableScreenAndChargesNothing) {
+  Lobby::EnterAsRegular(game, OnDay(DayWhere([](int day) { return OnShow(day, 1); })));
+  OpenShop(game);
+  const json start = game.Player();
+
+  // A purchase cancelled at the store: no message, nothing else, and the next tap starts a new one.
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Cancel");
+  ExpectUsable(game, "the first cancel");
+  EXPECT_FALSE(game.Sees("MessagePopup"));
+  EXPECT_TRUE(game.Sees("ShopPage/StarterPack"));
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Cancel");
+  ExpectUsable(game, "the second cancel");
+
+  // A product that the store does not sell starts nothing.
+  EXPECT_FALSE(Checkout::Buy("golf_specialproduct3_9", {}));
+  ExpectUsable(game, "an unknown product");
+  ExpectUnchanged(start, game.Player());
+
+  // Too few gems for a chest says so and sends nothing; the popup stays.
+  Data::Account::gem = 10;
+  game.Tap("ShopPage/Chests/Grid/Chest3/Buy");
+  game.Tap("ShopChestPopup/Buy");
+  CloseMessage(game, 1102);
+  EXPECT_TRUE(game.Sees("ShopChestPopup"));
+  game.Tap("ShopChestPopup/Close");
+  ExpectUnchanged(start, game.Player());
+
+  // The server refuses a chest it thinks too dear: the refusal shows, and no reveal.
+  Data::Account::gem = 100000;
+  game.EditPlayer([](json& player) { player["gems"] = 5; });
+  game.Tap("ShopPage/Chests/Grid/Chest3/Buy");
+  game.Tap("ShopChestPopup/Buy");
+  CloseMessage(game, 1102);
+  EXPECT_FALSE(game.Sees("RewardReveal"));
+  game.EditPlayer([&](json& player) { player["gems"] = start["gems"]; });
+
+  // A gold pack whose price is no number sells nothing.
+  Data::Shop::goldTable.at(0).price = "fifty";
+  game.Tap("ShopPage/GoldPacks/Grid/Gold1/Buy");
+  game.Tap("ShopCoinPopup/Buy");
+  CloseMessage(game, 2001);
+  game.Tap("ShopCoinPopup/Close");
+  ExpectUnchanged(start, game.Player());
+
+  // The server refuses a starter pack it has sold already: its message, and no icons fly and no reveal opens.
+  game.EditPlayer([](json& player) { player["owns"].push_back("golf_starterpack"); });
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  CloseMessage(game, 100);
+  EXPECT_FALSE(game.Sees("RewardReveal"));
+  EXPECT_FALSE(game.Sees("EffectPanel/Icon"));
+  EXPECT_TRUE(game.Sees("ShopPage/StarterPack"));
+  EXPECT_EQ(game.Player()["gems"], start["gems"]);
+  ExpectUsable(game, "a refused starter pack");
+
+  // An offer whose table lacks its gold shows its gems alone, and still sells.
+  std::erase_if(Data::Shop::popupStoreTable1,
+                [](const PopupStoreInfo& entry) { return entry.type == RewardType::Gold; });
+  ASSERT_TRUE(MainUIManager::Instance()->OpenSpecialProductPopup1());
+  game.WaitFor("SpecialProductPopup1/Gems");
+  EXPECT_FALSE(game.Sees("SpecialProductPopup1/Gold"));
+  game.WaitUntil([&] { return game.CanTap("SpecialProductPopup1/Buy"); }, "the offer's button");
+  game.Tap("SpecialProductPopup1/Close");
+
+  // Dates that are empty: the countdowns say nothing, and the chests wait for the server to name a time.
+  Data::Shop::dailySpecialEndTime.clear();
+  Data::AdReward::freeBoxAvailable = false;
+  Data::AdReward::freeBoxRemainTime.clear();
+  game.Tap("BottomBar/Home");
+  OpenShop(game);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("ShopPage/Daily/DailyEndTimeTxt"), "");
+  EXPECT_EQ(game.TextOf("ShopPage/FreeChest/Caption"), "");
+  EXPECT_FALSE(game.CanTap("ShopPage/FreeChest"));
+  ExpectUsable(game, "empty dates");
+}
+
+TEST_F(Shop, ADoubleTapBuysOnce) {
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  const json start = game.Player();
+  game.WaitFor("ShopPage/StarterPack/Buy");
+  game.Wait(1);
+  const Vec2 buy = game.Find("ShopPage/StarterPack/Buy")->Position();
+  game.TapAt(buy);
+  game.TapAt(buy);
+  game.Tap("TestStoreSheet/Buy");
+  Lobby::TapThroughReveal(game);
+  ExpectUsable(game, "a double tap");
+  EXPECT_EQ(game.Player()["gems"], start["gems"].get<int>() + Data::Shop::staterPackInfo.gem);
+
+  // For gems too: one chest, paid once.
+  const json before = game.Player();
+  const Data::ShopBoxInfo& chest = Data::Shop::shopBoxTable.at(0);
+  game.Tap("ShopPage/Chests/Grid/Chest" + std::to_string(chest.boxId) + "/Buy");
+  game.WaitFor("ShopChestPopup/Buy");
+  game.Wait(1);  // for the popup to settle
+  const Vec2 confirm = game.Find("ShopChestPopup/Buy")->Position();
+  game.TapAt(confirm);
+  game.TapAt(confirm);
+  Lobby::TapThroughReveal(game);
+  EXPECT_EQ(game.Player()["gems"], before["gems"].get<int>() - chest.price);
+}
+
+// The store never started: the prices keep their layout's text, and a tap buys nothing.
+TEST_F(Shop, WithoutAStoreNothingIsSold) {
+  Settings::SetString(TestStore::kModeSetting, "offline");
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  const json start = game.Player();
+  EXPECT_EQ(game.TextOf("ShopPage/StarterPack/Buy/Price/Value"), "");
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("ShopPage/Gems/Grid/Gem1/Buy");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("TestStoreSheet"));
+  ExpectUsable(game, "no store");
+  ExpectUnchanged(start, game.Player());
+}
+
+// Another country's store writes its prices its own way, and the struck price follows it.
+TEST_F(Shop, TheStruckPriceReadsAsTheStoreWritesItsPrices) {
+  Settings::SetString(TestStore::kPricesSetting, "euro");
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  EXPECT_EQ(game.TextOf("ShopPage/StarterPack/Buy/Price/Value"), "1,99 €");
+  EXPECT_EQ(game.TextOf("ShopPage/StarterPack/BeforePriceTxt"), qxUtil::StrikeThrough("19,90 €"));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ void ShopCoinPopup::SetInfo(int id) {
 void ShopCoinPopup::OnBuy() {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (buying) return;
-  if (myPrice < 0) return hub->OpenPopupError(104);  // a price that is no number sells nothing
+  if (myPrice < 0) return hub->OpenPopupError(2001);  // a price that is no number sells nothing
   if (std::cmp_less(Data::Account::gem, myPrice)) {
     hub->CheckPrice(RewardType::Gem, myPrice);
     return;
