@@ -9,11 +9,15 @@
 #include "data/Championship.h"
 #include "data/Reward.h"
 #include "data/Shop.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Pointer.h"
+#include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "harness/Lobby.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
 #include "services/store/TestStore.h"
+#include "shell/home/HomePopupChain.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
 #include "shop/Checkout.h"
@@ -444,6 +448,146 @@ TEST_F(Shop, TheStruckPriceReadsAsTheStoreWritesItsPrices) {
   OpenShop(game);
   EXPECT_EQ(game.TextOf("ShopPage/StarterPack/Buy/Price/Value"), "1,99 €");
   EXPECT_EQ(game.TextOf("ShopPage/StarterPack/BeforePriceTxt"), qxUtil::StrikeThrough("19,90 €"));
+}
+
+// The home page's chain offers the packs in their daily turns, and a ticked box keeps one away.
+TEST_F(Shop, TheHomeChainOffersThePacksInTurnAndADismissedOneStaysAway) {
+  Lobby::EnterAsRegular(game, OnDay(DayWhere([](int day) { return OnShow(day, 2); })));
+  const auto hub = MainUIManager::Instance();
+  Settings::SetString("POPUP_ROTATION_DATE", qxUtil::GetDate());
+  Settings::SetInt("POPUP_ROTATION", 1);
+  Data::LoginStat::playCount = 2;  // the day's second match has been played
+  HomePopupChain::OpenNext(*hub);
+  game.WaitFor("StarterPackPopup");
+  EXPECT_EQ(game.TextOf("StarterPackPopup/Buy/Price/Value"), "$1.99");
+  game.Tap("StarterPackPopup/DontShow");
+  EXPECT_EQ(Settings::GetInt("DONT_SHOW_STARTERPACK"), 1);
+  game.Tap("StarterPackPopup/DontShow");
+  EXPECT_FALSE(Settings::Has("DONT_SHOW_STARTERPACK"));
+  game.Tap("StarterPackPopup/DontShow");
+  game.Tap("StarterPackPopup/Close");
+  game.WaitUntil([&] { return !game.Sees("StarterPackPopup"); }, "the pack to close");
+
+  Data::LoginStat::playCount = 4;
+  HomePopupChain::OpenNext(*hub);
+  game.WaitFor("PremiumDealPopup");
+  EXPECT_EQ(game.TextOf("PremiumDealPopup/ChestTxt"), Localized("Shop_Lang", "CHEST_5") + " x 10");
+  game.Tap("PremiumDealPopup/Close");
+  game.WaitUntil([&] { return !game.Sees("PremiumDealPopup"); }, "the deal to close");
+
+  // Another day's second match: the starter pack's turn again, but the player asked not to see it.
+  Settings::SetString("POPUP_ROTATION_DATE", "");
+  Settings::SetInt("POPUP_ROTATION", 4);
+  Data::LoginStat::playCount = 2;
+  HomePopupChain::OpenNext(*hub);
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("StarterPackPopup"));
+
+  // Two wins and a loss today bring the special offers, the three cards first.
+  Data::LoginStat::winPVP = 2;
+  Data::LoginStat::losePVP = 1;
+  Data::LoginStat::playCount = 3;
+  HomePopupChain::OpenNext(*hub);
+  game.WaitFor("SpecialProductPopup2");
+  EXPECT_EQ(game.TextOf("SpecialProductPopup2/Buy/Price/Value"), "$19.99");
+}
+
+// The day's three cards: each sells five times, for gems, and says so when it is gone.
+TEST_F(Shop, ADailySpecialSellsFiveTimesForGemsAndThenIsSoldOut) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 5000; });
+  OpenShop(game);
+  const Data::DailySpecialInfo offer = Data::Shop::dailySpecialTable.at(0);
+  const json start = game.Player();
+  game.Tap("ShopPage/Daily/Slot0");
+  for (int left = 4; left >= 0; --left) {
+    game.Tap("ShopDaily/BuyBtn");
+    game.WaitUntil([&] { return game.TextOf("ShopDaily/CountTxt") == "x " + std::to_string(left); }, "one fewer");
+  }
+  EXPECT_EQ(game.TextOf("ShopDaily/BuyBtn/Price/Value"), Localized("Shop_Lang", "SOLDOUT"));
+  EXPECT_FALSE(game.CanTap("ShopDaily/BuyBtn"));
+  const json after = game.Player();
+  EXPECT_EQ(after["gems"], start["gems"].get<int>() - 5 * offer.price);
+  EXPECT_GT(PiecesOf(after, offer.type, offer.num) + 0, PiecesOf(start, offer.type, offer.num));
+  EXPECT_TRUE(Data::Reward::list.empty());
+  game.Tap("ShopDaily/Close");
+  game.WaitUntil([&] { return !game.Sees("ShopDaily"); }, "the popup to close");
+  EXPECT_EQ(game.TextOf("ShopPage/Daily/Slot0/Price"), Localized("Shop_Lang", "SOLDOUT"));
+  EXPECT_FALSE(game.CanTap("ShopPage/Daily/Slot0"));
+  WaitForCounters(game, after);
+
+  // A watched ad brings three new cards, once a day.
+  game.Wait(3);  // for the ad to load
+  game.Tap("ShopPage/Daily/RefreshBtn");
+  game.Tap("TestAdSheet/Watch");
+  game.WaitUntil([] { return Data::Shop::dailyRefresh != 0; }, "the new cards");
+  EXPECT_NE(game.TextOf("ShopPage/Daily/Slot0/Price"), Localized("Shop_Lang", "SOLDOUT"));
+  EXPECT_FALSE(game.CanTap("ShopPage/Daily/RefreshBtn"));
+}
+
+// Chests and gold are sold for gems; the server charges, and the screen shows what came.
+TEST_F(Shop, ChestsAndGoldSellForGems) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 2000; });
+  OpenShop(game);
+  const Data::ShopBoxInfo chest = Data::Shop::shopBoxTable.back();
+  json before = game.Player();
+  game.Tap("ShopPage/Chests/Grid/Chest" + std::to_string(chest.boxId) + "/Buy");
+  EXPECT_EQ(game.TextOf("ShopChestPopup/Items/Value"), Localized("Shop_Lang", "5_ITEMS", chest.boxId < 3 ? 5 : 8));
+  game.Tap("ShopChestPopup/Buy");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  json after = game.Player();
+  EXPECT_EQ(after["gems"], before["gems"].get<int>() - chest.price);
+  EXPECT_GT(after["gold"].get<int>(), before["gold"].get<int>());
+
+  const Data::GoldInfo pack = Data::Shop::goldTable.at(1);
+  before = after;
+  game.Tap("ShopPage/GoldPacks/Grid/Gold2/Buy");
+  EXPECT_EQ(game.TextOf("ShopCoinPopup/AmountTxt"), Format("+{0:N0}", pack.num));
+  game.Tap("ShopCoinPopup/Buy");
+  CloseMessage(game, 2000);
+  after = game.Player();
+  EXPECT_EQ(after["gems"], before["gems"].get<int>() - std::stoi(pack.price));
+  EXPECT_EQ(after["gold"], before["gold"].get<int>() + pack.num);
+  EXPECT_TRUE(Data::Reward::list.empty());
+  WaitForCounters(game, after);
+
+  // The free chest opens at once, and then waits for its time.
+  ASSERT_TRUE(Data::AdReward::freeBoxAvailable);
+  game.Tap("ShopPage/FreeChest");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  EXPECT_FALSE(game.CanTap("ShopPage/FreeChest"));
+  EXPECT_NE(game.TextOf("ShopPage/FreeChest/Caption"), Localized("Main_Lang", "CHEST_OPEN"));
+}
+
+// The right to skip ads pays an ad's reward without the ad, though one must still be ready, and ends the
+// interstitials.
+TEST_F(Shop, TheRightToSkipAdsPaysWithoutTheAdAndEndsInterstitials) {
+  Lobby::EnterAsRegular(game);
+  MainUIManager::Instance()->OpenSkipRewardAdsPopup();
+  game.Tap("SkipRewardAdsPopup/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  CloseMessage(game, 2000);
+  EXPECT_TRUE(Data::Account::IsSkipRewardAds());
+  EXPECT_EQ(Settings::GetInt(OrvantaAdManager::PremiumId), 1);
+  game.Wait(3);  // for the ads to load
+  EXPECT_FALSE(OrvantaAdManager::Instance->ShowInterstitial());
+  OpenShop(game);
+  ASSERT_TRUE(Data::AdReward::adBoxAvailable);
+  game.Tap("ShopPage/RareChest");
+  EXPECT_FALSE(game.Sees("TestAdSheet"));
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+}
+
+// The top bar's plus buttons lead to the shop's gems and gold.
+TEST_F(Shop, ThePlusButtonsScrollTheShopToTheGemsAndTheGold) {
+  Lobby::EnterAsRegular(game);
+  const auto inView = [&](const char* path) {
+    const Node* section = game.Find(path);
+    return section && Pointer::FindPointOn(section).has_value();
+  };
+  game.Tap("TopBar/Gems");
+  game.WaitUntil([&] { return inView("ShopPage/Gems/Grid/Gem1/Buy"); }, "the gems in view");
+  game.Tap("TopBar/Gold");
+  game.WaitUntil([&] { return inView("ShopPage/GoldPacks/Grid/Gold1/Buy"); }, "the gold in view");
 }
 
 }  // namespace
