@@ -14,8 +14,10 @@
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "harness/Lobby.h"
+#include "localserver/game/Calendar.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
+#include "services/ads/TestAds.h"
 #include "services/store/TestStore.h"
 #include "shell/home/HomePopupChain.h"
 #include "shell/hub/MainUIManager.h"
@@ -39,7 +41,7 @@ bool OnShow(int day, int offer) {
   return (day + rotation) % 4 != 0;
 }
 
-int Today() { return static_cast<int>(Lobby::ServerTimeIn(std::chrono::seconds(0)) / (24 * 3600)); }
+int Today() { return LocalServer::kDays.At(Lobby::ServerTimeIn(std::chrono::seconds(0))); }
 
 int DayWhere(const std::function<bool(int)>& fits) {
   for (int day = Today();; ++day) {
@@ -588,6 +590,21 @@ TEST_F(Shop, ThePlusButtonsScrollTheShopToTheGemsAndTheGold) {
   game.WaitUntil([&] { return inView("ShopPage/Gems/Grid/Gem1/Buy"); }, "the gems in view");
   game.Tap("TopBar/Gold");
   game.WaitUntil([&] { return inView("ShopPage/GoldPacks/Grid/Gold1/Buy"); }, "the gold in view");
+}
+
+// Skipping ads still needs an ad to be ready: with none, the ad chest says so and the server gives nothing.
+TEST_F(Shop, SkippingAdsStillNeedsAnAdToBeReady) {
+  Settings::SetString(TestAds::kModeSetting, "none");
+  Lobby::EnterAsRegular(game, [](json& player) { player["owns"] = {"golf_skiprewardads"}; });
+  ASSERT_TRUE(Data::Account::IsSkipRewardAds());
+  OpenShop(game);
+  const json before = game.Player();
+  game.Tap("ShopPage/RareChest");
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Error_Lang", "NO_RESPOND_AD_1"));
+  game.Tap(kThanks);
+  EXPECT_EQ(game.Player()["adChestAt"], before["adChestAt"]);
+  EXPECT_FALSE(game.Sees("RewardReveal"));
 }
 
 }  // namespace
