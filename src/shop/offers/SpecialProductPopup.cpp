@@ -130,12 +130,12 @@ void BuySpecialProductPopup1::Init(int offer, const std::vector<PopupStoreInfo>&
 
 void BuySpecialProductPopup1::OnRelease() {
   if (popupId != kFreeOffer) return SpecialProductPopup::OnRelease();
-  if (std::exchange(asksFirst, true)) return;  // claimed once: a second tap waits for the answer
+  if (std::exchange(claiming, true)) return;  // a second tap waits for the answer
   OV::Http::Shop::BuySpecialProduct6(Guard(&BuySpecialProductPopup1::OnClaimed));
 }
 
 void BuySpecialProductPopup1::OnClaimed(int err, const std::string&) {
-  asksFirst = false;
+  claiming = false;
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(err);
   Data::Reward::list.clear();

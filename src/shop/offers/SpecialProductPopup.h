@@ -52,6 +52,7 @@ class BuySpecialProductPopup1 : public SpecialProductPopup {
 
   Handle<Text> gemTxt, goldTxt, descTxt;
   Handle<Node> gems, gold, buyLabel, buyLabel2, prices;
+  bool claiming = false;  // the free offer is on its way
 };
 
 // Layout 2: a golfer, a club and a ball card, for offer 2.

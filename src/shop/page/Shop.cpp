@@ -93,13 +93,13 @@ void Shop::OnEnable() {
   if (!built) Build();
 }
 
+// The lobby's backdrop stays: every page but home stands on it, and the home page takes it down itself.
 void Shop::OnDisable() {
   plusReleaseKind = kNoSection;
   plusReleaseB = false;
   const Handle<MainUIManager> hub = MainUIManager::Instance();
-  if (!hub || !IsActive()) return;  // the whole lobby is going
+  if (!hub || IsActive()) return;  // the whole lobby is going
   hub->HideFlyingRewardPage();
-  if (hub->backGroundImg) hub->backGroundImg->node->SetActive(false);
 }
 
 void Shop::OnFrame() {
