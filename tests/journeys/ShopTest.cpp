@@ -607,4 +607,32 @@ TEST_F(Shop, SkippingAdsStillNeedsAnAdToBeReady) {
   EXPECT_FALSE(game.Sees("RewardReveal"));
 }
 
+// The packs' own popups sell as the shop's panels do: the starter pack flies its gems and gold and opens its chest,
+// the premium deal sends its chests to the gift box; and the shop stops offering both.
+TEST_F(Shop, ThePacksPopupsSellTheirPacksAndTheShopStopsOfferingThem) {
+  Lobby::EnterAsRegular(game);
+  const auto hub = MainUIManager::Instance();
+  json before = game.Player();
+  ASSERT_TRUE(hub->OpenPopupStarterPack());
+  game.Tap("StarterPackPopup/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.WaitUntil([&] { return !game.Sees("StarterPackPopup"); }, "the pack to close");
+  EXPECT_EQ(game.Player()["gems"], before["gems"].get<int>() + Data::Shop::staterPackInfo.gem);
+  EXPECT_FALSE(hub->OpenPopupStarterPack());
+
+  before = game.Player();
+  ASSERT_TRUE(hub->OpenPremiumDealPopup());
+  game.Tap("PremiumDealPopup/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  CloseMessage(game, 2000);
+  game.WaitUntil([&] { return !game.Sees("PremiumDealPopup"); }, "the deal to close");
+  EXPECT_EQ(game.Player()["gifts"].size(), before["gifts"].size() + 10);
+  EXPECT_TRUE(Data::Reward::list.empty());
+  EXPECT_FALSE(hub->OpenPremiumDealPopup());
+  OpenShop(game);
+  EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
+  EXPECT_FALSE(game.Sees("ShopPage/PremiumDeal"));
+}
+
 }  // namespace
