@@ -64,10 +64,10 @@ class DevUIController : public Component {
     NetworkManager::Instance()->ConnectServer(Guard(&DevUIController::OnConnectPVPServer));
   }
 
-  // The card holds the values shown when the arena answers. Without an arena the panel can be used again.
+  // The card holds the values shown when the arena answers.
   void OnConnectPVPServer(int errorCode) {
     Log::Info("ErrorCode : {}", errorCode);
-    if (errorCode > 0) return mathcingPanel->SetActive(false);
+    if (errorCode > 0) return;
     const std::string card = loadout.MatchCard();
     Log::Info(" OnConnectPVPServer{}", card);
     NetworkManager::Instance()->MatchStart(card);

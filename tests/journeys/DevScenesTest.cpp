@@ -77,6 +77,7 @@ TEST(DevScenes, TheLoadoutPanelKeepsItsBoundsAndPlaysWhatWasChosen) {
             R"("GolfBallType":"4","GolfBallLevel":"2"})");
   EXPECT_EQ(Settings::GetInt("StageNumber"), 1);
 
+  EXPECT_FALSE(game.Sees("Match")) << "without an account there is nobody to match";
   game.Tap("Play");
   game.WaitForScene("GameScene");
   ASSERT_TRUE(PlayerDataController::isInstanceAlive());
