@@ -152,7 +152,7 @@ TEST_F(TestCalls, TheTestCardFindsAMatchInTheArena) {
 }
 
 // The developer's panel lies over every match of the real game.
-TEST(DevScenes, TheMatchPanelGivesGoldChangesTheStageAndResetsTheSettings) {
+TEST(DevScenes, TheMatchPanelGivesGoldShowsAnAdChangesTheStageAndResetsTheSettings) {
   Game game;
   Lobby::SignUpRegular(game, [](json& player) { player["tutorialStep"] = 0; });
   game.Open("DevMatch");
@@ -171,6 +171,11 @@ TEST(DevScenes, TheMatchPanelGivesGoldChangesTheStageAndResetsTheSettings) {
   EXPECT_EQ(GameManager::Instance->_ssi->devControllerType, 1);
   game.Tap("Tools/Sling on");
   EXPECT_EQ(GameManager::Instance->_ssi->devControllerType, 0);
+
+  game.Tap("Tools/Interstitial");
+  game.WaitFor("TestAdSheet");
+  game.Tap("TestAdSheet/Skip");
+  game.Wait(0.5f);
 
   game.Tap("Tools/Start");
   EXPECT_EQ(Settings::GetInt("StageNumber"), 4);
