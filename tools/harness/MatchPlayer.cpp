@@ -223,14 +223,18 @@ void MatchPlayer::ShootInStep(AIDataValue shot, int stroke) {
   if (stroke == 0) cues.assign(times.size(), std::nullopt);
   const auto cueAt = [&](std::size_t i) { return kGoToStart + times[i] - kNeedleToMiddle; };
 
-  const std::function<void()> before = game.frame;
+  struct Restore {
+    std::function<void()>& frame;
+    const std::function<void()> before;
+    ~Restore() { frame = before; }
+  } const restore{game.frame, game.frame};
+  const std::function<void()>& before = restore.before;
   game.frame = [&] {
     before ? before() : Loop::Step(Game::kFrameSeconds);
     for (std::size_t i = 0; GameManager::Instance && i < times.size(); ++i) {
       if (!cues[i] && director._TimeLimitDuration >= cueAt(i)) cues[i] = MoverStates();
     }
   };
-  const std::unique_ptr<void, std::function<void(void*)>> restore(this, [&](void*) { game.frame = before; });
 
   WaitForTurn();
   const float ready = director._TimeLimitDuration;
