@@ -34,10 +34,11 @@ struct Lift : Component {
   void OnFrame() override { node->SetPosition(node->Position() + kUp * 10.f * Clock::Delta()); }
 };
 
-// Goes to `to` and back again, once a frame or once a fixed step, as the movers of a hole do.
+// Goes to `to` and back again, once a frame or once a fixed step, as the movers of a hole do, waiting `pause` at each
+// end.
 struct Shuttle : Component {
   Vec3 from{0}, to{0};
-  float speed = 8;
+  float speed = 8, pause = 0, paused = 0;
   bool eachFrame = true;
   void OnFrame() override {
     if (eachFrame) Go(Clock::Delta());
@@ -46,7 +47,8 @@ struct Shuttle : Component {
     if (!eachFrame) Go(Clock::kFixedStep);
   }
   void Go(float seconds) {
-    if (node->Position() == to) std::swap(from, to);
+    if (node->Position() == to && (paused += seconds) < pause) return;
+    if (node->Position() == to) std::tie(from, to, paused) = std::tuple(to, from, 0.f);
     node->SetPosition(MoveTowards(node->Position(), to, speed * seconds));
   }
 };
@@ -116,21 +118,21 @@ TEST_F(PhysicsTest, AMoverSqueezesTheBallOutAndNeverThroughTheGroundOrAWall) {
   const struct {
     const char* what;
     Vec3 from, to, size;
-    float speed;
+    float speed, pause;
     bool eachFrame;
     float ballZ;
     bool slot;    // the ball lies between two low walls, and cannot get out
     bool clears;  // it is out from under the mover by the time that the mover gets there
   } cases[] = {
-      {"a wall coming down on it", {0, 12, 0}, {0, 2.5f, 0}, {15, 5, 3}, 8, true, 0, false, true},
-      {"a wall coming down just off its middle", {0, 12, 0}, {0, 2.5f, 0}, {15, 5, 3}, 6, false, 0.6f, false, true},
-      {"a slab coming down fast", {0, 12, 0}, {0, 1, 0}, {15, 2, 12}, 20, true, -4, false, true},
-      {"a slow lid", {0, 6, 0}, {0, 1.5f, 0}, {15, 3, 8}, 2, false, 1, false, true},
-      {"a wall sweeping it against another", {0, 1, -20}, {0, 1, 10.5f}, {15, 2, 3}, 8, true, 12, false, false},
-      {"a lid coming down on a slot", {0, 8, 0}, {0, 1, 0}, {15, 2, 10}, 8, true, 0, true, false},
+      {"a wall coming down on it", {0, 12, 0}, {0, 2.5f, 0}, {15, 5, 3}, 8, 0, true, 0, false, true},
+      {"a wall coming down just off its middle", {0, 12, 0}, {0, 2.5f, 0}, {15, 5, 3}, 6, 0, false, 0.6f, false, true},
+      {"a slab coming down fast", {0, 12, 0}, {0, 1, 0}, {15, 2, 12}, 20, 0, true, -4, false, true},
+      {"a slow lid", {0, 6, 0}, {0, 1.5f, 0}, {15, 3, 8}, 2, 0, false, 1, false, true},
+      {"a wall sweeping it against another", {0, 1, -20}, {0, 1, 10.5f}, {15, 2, 3}, 8, 0, true, 12, false, false},
+      {"a lid coming down on a slot", {0, 8, 0}, {0, 1, 0}, {15, 2, 10}, 8, 1, true, 0, true, false},
   };
   constexpr float kStop = 13;  // the face of a wall that the ball must never pass
-  for (const auto& [what, from, to, size, speed, eachFrame, ballZ, slot, clears] : cases) {
+  for (const auto& [what, from, to, size, speed, pause, eachFrame, ballZ, slot, clears] : cases) {
     for (const float frame : {1.f / 60, 1.f / 24}) {
       Floor();
       Box("Stop", {0, 5, kStop + 1}, {15, 10, 2});
@@ -140,7 +142,8 @@ TEST_F(PhysicsTest, AMoverSqueezesTheBallOutAndNeverThroughTheGroundOrAWall) {
       }
       Collider* mover = Box("Mover", from, size);
       Shuttle& shuttle = *mover->node->Add<Shuttle>();
-      std::tie(shuttle.from, shuttle.to, shuttle.speed, shuttle.eachFrame) = std::tuple(from, to, speed, eachFrame);
+      std::tie(shuttle.from, shuttle.to, shuttle.speed, shuttle.pause, shuttle.eachFrame) =
+          std::tuple(from, to, speed, pause, eachFrame);
       const Body* ball = Ball({0, 1, ballZ});
       float lowest = 1, furthest = ballZ, deepest = 0;
       for (float time = 0; time < 4; time += frame) {

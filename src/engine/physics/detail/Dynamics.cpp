@@ -176,7 +176,7 @@ void Dynamics::Detect() {
 
   ballContacts.clear();
   for (btPersistentManifold* manifold : Manifolds()) {
-    const Actor &a = Actor::Of(manifold->getBody0()), &b = Actor::Of(manifold->getBody1());
+    Actor &a = Actor::Of(manifold->getBody0()), &b = Actor::Of(manifold->getBody1());
     if (!a.IsBall() && !b.IsBall()) continue;
     for (int i = 0; i < manifold->getNumContacts(); ++i) {
       btManifoldPoint& point = manifold->getContactPoint(i);
@@ -262,7 +262,7 @@ void Dynamics::SqueezeOut() {
     const BallContact *pressing = nullptr, *holding = nullptr;
     float facing = 1, closing = 0;
   };
-  std::vector<std::pair<const Actor*, Pinch>> pinches;
+  std::vector<std::pair<Actor*, Pinch>> pinches;
   for (BallContact& mover : ballContacts) {
     if (mover.dropped || mover.other->free || !isMoving(*mover.other)) continue;
     const auto holder = std::ranges::find_if(ballContacts, [&](const BallContact& c) {
@@ -273,7 +273,7 @@ void Dynamics::SqueezeOut() {
     const btRigidBody& rigid = mover.other->rigid;
     const float closing =
         rigid.getVelocityInLocalPoint(mover.surface - rigid.getWorldTransform().getOrigin()).dot(mover.normal);
-    auto known = std::ranges::find(pinches, mover.ball, &std::pair<const Actor*, Pinch>::first);
+    auto known = std::ranges::find(pinches, mover.ball, &std::pair<Actor*, Pinch>::first);
     if (known == pinches.end()) known = pinches.insert(known, {mover.ball, {}});
     if (const float facing = mover.normal.dot(holder->normal); closing > 0 && facing < known->second.facing) {
       known->second = {&mover, &*holder, facing, closing};
@@ -283,7 +283,7 @@ void Dynamics::SqueezeOut() {
   for (const auto& [ball, pinch] : pinches) {
     if (!pinch.pressing) continue;
     // Sideways to what holds it, and only as the ball may move.
-    btRigidBody& rigid = const_cast<btRigidBody&>(ball->rigid);
+    btRigidBody& rigid = ball->rigid;
     const btVector3& held = pinch.holding->normal;
     const auto sideways = [&](btVector3 v) {
       v -= held * v.dot(held);

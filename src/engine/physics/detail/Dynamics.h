@@ -95,7 +95,7 @@ class Dynamics final : DynamicsParts, btDiscreteDynamicsWorld, btOverlapFilterCa
  private:
   friend class Actor;
   struct BallContact {
-    const Actor* ball;
+    Actor* ball;
     const Actor* other;
     btPersistentManifold* manifold;
     btManifoldPoint* point;
