@@ -199,7 +199,7 @@ void Dynamics::DropFalseBallContacts() {
   }
   for (auto contact = ballContacts.begin(); contact != ballContacts.end(); ++contact) {
     contact->dropped |= std::any_of(ballContacts.begin(), contact, [&contact](const BallContact& deeper) {
-      return deeper.ball == contact->ball && !deeper.dropped && deeper.normal.dot(contact->normal) > 0 &&
+      return deeper.ball == contact->ball && !deeper.dropped &&
              (contact->surface - deeper.surface).dot(deeper.normal) <= kSeamTolerance;
     });
   }
