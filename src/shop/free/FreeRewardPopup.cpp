@@ -61,10 +61,11 @@ void FreeRewardPopup::SetInfo() {
 
 void FreeRewardPopup::SetFreeDisableBtn(bool b) {
   freeBtn->interactable = b && !claiming;
-  const Color tint = Color{}.WithAlpha(b ? 1 : kDimmedAlpha);
-  timeTxt->color = tint;
-  if (Text* amount = freeBtn->node->Children().at(1)->GetInChildren<Text>()) amount->color = tint;
-  if (Image* image = freeBtn->node->Children().at(0)->Get<Image>()) image->color = tint;
+  // Each keeps its own colour, and only fades.
+  const float alpha = b ? 1 : kDimmedAlpha;
+  timeTxt->color.a = alpha;
+  if (Text* amount = freeBtn->node->Children().at(1)->GetInChildren<Text>()) amount->color.a = alpha;
+  if (Image* image = freeBtn->node->Children().at(0)->Get<Image>()) image->color.a = alpha;
 }
 
 void FreeRewardPopup::SetTime() {

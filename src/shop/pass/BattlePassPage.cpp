@@ -52,7 +52,7 @@ void BattlePassPage::SetInfo(int bpNum, int) {
   } else {
     ShowComplete();
   }
-  battlePassBuyBtn->interactable = !Pass::buyBattlepass;
+  ShowBuyButton();
   DrawList();
 }
 
@@ -130,7 +130,13 @@ void BattlePassPage::NextUnlock(int num) {
 
 void BattlePassPage::BpPassItemUnlock() {
   for (BattlePassList* step : myList) step->UnlockBpItem(true);
-  battlePassBuyBtn->interactable = false;
+  ShowBuyButton();
+}
+
+void BattlePassPage::ShowBuyButton() {
+  battlePassBuyBtn->interactable = !Pass::buyBattlepass;
+  battlePassBuyBtn->node->At<Text>("Label")->SetText(
+      Localized("BattlePass_Lang", Pass::buyBattlepass ? "BP_PASS_OWNED" : "BP_BUY_PASS"));
 }
 
 void BattlePassPage::OnGemUnlockRelease(int num) {

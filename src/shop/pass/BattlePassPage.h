@@ -38,6 +38,7 @@ class BattlePassPage : public Component {
   void SetRemainTime();
   void ScrollAnimation();
   void ShowComplete();
+  void ShowBuyButton();
   void ScrollToStep();
 
   Handle<Image> ImgGaugeBar;
