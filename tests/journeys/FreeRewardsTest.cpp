@@ -1,0 +1,124 @@
+// The free-reward popup as a player meets it: gold that comes back on its timer, and rewards for watched ads that come
+// back at the day's reset. What the screen shows is what the server holds.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/AdReward.h"
+#include "data/Reward.h"
+#include "engine/ui/Button.h"
+#include "harness/Lobby.h"
+#include "shell/popup/MessagePopup.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace Data = OV::Data;
+
+struct FreeRewards : testing::Test {
+  Game game;
+
+  std::int64_t Gold() const { return game.Player()["gold"].get<std::int64_t>(); }
+  void Open() {
+    game.Tap("HomePage/FreeRewards");
+    game.WaitFor("FreeRewardPopup/FreeBtn");
+    game.Wait(0.5f);
+  }
+  void GoldSettles() {
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
+  }
+  // Its button stays shown, and no longer takes taps.
+  void WaitForOff(const std::string& button, const std::string& what) {
+    game.WaitUntil([&] { return !game.WaitFor(button)->Get<Button>()->interactable; }, what);
+    game.Wait(0.5f);
+  }
+  // Away for so long that the game starts again through its boot scene.
+  void ComeBackAfter(std::chrono::minutes absence) {
+    game.Minimise(absence);
+    game.WaitForScene("UI");
+    game.WaitFor("HomePage/FreeRewards");
+    game.Wait(1);
+  }
+};
+
+TEST_F(FreeRewards, TheFreeGoldAndAnAdRewardEachPayAgainWhenTheirTimeComesRound) {
+  Lobby::EnterAsRegular(game);
+  Open();
+  const int freeGold = Data::AdReward::list.at(0).num;
+  const Data::AdRewardInfo firstAd = Data::AdReward::list.at(1);
+  ASSERT_EQ(firstAd.type, Data::RewardType::Gold);
+  EXPECT_EQ(game.TextOf("FreeRewardPopup/TimeTxt"), "Collect");
+  EXPECT_EQ(game.TextOf("FreeRewardPopup/FreeBtn/Amount"), "+ " + std::to_string(freeGold));
+  EXPECT_FALSE(game.CanTap("FreeRewardPopup/Row2/Get"));  // the server pays its ads in order
+
+  std::int64_t gold = Gold();
+  game.Tap("FreeRewardPopup/FreeBtn");
+  WaitForOff("FreeRewardPopup/FreeBtn", "the free gold to be taken");
+  EXPECT_EQ(Gold(), gold + freeGold);
+  EXPECT_TRUE(Data::Reward::list.empty());
+  EXPECT_EQ(game.TextOf("FreeRewardPopup/TimeTxt"), "1h 59m");
+  GoldSettles();
+
+  gold = Gold();
+  game.Wait(3);  // for the ad to load
+  game.Tap("FreeRewardPopup/Row1/Get");
+  game.Tap("TestAdSheet/Watch");
+  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
+  EXPECT_EQ(Gold(), gold + firstAd.num);
+  EXPECT_EQ(game.Player()["today"]["adRewards"], 1);
+  EXPECT_TRUE(game.CanTap("FreeRewardPopup/Row2/Get"));
+  GoldSettles();
+
+  // Two hours on, the gold is free again; the ads are not, until the day's reset.
+  ComeBackAfter(121min);
+  Open();
+  EXPECT_EQ(game.TextOf("FreeRewardPopup/TimeTxt"), "Collect");
+  gold = Gold();
+  game.Tap("FreeRewardPopup/FreeBtn");
+  WaitForOff("FreeRewardPopup/FreeBtn", "the free gold to be taken again");
+  EXPECT_EQ(Gold(), gold + freeGold);
+  EXPECT_FALSE(game.CanTap("FreeRewardPopup/Row1/Get"));
+  game.Tap("FreeRewardPopup/Close");
+
+  ComeBackAfter(16h);
+  Open();
+  EXPECT_TRUE(game.CanTap("FreeRewardPopup/Row1/Get"));
+  gold = Gold();
+  game.Wait(3);
+  game.Tap("FreeRewardPopup/Row1/Get");
+  game.Tap("TestAdSheet/Watch");
+  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward of the new day");
+  EXPECT_EQ(Gold(), gold + firstAd.num);
+  GoldSettles();
+}
+
+TEST_F(FreeRewards, ARefusedClaimShowsTheErrorAndNothingFlies) {
+  Lobby::EnterAsRegular(game);
+  Open();
+  // The server has already paid it elsewhere, though this screen still offers it.
+  game.EditPlayer([](nlohmann::json& player) { player["freeGoldAt"] = Lobby::ServerTimeIn(1h); });
+  const std::int64_t gold = Gold();
+  game.Tap("FreeRewardPopup/FreeBtn");
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(302));
+  EXPECT_TRUE(game.Find("EffectPanel")->Children().empty());
+  EXPECT_EQ(Gold(), gold);
+  game.Tap("MessagePopup/Ok");
+  EXPECT_TRUE(game.Sees("FreeRewardPopup"));
+}
+
+TEST_F(FreeRewards, AnOwnerOfTheSkipRightIsPaidWithoutTheAdButOnlyWhenOneIsReady) {
+  Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["owns"] = {"golf_skiprewardads"}; });
+  Open();
+  EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
+  EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
+  const std::int64_t gold = Gold();
+  game.Wait(3);
+  game.Tap("FreeRewardPopup/Row1/Get");
+  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
+  EXPECT_FALSE(game.Sees("TestAdSheet"));
+  EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+}
+
+}  // namespace
