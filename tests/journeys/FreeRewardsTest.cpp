@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "harness/Lobby.h"
 #include "shell/popup/MessagePopup.h"
+#include "shop/free/FlyingRewardPage.h"
 
 namespace {
 
@@ -119,6 +120,24 @@ TEST_F(FreeRewards, AnOwnerOfTheSkipRightIsPaidWithoutTheAdButOnlyWhenOneIsReady
   WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
   EXPECT_FALSE(game.Sees("TestAdSheet"));
   EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+}
+
+TEST_F(FreeRewards, TheFlyingRewardCrossesTheLobbyAndPaysForAWatchedAd) {
+  Lobby::EnterAsRegular(game);
+  const auto* page = game.Find("FlyingRewardPage")->Get<FlyingRewardPage>();
+  ASSERT_TRUE(page->Current());
+  EXPECT_GT(std::abs(page->Current()->LocalPosition().x), 540);  // it comes from beyond the edge
+  game.Wait(25);
+  const std::string id = page->Current()->name.substr(std::string("Reward").size());
+  const std::int64_t gold = Gold(), gems = game.Player()["gems"].get<std::int64_t>();
+  game.TapAt(Vec2(page->Current()->Position()));
+  game.Tap("TestAdSheet/Watch");
+  EXPECT_GE(Lobby::TapThroughReveal(game), 1);
+  const nlohmann::json taken = game.Player()["today"]["flyingTaken"];
+  EXPECT_EQ(taken, nlohmann::json::array({std::stoi(id)}));
+  if (id == "1") EXPECT_EQ(game.Player()["gems"].get<std::int64_t>(), gems + Data::AdReward::flyingRewardTable[0].num);
+  if (id == "2") EXPECT_EQ(Gold(), gold + Data::AdReward::flyingRewardTable[1].num);
+  EXPECT_FALSE(game.Sees("FlyingRewardPage"));
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include "data/Account.h"
 #include "data/BattlePass.h"
 #include "data/Reward.h"
+#include "engine/ui/Image.h"
+#include "foundation/Dates.h"
+#include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "localserver/game/Calendar.h"
 #include "shell/popup/MessagePopup.h"
 #include "shop/pass/BattlePassList.h"
+#include "shop/pass/BattlePassPage.h"
 
 namespace {
 
@@ -144,6 +148,19 @@ TEST_F(BattlePass, ALastStepReachedShowsTheTrackComplete) {
   EXPECT_TRUE(game.CanTap("BattlePassPage/Header/BuyPass"));
   EXPECT_FALSE(game.CanTap(Row(30, "GemButton")));
   EXPECT_TRUE(game.CanTap(Row(30, "FreeItem")));
+}
+
+TEST_F(BattlePass, AStepThatNeedsNoPointsAndASeasonThatIsOverLeaveAUsableHeader) {
+  EnterAtStep(2);
+  auto* page = game.Find(kPage)->Get<BattlePassPage>();
+  Data::BattlePass::maxPoint = 0;
+  Data::BattlePass::seasonEndTime = Dates::ToText(Dates::Now() - 1h);
+  page->SetBattleGauge();
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Find("BattlePassPage/Header/Gauge/Fill")->Get<Image>()->fill, 0);
+  EXPECT_EQ(game.TextOf("BattlePassPage/Header/Season/Remain"), Localized("Main_Lang", "TIMER_M_S", 0, 0));
+  game.Tap(Row(2, "FreeItem"));
+  game.WaitFor(Row(2, "ImgFreeCheck"));
 }
 
 }  // namespace

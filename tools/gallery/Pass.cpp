@@ -36,6 +36,15 @@ GALLERY_SET(pass) {
   game.Tap("NoticeGemBuyBattlepass/Close");
   game.Wait(0.5f);
 
+  game.Tap("BattlePassPage/Back");
+  game.Wait(0.5f);
+  MainUIManager::Instance()->OpenBattlePassPopup();
+  game.Wait(1);
+  Gallery::Shoot("pass_offer");
+  game.Tap("BattlePassBuyPopup/Close");
+  game.Wait(0.5f);
+  game.Tap("HomePage/BattlePass");
+
   using Pass = OV::Data::BattlePass;
   Pass::step = static_cast<int>(Pass::list.size());
   Pass::buyBattlepass = true;
