@@ -7,8 +7,12 @@
 #include "data/AdReward.h"
 #include "data/Reward.h"
 #include "engine/ui/Button.h"
+#include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
+#include "services/Settings.h"
+#include "services/ads/TestAds.h"
 #include "shell/popup/MessagePopup.h"
+#include "shell/popup/PopUpController.h"
 #include "shop/free/FlyingRewardPage.h"
 
 namespace {
@@ -40,6 +44,14 @@ struct FreeRewards : testing::Test {
     game.WaitForScene("UI");
     game.WaitFor("HomePage/FreeRewards");
     game.Wait(1);
+    // A new day greets the player first, with a popup or two.
+    for (int greeting = 0; greeting < 5 && !game.CanTap("HomePage/FreeRewards"); ++greeting) {
+      const Node* popup = PopUpController::curOpenPopup ? PopUpController::curOpenPopup->node : nullptr;
+      Node* away = popup ? popup->Find("Close") : nullptr;
+      if (popup && (!away || !away->IsActiveInScene())) away = popup->Find("Ok");
+      if (away) game.Tap(away);
+      game.Wait(1);
+    }
   }
 };
 
@@ -120,6 +132,21 @@ TEST_F(FreeRewards, AnOwnerOfTheSkipRightIsPaidWithoutTheAdButOnlyWhenOneIsReady
   WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
   EXPECT_FALSE(game.Sees("TestAdSheet"));
   EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+}
+
+TEST_F(FreeRewards, WithNoAdReadyEvenAnOwnerOfTheSkipRightIsToldSoAndPaidNothing) {
+  Settings::SetString(TestAds::kModeSetting, "none");
+  Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["owns"] = {"golf_skiprewardads"}; });
+  Open();
+  const std::int64_t gold = Gold();
+  game.Wait(3);
+  game.Tap("FreeRewardPopup/Row1/Get");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Error_Lang", "NO_RESPOND_AD_1"));
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(game.Player()["today"]["adRewards"], 0);
+  EXPECT_TRUE(game.CanTap("FreeRewardPopup/Row1/Get"));
 }
 
 TEST_F(FreeRewards, TheFlyingRewardCrossesTheLobbyAndPaysForAWatchedAd) {
