@@ -149,6 +149,21 @@ TEST_F(FreeRewards, WithNoAdReadyEvenAnOwnerOfTheSkipRightIsToldSoAndPaidNothing
   EXPECT_TRUE(game.CanTap("FreeRewardPopup/Row1/Get"));
 }
 
+TEST_F(FreeRewards, MoreAdRewardsThanRowsAndTimesThatAreNoDatesLeaveAUsableScreen) {
+  Lobby::EnterAsRegular(game);
+  Data::AdReward::list.resize(9, Data::AdReward::list.back());
+  Data::AdReward::list[0].available = false;
+  Data::AdReward::freeRewardRemainTime.clear();
+  Data::AdReward::adRewardRemainTime.clear();
+  Open();
+  EXPECT_EQ(game.TextOf("FreeRewardPopup/TimeTxt"), "");
+  EXPECT_EQ(game.TextOf("FreeRewardPopup/RemainTxt"), "");
+  EXPECT_TRUE(game.Sees("FreeRewardPopup/Row5"));
+  EXPECT_FALSE(game.CanTap("FreeRewardPopup/FreeBtn"));
+  game.Tap("FreeRewardPopup/Close");
+  game.WaitUntil([&] { return !game.Sees("FreeRewardPopup"); }, "the popup to close");
+}
+
 TEST_F(FreeRewards, TheFlyingRewardCrossesTheLobbyAndPaysForAWatchedAd) {
   Lobby::EnterAsRegular(game);
   const auto* page = game.Find("FlyingRewardPage")->Get<FlyingRewardPage>();

@@ -141,6 +141,23 @@ TEST_F(BattlePass, SkipsAStepForTheGemsThatThePreviousStepNames) {
   EXPECT_EQ(Server("gold") + Server("gems"), before + Data::BattlePass::list[3].giftNum);
 }
 
+TEST_F(BattlePass, ARefusedClaimShowsTheErrorAndLeavesTheRowAsItWas) {
+  EnterAtStep(3);
+  // Taken on another device since this page was drawn.
+  game.EditPlayer([](nlohmann::json& player) { player["pass"]["freeTaken"] = {2}; });
+  const std::int64_t gold = Server("gold"), gems = Server("gems");
+  game.Tap(Row(2, "FreeItem"));
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(301));
+  EXPECT_TRUE(game.Find("EffectPanel")->Children().empty());
+  EXPECT_FALSE(game.Sees("RewardReveal"));
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees(Row(2, "ImgFreeCheck")));
+  EXPECT_TRUE(game.CanTap(Row(2, "FreeItem")));
+  EXPECT_EQ(Server("gold"), gold);
+  EXPECT_EQ(Server("gems"), gems);
+}
+
 TEST_F(BattlePass, ALastStepReachedShowsTheTrackComplete) {
   EnterAtStep(30);
   EXPECT_EQ(game.TextOf("BattlePassPage/Header/Gauge/Label"), "Complete");

@@ -24,7 +24,9 @@ void FlyingRewardPage::Describe(Fields& fields) { fields.FIELD(flyingReward).ACT
 
 void FlyingRewardPage::OnEnable() { Init(); }
 
-void FlyingRewardPage::OnDisable() {
+void FlyingRewardPage::OnDisable() { StopFlying(); }
+
+void FlyingRewardPage::StopFlying() {
   if (!curReward) return;
   Tween::KillId(kBobbing);
   Tween::KillOn(curReward);
@@ -32,6 +34,7 @@ void FlyingRewardPage::OnDisable() {
 }
 
 void FlyingRewardPage::Init() {
+  StopFlying();  // a second call draws afresh
   for (Node* reward : flyingReward) reward->SetActive(false);
   curReward = nullptr;
   std::vector<const OV::Data::AdRewardInfo*> candidates;

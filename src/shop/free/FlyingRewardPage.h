@@ -22,6 +22,7 @@ class FlyingRewardPage : public Component {
   void OnDisable() override;
 
  private:
+  void StopFlying();
   void OnAdWatched(int itemId);
   void OnReward(int err, const std::string& data);
 

@@ -146,6 +146,7 @@ void BattlePassList::CheckItem(int type) {
   const bool isFree = type == kFree;
   (isFree ? seqFree : seqBp).Kill();
   (isFree ? seqFree1 : seqBp1).Kill();
+  SetImgSize(isFree ? freeItemNum : bpItemNum, isFree ? freeItemImg : battlePassItemImg);  // as before its pulse
   (isFree ? freeWhiteBox : battlePassWhiteBox)->SetActive(false);
   Node* check = isFree ? imgFreeCheck : imgBpCheck;
   check->SetActive(true);
