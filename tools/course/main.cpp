@@ -168,8 +168,13 @@ bool EveryPieceIsMet() {
   for (const auto& [kind, count] : met) {
     if (count < kLeastHolesPerPiece) few += fmt::format("{}{} in {}", few.empty() ? "" : ", ", kind, count);
   }
-  fmt::print("{} pieces: each of {} kinds is in at least {} of the {} stadium holes{}\n", few.empty() ? "ok  " : "FAIL",
-             met.size(), kLeastHolesPerPiece, holes.size(), few.empty() ? "" : "; not " + few);
+  if (few.empty()) {
+    fmt::print("ok   pieces: each of the {} kinds is in at least {} of the {} stadium holes\n", met.size(),
+               kLeastHolesPerPiece, holes.size());
+  } else {
+    fmt::print("FAIL pieces: of the {} kinds, these are in fewer than {} of the {} stadium holes: {}\n", met.size(),
+               kLeastHolesPerPiece, holes.size(), few);
+  }
   return few.empty();
 }
 
