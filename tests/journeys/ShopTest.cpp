@@ -635,4 +635,29 @@ TEST_F(Shop, ThePacksPopupsSellTheirPacksAndTheShopStopsOfferingThem) {
   EXPECT_FALSE(game.Sees("ShopPage/PremiumDeal"));
 }
 
+// The shop's last section leads to the two pages that nothing else opens. The store does not sell the removal of
+// ads, so its buy button starts nothing and leaves the popup as usable as it was.
+TEST_F(Shop, TheShopLeadsToTheRemoveAdsPopupAndTheThankYouBanner) {
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  game.Tap("ShopPage/More/RemoveAds");
+  game.WaitFor("InAppPopup/Buy");
+  game.Tap("InAppPopup/Buy");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("TestStoreSheet"));
+  EXPECT_FALSE(game.Sees("InAppPopup/Loading"));
+  EXPECT_FALSE(game.Sees("PanelLoading"));
+  game.Tap("InAppPopup/Cancel");
+  game.WaitUntil([&] { return !game.Sees("InAppPopup"); }, "the popup to close");
+
+  game.Tap("ShopPage/More/Thanks");
+  game.WaitFor("ThankReward/OkBtn");
+  EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "감사 상품!");
+  EXPECT_EQ(game.TextOf("ThankReward/b0_coinTxt"), "3000");
+  EXPECT_FALSE(game.Sees("ThankReward/BuyBtn"));
+  game.Tap("ThankReward/OkBtn");
+  game.WaitUntil([&] { return !game.Sees("ThankReward"); }, "the banner to close");
+  ExpectUsable(game, "the two pages");
+}
+
 }  // namespace
