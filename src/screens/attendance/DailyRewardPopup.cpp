@@ -57,7 +57,7 @@ void DailyRewardPopup::Open() {
   boardObj->SetLocalPosition(Vec3(home.x - kBoardTravel, home.y, home.z));
   SetButtons(true);
   node->SetActive(true);
-  Tween::LocalMoveX(boardObj, home.x, kSlideSeconds);
+  Tween::LocalMoveX(boardObj, home.x, kSlideSeconds).Eased(Ease::Linear);
 }
 
 void DailyRewardPopup::GetOnClick() {
@@ -97,7 +97,7 @@ Routine DailyRewardPopup::ShowBonusCoinReady(int currentcoin, int prize, int add
   }
   co_await Seconds(kFlightSeconds);
   const float home = boardObj->LocalPosition().x;
-  Tween::LocalMoveX(boardObj, home + kBoardTravel, kSlideSeconds).OnComplete(Guard([this, home] {
+  Tween::LocalMoveX(boardObj, home + kBoardTravel, kSlideSeconds).Eased(Ease::Linear).OnComplete(Guard([this, home] {
     node->SetActive(false);
     boardObj->SetLocalPosition(Vec3(home, boardObj->LocalPosition().y, 0));
   }));
