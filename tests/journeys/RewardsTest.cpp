@@ -147,6 +147,14 @@ TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   game.WaitFor("GiftBoxPopup/Delete");
   EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "drawn as the server wrote it";
   EXPECT_TRUE(game.SeesText("2 day ago"));
+  const json notice = game.Player()["mail"][0];
+  game.EditPlayer([](json& player) { player["mail"].clear(); });
+  game.Tap("GiftBoxPopup/Delete");
+  game.WaitFor("MessagePopup");
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "a notice whose deletion was refused keeps its row";
+  game.EditPlayer([&](json& player) { player["mail"] = json::array({notice}); });
   game.EditPlayer([](json& player) { player["mail"].push_back({{"seq", 22}, {"text", "Later"}, {"sentAt", 0}}); });
   game.Tap("GiftBoxPopup/Delete");
   game.Wait(1.5f);
