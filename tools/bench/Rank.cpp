@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMostFlings = 40;       // each way; a list that never reaches its end is a fault, not a slow frame
 constexpr float kFlingReach = 0.35f;  // of the list's height, either side of its middle
+constexpr float kFlingSeconds = 0.1f, kCoastSeconds = 0.5f;  // a quick flick, caught again before it stops
 
 }  // namespace
 
@@ -44,8 +45,8 @@ BENCH(rank, "rank_frame_ms_p99") {
     const float end = way > 0 ? 0 : 1;  // the last row, then the first
     for (int fling = 0; list->Position() != end; ++fling) {
       if (fling == kMostFlings) throw std::runtime_error("the world's list never reached its end");
-      game.Drag(middle - reach * way, middle + reach * way);
-      game.Wait(0.6f);
+      game.Drag(middle - reach * way, middle + reach * way, kFlingSeconds);
+      game.Wait(kCoastSeconds);
     }
   }
   Bench::Report("rank_frame_ms_p99", Bench::Percentile(frames, 99), "ms");
