@@ -298,9 +298,10 @@ void MatchPlayer::HoleOut(int missesFirst) {
 // movers' places then are waited for again, as they come round.
 void MatchPlayer::ShootInStep(AIDataValue shot, int stroke) {
   static const std::vector<float> times = ThinkingTimes();
-  const float thinking = times[static_cast<std::size_t>(stroke) % times.size()];
-  const std::size_t steps = Director()._Stage->AIDataValue.size();
-  const bool fromRest = stroke > 0 && !(stroke >= std::ssize(Director()._Stage->AIDataValue) && steps == 1);
+  // The tool proves a plan with one thinking time for all its steps; each stroke after them tries the next.
+  const int steps = static_cast<int>(std::ssize(Director()._Stage->AIDataValue));
+  const float thinking = times[static_cast<std::size_t>(std::max(stroke - steps + 1, 0)) % times.size()];
+  const bool fromRest = stroke > 0 && !(stroke >= steps && steps == 1);
 
   WaitForTurn();
   const MoverLog& log = MoverLog::Get();
