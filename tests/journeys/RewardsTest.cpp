@@ -1,26 +1,27 @@
 // The day's missions, the inbox, the rewards for coming back, and a win that climbs the league, played as a player.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/DailyMission.h"
 #include "data/MatchResults.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "foundation/Dates.h"
+#include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "screens/mission/DaliyMission.h"
 #include "screens/mission/MissionList.h"
+#include "services/Settings.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-
-// The server counts its days from the first Monday of 1970.
-std::int64_t ServerDay() { return (Lobby::ServerTimeIn(0s) - std::chrono::seconds(4 * 24h).count()) / 86400; }
 
 json Gift(int seq, const std::string& title, const std::string& type, int num, int param = 0) {
   return {{"seq", seq},
@@ -34,7 +35,6 @@ int Balance(const Game& game, const char* member) { return game.Player()[member]
 TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
   Game game;
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"]["day"] = ServerDay();
     player["gold"] = 9000;
     player["characters"].back().update({{"pieces", 50}});
   });
@@ -70,9 +70,27 @@ TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
   EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
 }
 
+// A regular player's day is the server's own: it ends at midnight, and the next one brings fresh missions.
+TEST(Rewards, TheMissionsOfARegularPlayerEndAtMidnightAndComeBackTheNextDay) {
+  Game game;
+  Lobby::EnterAsRegular(game, [](json& player) { player["today"]["missions"][1] = {{"count", 1}, {"claimed", 1}}; });
+  game.Tap("HomePage/Missions");
+  const SpanParts left = Dates::Split(Dates::Until(OV::Data::DailyMission::remainTime));
+  EXPECT_EQ(left.days, 0);
+  EXPECT_EQ(left.hours, 14) << "from just after nine in the morning";
+  EXPECT_THAT(game.TextOf("DailyMissionPopup/RemainTime/Value"),
+              testing::EndsWith(Localized("Main_Lang", "TIMER_H_M", left.hours, left.minutes)));
+  game.Tap("DailyMissionPopup/Close");
+
+  Clock::Skip(24h);
+  Lobby::Enter(game);
+  EXPECT_EQ(game.Player()["today"]["day"], Lobby::ServerDay());
+  EXPECT_EQ(game.Player()["today"]["missions"][1]["claimed"], 0);
+}
+
 TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
   Game game;
-  Lobby::EnterAsRegular(game, [](json& player) { player["today"]["day"] = ServerDay(); });
+  Lobby::EnterAsRegular(game);
   const json calendar = json::parse(R"([200, 5, 400, 0, 600, 15, 0])");  // gold or gems; a chest goes to the inbox
   int streakRewards = 0;
   for (int day = 1; day <= 8; ++day) {
@@ -120,7 +138,6 @@ TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
 TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   Game game;
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"]["day"] = ServerDay();
     player["gifts"] = {Gift(11, "Спасибо!", "gem", 40), Gift(12, "SEASON", "chest", 1, 2),
                        Gift(13, "Gone", "gold", 500)};
     player["mail"] = {{{"seq", 21}, {"text", "Hello <b>golfer</b>"}, {"sentAt", Lobby::ServerTimeIn(-2 * 24h)}}};
@@ -130,6 +147,14 @@ TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   game.WaitFor("GiftBoxPopup/Delete");
   EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "drawn as the server wrote it";
   EXPECT_TRUE(game.SeesText("2 day ago"));
+  const json notice = game.Player()["mail"][0];
+  game.EditPlayer([](json& player) { player["mail"].clear(); });
+  game.Tap("GiftBoxPopup/Delete");
+  game.WaitFor("MessagePopup");
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "a notice whose deletion was refused keeps its row";
+  game.EditPlayer([&](json& player) { player["mail"] = json::array({notice}); });
   game.EditPlayer([](json& player) { player["mail"].push_back({{"seq", 22}, {"text", "Later"}, {"sentAt", 0}}); });
   game.Tap("GiftBoxPopup/Delete");
   game.Wait(1.5f);
@@ -181,6 +206,26 @@ TEST(Rewards, AWonMatchShowsThePlayerClimbingTheLeague) {
   EXPECT_NE(game.TextOf("RankChange/RankUp").find(std::to_string(places)), std::string::npos);
   player.LeaveResult();
   EXPECT_EQ(game.Player()["wins"], 1);
+}
+
+// The match's own gold gift waits for the result, so that no shot clock runs while it is up.
+TEST(Rewards, TheDailyGoldGiftComesAfterTheDaysFirstMatch) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  const DateTime yesterday = Dates::Now() - 24h;
+  EnterMatch(game, MatchMode::Stadium, 1,
+             [&] { Settings::SetString("DailyReward", Dates::ToText(yesterday, "%Y/%m/%d")); });
+  EXPECT_FALSE(game.Sees("DailyRewardPopup")) << "not while the match is played";
+  player.PlayToResult();
+  game.WaitFor("DailyRewardPopup/Get");
+  const int gold = Settings::GetInt("Gold");
+  game.Tap("DailyRewardPopup/Get");
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("DailyRewardPopup"));
+  EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
+  EXPECT_EQ(Settings::GetString("DailyReward"), Dates::ToText(Dates::Now(), "%Y/%m/%d")) << "and not again today";
+  player.LeaveResult();
 }
 
 }  // namespace

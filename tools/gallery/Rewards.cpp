@@ -3,9 +3,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Template.h"
+#include "foundation/Dates.h"
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
-#include "screens/attendance/DailyRewardPopup.h"
+#include "harness/MatchPlayer.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
@@ -30,9 +31,6 @@ json Mail(int seq, const std::string& text, std::chrono::seconds age) {
   return {{"seq", seq}, {"text", text}, {"sentAt", Lobby::ServerTimeIn(-age)}};
 }
 
-// The server counts its days from the first Monday of 1970.
-std::int64_t ServerDay() { return (Lobby::ServerTimeIn(0s) - std::chrono::seconds(4 * 24h).count()) / 86400; }
-
 }  // namespace
 
 GALLERY_SET(missions) {
@@ -44,7 +42,7 @@ GALLERY_SET(missions) {
                                    {{"claimed", 2}, {"count", 2}},
                                    {{"claimed", 0}, {"count", 2}}};
     player["today"]["missionPoints"] = 45;
-    player["today"]["day"] = ServerDay();
+    player["today"]["day"] = Lobby::ServerDay();
   });
   game.Tap("HomePage/Missions");
   ShootAfter(game, 0.8f, "missions");
@@ -91,8 +89,8 @@ GALLERY_SET(inbox) {
 GALLERY_SET(logins) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"] = {{"day", ServerDay()}, {"greeted", false}};
-    player["visits"] = {{"days", 2}, {"lastDay", ServerDay() - 1}, {"streak", 2}};
+    player["today"] = {{"day", Lobby::ServerDay()}, {"greeted", false}};
+    player["visits"] = {{"days", 2}, {"lastDay", Lobby::ServerDay() - 1}, {"streak", 2}};
   });
   ShootAfter(game, 1, "logins_attendance");
   game.Tap("AttendanceRewardPopup/Get");
@@ -109,12 +107,15 @@ GALLERY_SET(logins) {
   ShootAfter(game, 1, "logins_taken");
 }
 
+// The match's own gold gift, where a player meets it: over the result of the day's first match.
 GALLERY_SET(dailygift) {
   Game game({.window = true});
-  Lobby::EnterAsRegular(game);
-  Settings::SetString("DailyReward", "2027/01/02");
-  Node* board = Template::Load("DailyRewardPopup").Instantiate(MainUIManager::Instance()->node);
-  board->Get<DailyRewardPopup>()->Open();
+  ScriptRival({"Bad"});
+  const std::string yesterday = Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d");
+  EnterMatch(game, MatchMode::Stadium, 1, [&] { Settings::SetString("DailyReward", yesterday); });
+  MatchPlayer player(game);
+  player.PlayToResult();
+  game.WaitFor("DailyRewardPopup/Get");
   ShootAfter(game, 0.6f, "dailygift");
   game.Tap("DailyRewardPopup/Get");
   ShootAfter(game, 0.3f, "dailygift_coins");
