@@ -89,7 +89,6 @@ class MoverLog {
 
   // The time that the movers go by: the seconds played for platforms, else the seconds since the hole was set out.
   float Now() const { return clocks.empty() ? 0 : clocks.back(); }
-  bool IsEmpty() const { return states.empty(); }
   float BallCameToRest() const { return rest; }
 
   // How the movers stood at that time of theirs, with the frame before it, so that a match also goes the same way.
