@@ -34,6 +34,7 @@ constexpr Vec2 kBottomOfScreen{0, -800};
 constexpr float kOpening = 0.02f, kGoToStart = 0.31f, kSwing = 0.73f, kNeedleToMiddle = 0.5f;
 constexpr float kLead = kNeedleToMiddle + kSwing;
 constexpr float kPhasePatience = 20;  // seconds: longer than any mover takes to come round again
+constexpr float kClockMargin = 1;     // second
 
 void AwaitReply(Game& game, const std::function<void(OV::Http::HttpResponseCallback)>& call) {
   std::optional<int> code;
@@ -308,14 +309,20 @@ void MatchPlayer::ShootInStep(AIDataValue shot, int stroke) {
   const float letGo = leaves - kLead;
   Pull(shot);
   const auto isOver = [] { return Director()._GameStats != State::Play || Director().isPlayerFinish; };
+  // A hole on the clock is not lost waiting: the ball leaves while there is time for it.
+  const auto isLate = [&] {
+    const GameManager& director = Director();
+    return director._TimeLimitDuration > 0 && director._GameTime - director._TimeLimitDuration < kLead + kClockMargin;
+  };
   if (log.Now() < letGo) {
-    game.WaitUntil([&] { return isOver() || log.Now() >= letGo - Game::kFrameSeconds / 2; }, "the movers");
+    game.WaitUntil([&] { return isOver() || isLate() || log.Now() >= letGo - Game::kFrameSeconds / 2; }, "the movers");
   } else if (const auto then = log.At(letGo)) {
     const auto isThere = [&] {
       const auto [now, before] = log.Latest();
       return IsNear(now, then->first) && IsNear(before, then->second);
     };
-    for (float waited = 0; !isOver() && !isThere() && waited < kPhasePatience; waited += Game::kFrameSeconds) {
+    for (float waited = 0; !isOver() && !isLate() && !isThere() && waited < kPhasePatience;
+         waited += Game::kFrameSeconds) {
       game.Step();
     }
   }
