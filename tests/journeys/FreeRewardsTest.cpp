@@ -134,6 +134,31 @@ TEST_F(FreeRewards, AnOwnerOfTheSkipRightIsPaidWithoutTheAdButOnlyWhenOneIsReady
   EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
 }
 
+// Bought from the popup's own offer, the right takes effect there at once: no offer left, the free gold centred.
+TEST_F(FreeRewards, BuyingTheSkipRightFromThePopupTakesAwayItsOfferAtOnce) {
+  Lobby::EnterAsRegular(game);
+  Open();
+  const float freeX = game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x;
+  ASSERT_NE(freeX, 0);
+  game.Tap("FreeRewardPopup/SkipAds");
+  game.Tap("SkipRewardAdsPopup/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(2000));
+  game.Tap("MessagePopup/Ok");
+  game.WaitUntil([&] { return !game.Sees("SkipRewardAdsPopup"); }, "the offer to close");
+  EXPECT_TRUE(game.Sees("FreeRewardPopup"));
+  EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
+  EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
+
+  const std::int64_t gold = Gold();
+  game.Wait(3);
+  game.Tap("FreeRewardPopup/Row1/Get");
+  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
+  EXPECT_FALSE(game.Sees("TestAdSheet"));
+  EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+}
+
 TEST_F(FreeRewards, WithNoAdReadyEvenAnOwnerOfTheSkipRightIsToldSoAndPaidNothing) {
   Settings::SetString(TestAds::kModeSetting, "none");
   Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["owns"] = {"golf_skiprewardads"}; });

@@ -15,6 +15,7 @@
 #include "shop/Checkout.h"
 #include "shop/OrvantaAdManager.h"
 #include "shop/StorePrice.h"
+#include "shop/free/FreeRewardPopup.h"
 #include "shop/offers/StarterPackPopup.h"
 #include "shop/page/Shop.h"
 
@@ -44,6 +45,7 @@ void SkipRewardAdsPopup::OnBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(err);
   Data::Account::skipRewardAds = true;
   if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
+  if (const auto freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();  // its skip-ads offer goes
   Data::Reward::list.clear();
   PopUpController::Of(this)->ClosePopup();
   hub->OpenPopupMessage(MessagePopup::ErrorText(2000));
