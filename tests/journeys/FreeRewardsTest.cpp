@@ -14,6 +14,7 @@
 #include "shell/popup/MessagePopup.h"
 #include "shell/popup/PopUpController.h"
 #include "shop/free/FlyingRewardPage.h"
+#include "shop/free/FreeRewardPopup.h"
 
 namespace {
 
@@ -65,10 +66,13 @@ TEST_F(FreeRewards, TheFreeGoldAndAnAdRewardEachPayAgainWhenTheirTimeComesRound)
   EXPECT_EQ(game.TextOf("FreeRewardPopup/FreeBtn/Amount"), "+ " + std::to_string(freeGold));
   EXPECT_FALSE(game.CanTap("FreeRewardPopup/Row2/Get"));  // the server pays its ads in order
 
+  // A second tap in the same frame asks for nothing more, so no refusal shows.
   std::int64_t gold = Gold();
   game.Tap("FreeRewardPopup/FreeBtn");
+  game.Find("FreeRewardPopup")->Get<FreeRewardPopup>()->OnFreeRelease();
   WaitForOff("FreeRewardPopup/FreeBtn", "the free gold to be taken");
   EXPECT_EQ(Gold(), gold + freeGold);
+  EXPECT_FALSE(game.Sees("MessagePopup"));
   EXPECT_TRUE(Data::Reward::list.empty());
   EXPECT_EQ(game.TextOf("FreeRewardPopup/TimeTxt"), "1h 59m");
   GoldSettles();
