@@ -45,7 +45,10 @@ void SkipRewardAdsPopup::OnBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(err);
   Data::Account::skipRewardAds = true;
   if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
-  if (const auto freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();  // its skip-ads offer goes
+  // The purchase's reply rebuilt the home page's buttons before the player was premium: the no-ads button goes now.
+  if (hub->homePage) hub->homePage->InitButtons();
+  // The free rewards drop their skip-ads button and centre the free gold at once, even when they were opened before.
+  if (const Handle<FreeRewardPopup> freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();
   Data::Reward::list.clear();
   PopUpController::Of(this)->ClosePopup();
   hub->OpenPopupMessage(MessagePopup::ErrorText(2000));
