@@ -10,6 +10,7 @@
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "screens/ranking/LastRankPopup.h"
+#include "screens/ranking/Rank.h"
 #include "screens/ranking/RankChange.h"
 #include "screens/ranking/RankList.h"
 
@@ -88,6 +89,8 @@ TEST(RankChange, WithoutThePlayersEntryTheListStandsAsSentAndStillCloses) {
   Climb climb(12, 9, false);
   EXPECT_EQ(climb.display->MyListIndex(), -1);
   EXPECT_FALSE(climb.display->MyRow());
+  EXPECT_EQ(climb.Places(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}));
+  climb.display->MoveMyList();  // a step asked for anyway moves nobody
   EXPECT_EQ(climb.Places(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16}));
   climb.game.Wait(3.6f);
   EXPECT_TRUE(climb.LightOn());
@@ -196,6 +199,13 @@ TEST(Rankings, EachTabDrawsEveryRowOfItsTopListInOrderAndReplacesThoseBefore) {
   game.Tap("ChapterPage/Tabs/Tab3");
   game.WaitUntil([&] { return drawn(Data::WorldRanking::ranking); }, "the world's rows");
   ASSERT_GE(std::ssize(rows()), 100);
+  // Opened straight on the world, the screen has asked for the league too: its reply shows the player's own row and
+  // the top panel, but leaves the world's list in place.
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Sees("ChapterPage/Rank/Ranking/MyRank"));
+  EXPECT_TRUE(game.Sees("ChapterPage/Rank/TopPanel"));
+  EXPECT_TRUE(drawn(Data::WorldRanking::ranking));
+  EXPECT_EQ(game.Find("ChapterPage/Rank")->GetInChildren<Rank>()->CurrentTab(), 2);
   Data::Account::nick_unique = Data::WorldRanking::ranking.list.at(4).nick;
 
   game.Tap("ChapterPage/Tabs/Tab1");

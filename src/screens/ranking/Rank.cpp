@@ -43,7 +43,8 @@ void Rank::Describe(Fields& fields) {
   fields.ACTION(OnInfoRelease).ACTION(OnLastResultRelease).ACTION(OnHallOfFame).ACTION(OnCloseHallOfFame);
 }
 
-// The league's page picks the tab; the screen starts from the league with what is already held.
+// The screen starts from the league with what is already held, and asks for the league at once: its reply is what
+// shows the top panel and the player's own row, whichever tab the league's page then picks.
 void Rank::OnEnable() {
   rankingObject->SetActive(true);
   hallOfFameObject->SetActive(false);
@@ -53,6 +54,7 @@ void Rank::OnEnable() {
   SelectTab(kLeague);
   SetMyRankInfo(kLeague);
   SetSeasonEndTime();
+  OnReleaseTabMenu0(true);
   if (const auto hub = MainUIManager::Instance()) hub->OpenFlyingRewardPage();
 }
 
@@ -72,6 +74,7 @@ void Rank::OnReleaseTabMenu2(bool on) {
 
 // A tab always leads back from the hall of fame to its list.
 void Rank::Request(int tab) {
+  asked = tab;
   OnCloseHallOfFame();
   DestoryList();
   auto reply = Guard([this, tab](int err, const std::string&) { OnTop(tab, err); });
@@ -82,13 +85,15 @@ void Rank::Request(int tab) {
   }
 }
 
-// The reply handled last decides what the screen shows; a refused one leaves the list empty.
+// A refused reply leaves the list empty. A reply for a tab the player has since left still reveals the top panel and
+// the player's row, but the list stays the one of the tab they are on.
 void Rank::OnTop(int tab, int err) {
   if (err > 0) return;
   if (tab == kLeague) {
     topPanel->SetActive(true);
     myRank->SetActive(true);
   }
+  if (tab != asked) return;
   SelectTab(tab);
   DestoryList();
   SetMyRankInfo(tab);
@@ -112,9 +117,9 @@ void Rank::SetTopInfo(int menuNum) {
     thumImg->sprite = MainUIManager::LoadThumSprite(SpriteKind::SpriteLeague, Account::league);
   } else {
     thumImg->SetActive(true);
-    thumImg->sprite = menuNum == kCountry
-                          ? MainUIManager::LoadThumSprite(SpriteKind::SpriteFlag, PageOf(menuNum).myRank.country_code)
-                          : Sprite::Load("UI_NEW/icon/icon_rank_world_01");
+    thumImg->sprite = menuNum == kCountry ? MainUIManager::LoadThumSprite(SpriteKind::SpriteFlag,
+                                                                          LeagueRanking::ranking.myRank.country_code)
+                                          : Sprite::Load("UI_NEW/icon/icon_rank_world_01");
   }
   const auto& bands = PageOf(menuNum).rewardList;
   for (size_t j = 0; j < bands.size() && j < rewardImg.size() && j < rankCoinTxt.size(); ++j) {

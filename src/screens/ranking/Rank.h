@@ -57,6 +57,7 @@ class Rank : public Component {
   Handle<ScrollView> scrollView;
   Handle<RankList> myRank;
   int curTab = 0;
+  int asked = -1;  // the tab whose list was asked for last
   std::vector<std::string> menuTxtArr = {"My league", "Country", "World"};
   std::vector<Handle<RankList>> rankList;
 };

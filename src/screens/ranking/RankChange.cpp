@@ -126,7 +126,9 @@ Routine RankChange::MoveList() {
   }
 }
 
+// Without the player's own entry there is no row to move.
 void RankChange::MoveMyList() {
+  if (myListIndex < 0 || myListIndex >= std::ssize(RankInfolist) || !myRankList) return;
   const RankingInfo& mine = RankInfolist[myListIndex];
   myRankList->SetCoin(mine.prize);
   Tween::AnchoredMoveY(myRankList, myRankList->node->AnchoredPosition().y + listHeight, kStepSeconds);
