@@ -12,6 +12,7 @@
 #include "screens/ranking/LastRankPopup.h"
 #include "screens/ranking/Rank.h"
 #include "screens/ranking/RankChange.h"
+#include "screens/ranking/RankDownUI.h"
 #include "screens/ranking/RankList.h"
 
 namespace {
@@ -106,6 +107,23 @@ TEST(RankChange, AClimbOfMoreThanTenPlacesStartsAtTheBottomWithTheLastPlace) {
   EXPECT_LE(climb.display->MyRow()->GetMyRank(), 11);
   climb.game.Wait(3);
   EXPECT_FALSE(climb.Open());
+}
+
+// A defeat that cost three places: the banner says so, stays three seconds and is gone 3.4 s after it opened.
+TEST(RankDownUI, TheBannerShowsThePlacesLostAndGoesAway) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  Node* shown = Template::Load("RankDown").Instantiate(game.Find("HomePage")->Parent());
+  shown->Get<RankDownUI>()->Open(4 - 7);
+  game.Step();
+  const Node* banner = shown->Find("Banner");
+  EXPECT_TRUE(banner->IsActive());
+  EXPECT_EQ(banner->Find("Label")->Get<Text>()->GetText(), Localized("Ingame_Lang", "RANK_STEP_DOWN", -3));
+  EXPECT_NE(Localized("Ingame_Lang", "RANK_STEP_DOWN", -3).find("-3"), std::string::npos);
+  game.Wait(3.2f);
+  EXPECT_TRUE(banner->IsActive());
+  game.Wait(0.4f);
+  EXPECT_FALSE(banner->IsActive());
 }
 
 // Another player's nick is theirs to choose: its tags stay letters, and a long one gives way rather than overflowing.
