@@ -100,7 +100,8 @@ TEST(Stadiums, TheCountryTabAsksOnceHoweverOftenThePageWasShown) {
   OV::Http::HttpRequest::requestSent.Connect(game.Find("ChapterPage"), [&] { ++requests; });
   game.Tap("ChapterPage/Tabs/Tab2");
   game.Wait(1);
-  EXPECT_EQ(requests, 1);
+  // The rankings ask for the league as they open (its reply reveals the player's own row), then for the country.
+  EXPECT_EQ(requests, 2);
   EXPECT_TRUE(game.Sees("ChapterPage/Rank"));
   EXPECT_FALSE(game.Sees("ChapterPage/ChapterList"));
 }
