@@ -38,6 +38,7 @@ Application::Application(const Options& options) : profile(options.profileFolder
 
 Application::~Application() {
   Loop::Reset();
+  Settings::Save();  // a last try for a change that a full disk kept back
   Settings::Open({});
   Credentials::Open({});
   TestStore::ledgerFile.clear();
