@@ -59,17 +59,23 @@ TEST(Kill, AtAnyMomentLosesNothingThatWasAcknowledged) {
     }
     close(ends[1]);
 
-    // Most kills come early, in the boot. The first start and the last one are not cut short, so that the account
-    // exists and the end is checked.
-    const bool isKilled = round > 0 && round < kKills;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dice() % 40 * (dice() % 40));
+    // Every other kill comes at a moment of the boot, the others at a moment of play after it. The first start and
+    // the last one are not cut short, so that the account exists and the end is checked.
+    const bool isKilled = round > 0 && round < kKills, isKilledInPlay = round % 2 == 0;
+    const auto Sometime = [&] {
+      return std::chrono::steady_clock::now() + std::chrono::milliseconds(dice() % 40 * (dice() % 40));
+    };
+    auto deadline = isKilled && !isKilledInPlay ? Sometime() : std::chrono::steady_clock::time_point::max();
     std::string heard;
     bool booted = false;
     for (pollfd reply{ends[0], POLLIN, 0};;) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (isKilled && left.count() <= 0) break;
-      if (poll(&reply, 1, isKilled ? static_cast<int>(left.count()) : 60'000) <= 0) break;
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) break;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::min(deadline - now, std::chrono::steady_clock::duration(std::chrono::minutes(1))));
+      const int ready = poll(&reply, 1, static_cast<int>(left.count()) + 1);
+      if (ready < 0 || (ready == 0 && deadline == decltype(deadline)::max())) break;  // a minute without a word
+      if (ready == 0) continue;
       char part[256];
       const ssize_t got = read(ends[0], part, sizeof part);
       if (got <= 0) break;
@@ -82,6 +88,7 @@ TEST(Kill, AtAnyMomentLosesNothingThatWasAcknowledged) {
         ASSERT_NE(what, "failed") << "round " << round << ": " << heard.substr(0, end);
         if (what == "boot") {
           booted = true;
+          if (isKilled && isKilledInPlay) deadline = Sometime();
           ++boots;
           EXPECT_GE(count, acknowledged) << "round " << round << " lost a setting";
           EXPECT_EQ(balanced, 1) << "round " << round << " boots into another account or other balances";
