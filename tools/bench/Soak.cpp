@@ -25,6 +25,13 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+// The lobby greets a player who comes back from a match with its offers, which a player closes.
+void CloseOffers(Game& game) {
+  for (int tries = 0; tries < 40 && !game.CanTap("HomePage/Play"); ++tries) {
+    game.CanTap("Close") ? game.Tap("Close") : game.Wait(0.5f);
+  }
+}
+
 }  // namespace
 
 BENCH(soak, "rss_growth_percent", "rss_after_fifth_mb", "rss_after_fiftieth_mb") {
@@ -48,6 +55,7 @@ BENCH(soak, "rss_growth_percent", "rss_after_fifth_mb", "rss_after_fiftieth_mb")
     player.PlayToResult();
     player.LeaveResult();
     game.Wait(2);
+    CloseOffers(game);
     if (match == kSettled) settled = ResidentMegabytes();
   }
   const double last = ResidentMegabytes();
