@@ -1,0 +1,211 @@
+#include "screens/championship/ChampionshipPage.h"
+
+#include "data/Account.h"
+#include "data/Championship.h"
+#include "data/Deck.h"
+#include "data/Items.h"
+#include "data/Reply.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/TweenManager.h"
+#include "foundation/qxJsonTable.h"
+#include "foundation/qxUtil.h"
+#include "net/api/Championship.h"
+#include "net/api/Shop.h"
+#include "screens/bag/AutoDeck.h"
+#include "screens/bag/Bag.h"
+#include "screens/bag/BagMySlot.h"
+#include "screens/championship/ChampionshipRules.h"
+#include "screens/ranking/ChampionshipRankItem.h"
+#include "services/Settings.h"
+#include "shell/hub/MainUIManager.h"
+#include "shell/popup/MessagePopup.h"
+#include "shop/OrvantaAdManager.h"
+
+REGISTER_COMPONENT(ChampionshipPage);
+
+namespace {
+
+using OV::Data::ChampionshipInfo;
+using OV::Data::SeasonState;
+
+constexpr int kChampionshipGameType = 2;  // the stored "GameType" that the play scene reads
+constexpr float kInfoSeconds = 0.2f;
+constexpr char kTicketProduct[] = "golf_championshipticket";
+constexpr char kTicketShop[] = "ChampionTicketBuyPopup";
+
+Handle<MainUIManager> Hub() { return MainUIManager::Instance(); }
+
+}  // namespace
+
+void ChampionshipPage::Describe(Fields& fields) {
+  fields.FIELD(mainObject).FIELD(detailObject).FIELD(hallOfFameObject).FIELD(bagObject).FIELD(mySlots);
+  fields.FIELD(freeTicketLabel).FIELD(ticketLabel).FIELD(freeIconObject).FIELD(ticketIconObject);
+  fields.FIELD(timeUntilLabel).FIELD(timeLabel).FIELD(infopopUpController).FIELD(infopopupBox).FIELD(messageBox);
+  fields.FIELD(championshipRankItem).FIELD(btnStart);
+  fields.ACTION(OnStartGame).ACTION(OnBack).ACTION(OnAutoDeck).ACTION(OnEditDeck).ACTION(OnEditDeckClose);
+  fields.ACTION(InfoClick).ACTION(InfoClose).ACTION(OnRankReward).ACTION(OnHallOfFame).ACTION(OnRankRewardBackClick);
+  fields.ACTION(OnBackButton);
+}
+
+void ChampionshipPage::OnCreate() { seasonEndCaption = timeUntilLabel->GetText(); }
+
+void ChampionshipPage::OnEnable() {
+  OV::Data::Deck::currentDeckType = OV::Data::DeckType::CHAMPIONSHIP;
+  SetCharUpdate();
+  TicketLabelUpdate();
+  MyRankUpdate();
+  Log::Debug(" EndTIme :{}", ChampionshipInfo::seasonEndTime);
+  btnStart->interactable = ChampionshipInfo::seasonState == SeasonState::Open;
+  starting = false;
+  infopopUpController->SetActive(false);
+  bagObject->SetActive(false);
+  ShowView(mainObject.Get());
+  SetRemainTime();
+  if (!std::exchange(announced, true)) Announce();
+}
+
+void ChampionshipPage::OnDisable() {
+  OV::Data::Deck::currentDeckType = OV::Data::DeckType::PVP;
+  Bag::ReportDeckChange();
+}
+
+void ChampionshipPage::OnFixedStep() { SetRemainTime(); }
+
+// The announcement is offered once a day, and the day is noted whether or not it opened.
+void ChampionshipPage::Announce() {
+  using namespace ChampionshipRules;
+  const DateTime today = Dates::Now();
+  if (!AnnouncementDue(Settings::GetString(kAnnouncementSetting, kNoAnnouncementYet), today)) return;
+  if (const auto hub = Hub()) hub->OpenChampionshipPopup();
+  Settings::SetString(kAnnouncementSetting, AnnouncementDate(today));
+}
+
+void ChampionshipPage::SetCharUpdate() {
+  for (int slot = 1; slot <= std::ssize(mySlots); ++slot) {
+    const OV::Data::Character* golfer = OV::Data::Deck::GetCharacter(OV::Data::DeckType::CHAMPIONSHIP, slot);
+    if (golfer && mySlots[slot - 1]) mySlots[slot - 1]->SetInfo(ItemKind::Character, golfer);
+  }
+}
+
+void ChampionshipPage::TicketLabelUpdate() {
+  freeTicketLabel->SetText(Format("x{0}", ChampionshipInfo::freeTicket));
+  ticketLabel->SetText(Format("x{0}", ChampionshipInfo::ticket));
+  const bool free = ChampionshipInfo::freeTicket > 0;
+  freeIconObject->SetActive(free);
+  ticketIconObject->SetActive(!free);
+}
+
+void ChampionshipPage::MyRankUpdate() {
+  using OV::Data::Account;
+  const OV::Data::Championship::RankingInfo& mine = OV::Data::Championship::Ranking::myRank;
+  championshipRankItem->SetInfo(mine.rank, Account::GetProfileThumId(), Account::nick, Account::countryCode,
+                                Account::level, 0, &mine);
+}
+
+// A closed season counts to the next one's start. A clock that has run out stays at zero.
+void ChampionshipPage::SetRemainTime() {
+  const bool closed = ChampionshipInfo::seasonState == SeasonState::Close;
+  timeUntilLabel->SetText(closed ? Localized("BattlePass_Lang", "CHAMP_BEGIN") : seasonEndCaption);
+  const auto clock = ChampionshipRules::SeasonClockFor(
+      Dates::Until(closed ? ChampionshipInfo::seasonBeginTime : ChampionshipInfo::seasonEndTime));
+  timetext = qxJsonTable::getLocalData(clock.table, clock.key, "");
+  timeLabel->SetText(clock.Text());
+}
+
+void ChampionshipPage::OnStartGame() {
+  if (starting || ChampionshipInfo::seasonState != SeasonState::Open) return;
+  const auto ticket = ChampionshipRules::ChooseTicket(ChampionshipInfo::freeTicket, ChampionshipInfo::ticket);
+  if (ticket == ChampionshipRules::Ticket::None) return OpenTicketShop();
+  starting = true;
+  OV::Http::Championship::BeginGame(ticket == ChampionshipRules::Ticket::Free, Guard(&ChampionshipPage::OnBeginGame));
+}
+
+// The ticket counts are left as they are: the next boot reloads them.
+void ChampionshipPage::OnBeginGame(int err, const std::string&) {
+  const auto hub = Hub();
+  if (err > 0) {
+    starting = false;
+    if (hub) hub->OpenPopupMessage(MessagePopup::ErrorText(err));
+    return;
+  }
+  if (hub) hub->ShowLoading();
+  Settings::SetInt("GameType", kChampionshipGameType);
+  Scenes::LoadInBackground("Loading");
+  ++OV::Data::LoginStat::playCount;
+}
+
+// The shop's own popup when the lobby has one; else the store is asked here, and the server's count is shown.
+void ChampionshipPage::OpenTicketShop() {
+  const auto hub = Hub();
+  if (!hub) return;
+  if (hub->Popup(kTicketShop)) {
+    hub->OpenPopup(kTicketShop);
+    return;
+  }
+  OrvantaAdManager* store = OrvantaAdManager::Instance;
+  const StoreProduct* product = store ? store->GetProduct(kTicketProduct) : nullptr;
+  if (!product || !product->availableToPurchase) {
+    return hub->OpenPopupMessage(Localized("BattlePass_Lang", "CHAMP_NO_TICKET"));
+  }
+  hub->OpenPopupMessageYesNo(
+      Localized("BattlePass_Lang", "CHAMP_BUY_TICKET", product->localizedPriceString), Guard([this, store] {
+        store->BuyProductID(kTicketProduct, Guard([this](const std::string& receipt) {
+                              OV::Http::Shop::PurchaseProduct(receipt, Guard([this](int err, const std::string& data) {
+                                                                if (err > 0) {
+                                                                  Hub()->OpenPopupMessage(MessagePopup::ErrorText(err));
+                                                                  return;
+                                                                }
+                                                                OV::Data::Reply::Parse(data).Update(
+                                                                    "ticket", ChampionshipInfo::ticket);
+                                                                TicketLabelUpdate();
+                                                              }));
+                            }));
+      }));
+}
+
+void ChampionshipPage::OnBack() { SetActive(false); }
+
+void ChampionshipPage::OnAutoDeck() {
+  bagObject->championshipEvent = Guard([this] { SetCharUpdate(); });
+  bagObject->OnAutoDeck();
+}
+
+void ChampionshipPage::OnEditDeck() { bagObject->SetActive(true); }
+
+void ChampionshipPage::OnEditDeckClose() {
+  bagObject->SetActive(false);
+  SetCharUpdate();
+}
+
+void ChampionshipPage::InfoClick() {
+  messageBox->SetText(Localized("BattlePass_Lang", "CHAMP_DES_2") + "\n\n" +
+                      Localized("BattlePass_Lang", "CHAMP_DES_3"));
+  infopopUpController->SetActive(true);
+  TweenManager::GetSharedInstance()->ScaleEase(infopopupBox.Get(), TweenManager::EaseType::Linear, Vec3(0), Vec3(1),
+                                               kInfoSeconds);
+}
+
+void ChampionshipPage::InfoClose() {
+  TweenManager::GetSharedInstance()->ScaleEase(infopopupBox.Get(), TweenManager::EaseType::Linear, Vec3(0),
+                                               kInfoSeconds, Guard([this] { infopopUpController->SetActive(false); }));
+}
+
+void ChampionshipPage::OnRankReward() { ShowView(detailObject.Get()); }
+
+void ChampionshipPage::OnHallOfFame() { ShowView(hallOfFameObject.Get()); }
+
+void ChampionshipPage::OnRankRewardBackClick() { ShowView(mainObject.Get()); }
+
+void ChampionshipPage::OnBackButton() {
+  if (bagObject->IsActive()) return OnEditDeckClose();
+  if (mainObject->IsActive()) return OnBack();
+  OnRankRewardBackClick();
+}
+
+void ChampionshipPage::ShowView(Node* view) {
+  for (Node* each : {mainObject.Get(), detailObject.Get(), hallOfFameObject.Get()}) each->SetActive(each == view);
+}
