@@ -212,7 +212,6 @@ TEST_F(InLobby, APopupStillToComeOpensNothingAndLeavesTheLobbyAsItWas) {
   const std::function<void()> openers[] = {[&] { hub->OpenPopupLoginRewardSelect(2); },
                                            [&] { hub->OpenPopupShopChest(3); },
                                            [&] { hub->OpenMasicChestPopup(); },
-                                           [&] { hub->OpenPopupChampionLastResult(); },
                                            [&] { hub->OpenPopupTourRewardPopup(nullptr); },
                                            [&] { hub->OpenSkinPage(nullptr); },
                                            [&] { EXPECT_FALSE(hub->OpenPopupStarterPackForce()); }};

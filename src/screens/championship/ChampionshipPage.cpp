@@ -51,8 +51,6 @@ void ChampionshipPage::Describe(Fields& fields) {
   fields.ACTION(OnBackButton);
 }
 
-void ChampionshipPage::OnCreate() { seasonEndCaption = timeUntilLabel->GetText(); }
-
 void ChampionshipPage::OnEnable() {
   OV::Data::Deck::currentDeckType = OV::Data::DeckType::CHAMPIONSHIP;
   SetCharUpdate();
@@ -79,7 +77,10 @@ void ChampionshipPage::OnFixedStep() { SetRemainTime(); }
 void ChampionshipPage::Announce() {
   using namespace ChampionshipRules;
   const DateTime today = Dates::Now();
-  if (!AnnouncementDue(Settings::GetString(kAnnouncementSetting, kNoAnnouncementYet), today)) return;
+  // A player who has never been shown it is shown it, whatever the day of the month.
+  const bool due = !Settings::Has(kAnnouncementSetting) ||
+                   AnnouncementDue(Settings::GetString(kAnnouncementSetting, kNoAnnouncementYet), today);
+  if (!due) return;
   if (const auto hub = Hub()) hub->OpenChampionshipPopup();
   Settings::SetString(kAnnouncementSetting, AnnouncementDate(today));
 }
@@ -109,7 +110,7 @@ void ChampionshipPage::MyRankUpdate() {
 // A closed season counts to the next one's start. A clock that has run out stays at zero.
 void ChampionshipPage::SetRemainTime() {
   const bool closed = ChampionshipInfo::seasonState == SeasonState::Close;
-  timeUntilLabel->SetText(closed ? Localized("BattlePass_Lang", "CHAMP_BEGIN") : seasonEndCaption);
+  timeUntilLabel->SetText(Localized(closed ? "BattlePass_Lang" : "Mission_Gift_Rank_Lang", closed ? "CHAMP_BEGIN" : "SEASON_END"));
   const auto clock = ChampionshipRules::SeasonClockFor(
       Dates::Until(closed ? ChampionshipInfo::seasonBeginTime : ChampionshipInfo::seasonEndTime));
   timetext = qxJsonTable::getLocalData(clock.table, clock.key, "");

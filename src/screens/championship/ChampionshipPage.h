@@ -38,7 +38,6 @@ class ChampionshipPage : public Component {
   void OnBeginGame(int err, const std::string& data);
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnFixedStep() override;
@@ -56,6 +55,6 @@ class ChampionshipPage : public Component {
   Handle<ChampionshipRankItem> championshipRankItem;
   Handle<Button> btnStart;
 
-  std::string timetext, seasonEndCaption;
+  std::string timetext;
   bool announced = false, starting = false;
 };

@@ -29,7 +29,7 @@ std::string BandText(int rankFrom, int rankTo);
 // The announcement's date is kept as "MM/dd/yyyy" whatever the language, so that a change of language can't make it
 // unreadable. It is due when the kept day of the month is not today's; a text that is no such date is due too.
 inline constexpr char kAnnouncementSetting[] = "championShipPopup";
-inline constexpr char kNoAnnouncementYet[] = "01/10/2000";
+inline constexpr char kNoAnnouncementYet[] = "01/10/2000";  // what an unreadable setting reads as
 std::string AnnouncementDate(DateTime day);
 bool AnnouncementDue(const std::string& stored, DateTime today);
 

@@ -1,0 +1,188 @@
+// The championship from the lobby: its page, a round played on its ticket and back, the season's ranking, and the
+// end of a season that comes in the middle of a round, with last season's reward claimed once.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Championship.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "foundation/qxJsonTable.h"
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+#include "screens/championship/ChampionshipRules.h"
+#include "screens/ranking/ChampionshipRankItem.h"
+#include "services/Settings.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using State = GameManager::GameState;
+
+constexpr char kPage[] = "ChampionshipPage/Main";
+
+std::string Holes(int holes) { return Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")); }
+
+class Championship : public testing::Test {
+ protected:
+  void EnterLobby(int tickets, const Game::PlayerEdit& edit = {}) {
+    Lobby::EnterAsRegular(game, [&](json& player) {
+      player["championship"]["tickets"] = tickets;
+      if (edit) edit(player);
+    });
+    // The announcement is for another day.
+    Settings::SetString(ChampionshipRules::kAnnouncementSetting, ChampionshipRules::AnnouncementDate(Dates::Now()));
+  }
+  void OpenPage() {
+    game.Tap("HomePage/BtnChampionship");
+    game.WaitFor(kPage);
+    game.Wait(0.5f);
+  }
+  std::string PageText(const std::string& path) { return game.TextOf(std::string(kPage) + "/" + path); }
+
+  // Clears `holes` holes and then runs out of balls on the next.
+  void PlayAndFail(int holes, const std::function<void()>& afterFirst = {}) {
+    for (int hole = 0; hole < holes; ++hole) {
+      player.HoleOut();
+      player.WaitForNextHole();
+      if (hole == 0 && afterFirst) afterFirst();
+    }
+    while (!MatchPlayer::Director().isPlayerFinish) player.Miss();
+    game.WaitUntil([] { return MatchPlayer::Director()._GameStats == State::Result; }, "the result", 90);
+  }
+  void LeaveResult() {
+    game.WaitFor("ChampionshipResult/Continue", 20);
+    game.Tap("ChampionshipResult/Continue");
+    while (!game.Sees("HomePage") || game.Sees("ChampionshipPrize")) {
+      if (game.Sees("ChampionshipPrize/Collect")) game.Tap("ChampionshipPrize/Collect");
+      game.Wait(0.5f);
+      if (game.Sees("RewardReveal")) Lobby::TapThroughReveal(game);
+    }
+    game.WaitForScene("UI");
+    game.Wait(1);
+  }
+  void ExpectTopBarMatchesTheServer() {
+    EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
+    EXPECT_EQ(game.TextOf("TopBar/Gems/Value"), game.Player()["gems"].dump());
+  }
+
+  Game game;
+  MatchPlayer player{game};
+};
+
+TEST_F(Championship, ARoundOnTheFreeTicketIsRankedAndTheNextSpendsABoughtOne) {
+  EnterLobby(2);
+  OpenPage();
+  EXPECT_EQ(PageText("Hero/Free/Value"), "x1");
+  EXPECT_EQ(PageText("Hero/Bought/Value"), "x2");
+  EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/FreeIcon"));
+  EXPECT_FALSE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
+  EXPECT_EQ(PageText("Season/Until"), Localized("Mission_Gift_Rank_Lang", "SEASON_END"));
+  EXPECT_EQ(PageText("Season/Time"),
+            ChampionshipRules::SeasonClockFor(Dates::Until(OV::Data::ChampionshipInfo::seasonEndTime)).Text());
+
+  game.Tap("ChampionshipPage/Main/Start");
+  game.WaitForScene("GameScene", 60);
+  EXPECT_TRUE(game.Player()["today"]["freeChampionshipUsed"].get<bool>());
+  EXPECT_EQ(game.Player()["championship"]["tickets"], 2);
+  // As if the round had gone well before this hole, so that it reaches the table's top hundred.
+  game.EditPlayer([](json& player) {
+    player["championship"]["run"].update({{"holes", 13}, {"balls", 27}, {"timeMs", 180'000}});
+  });
+
+  PlayAndFail(1);
+  game.WaitFor("ChampionshipResult/Continue", 20);
+  const json best = game.Player()["championship"]["best"];
+  EXPECT_EQ(best["holes"], 14);
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes(14));
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Balls/Value"), best["balls"].dump());
+  LeaveResult();
+  ExpectTopBarMatchesTheServer();
+
+  // The page shows the server's record and place, and the ranking holds the player at that place.
+  OpenPage();
+  EXPECT_EQ(PageText("Hero/Free/Value"), "x0");
+  EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
+  EXPECT_EQ(PageText("MyRank/Score/Holes"), Holes(14));
+  EXPECT_EQ(PageText("MyRank/Score/Balls"), Format("x{0}", best["balls"].get<int>()));
+  EXPECT_EQ(PageText("MyRank/Score/Time"), ChampionshipRankItem::RunTime(best["timeMs"].get<int>()));
+  const std::string place = PageText("MyRank/MedalObj/RankTxt");
+  EXPECT_GT(std::stoi(place), 0);
+
+  game.Tap("ChampionshipPage/Main/Views/Ranking");
+  game.Wait(1);
+  bool listed = false;
+  for (Node* row : game.Find("ChampionshipPage/Detail/Lists/Ranking/List/Content")->Children()) {
+    if (row->Find("MyBg")->IsActive()) {
+      listed = true;
+      EXPECT_EQ(row->Find("RankTxt")->Get<Text>()->GetText(), place);
+    }
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(game.TextOf("ChampionshipPage/Detail/Lists/Ranking/MyRank/MedalObj/RankTxt"), place);
+  game.Tap("ChampionshipPage/Back");
+
+  game.Tap("ChampionshipPage/Main/Start");
+  game.WaitForScene("GameScene", 60);
+  EXPECT_EQ(game.Player()["championship"]["tickets"], 1);
+}
+
+TEST_F(Championship, WithoutATicketTheStartSendsNothingAndOffersOne) {
+  EnterLobby(0, [](json& player) { player["today"]["freeChampionshipUsed"] = true; });
+  OpenPage();
+  EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
+  game.Tap("ChampionshipPage/Main/Start");
+  game.WaitFor("MessagePopup/Ok");
+  EXPECT_EQ(game.Player()["championship"]["run"]["season"], 0);
+  game.Tap("MessagePopup/Ok");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitUntil([&] { return PageText("Hero/Bought/Value") == "x1"; }, "the bought ticket", 20);
+  EXPECT_EQ(game.Player()["championship"]["tickets"], 1);
+}
+
+// The season ends after the first hole; the round still ends and reports, and the next lobby offers last season's
+// place once.
+TEST_F(Championship, ASeasonThatEndsDuringARoundLeavesItsRewardToClaimOnce) {
+  EnterLobby(0, [](json& player) {
+    json& standing = player["championship"];
+    standing["best"].update({{"season", standing["season"]}, {"holes", 6}, {"balls", 14}, {"timeMs", 90'000}});
+  });
+  OpenPage();
+  game.Tap("ChampionshipPage/Main/Start");
+  game.WaitForScene("GameScene", 60);
+  PlayAndFail(2, [] {
+    Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) +
+                5min);
+  });
+  LeaveResult();
+
+  const json last = game.Player()["championship"]["last"];
+  ASSERT_GT(last["rank"].get<int>(), 0);
+  game.WaitFor("ChampionshipLastResultPopup/Get", 20);
+  EXPECT_EQ(game.TextOf("ChampionshipLastResultPopup/PanelInfo/Place/Rank"), last["rank"].dump());
+  const std::uint64_t gemsBefore = game.Player()["gems"];
+  int gems = 0;
+  for (const json& reward : last["rewards"]) {
+    if (reward["type"] == "gem") gems += reward["num"].get<int>();
+  }
+  EXPECT_EQ(game.TextOf("ChampionshipLastResultPopup/PanelInfo/Prizes/Gem/Value"), std::to_string(gems));
+  game.Tap("ChampionshipLastResultPopup/Get");
+  Lobby::TapThroughReveal(game);
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("ChampionshipLastResultPopup"));
+  EXPECT_FALSE(game.Player()["championship"]["unclaimed"].get<bool>());
+  EXPECT_EQ(game.Player()["gems"].get<std::uint64_t>(), gemsBefore + gems);
+  ExpectTopBarMatchesTheServer();
+
+  // The round that outlasted its season is not in the new season's table.
+  EXPECT_EQ(game.Player()["championship"]["best"]["holes"], 0);
+
+  Lobby::Enter(game);
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("ChampionshipLastResultPopup"));
+}
+
+}  // namespace
