@@ -15,6 +15,7 @@
 #include "screens/championship/ChampionshipRules.h"
 #include "screens/ranking/ChampionshipRankItem.h"
 #include "services/Settings.h"
+#include "shell/popup/MessagePopup.h"
 
 namespace {
 
@@ -183,6 +184,34 @@ TEST_F(Championship, ASeasonThatEndsDuringARoundLeavesItsRewardToClaimOnce) {
   Lobby::Enter(game);
   game.Wait(2);
   EXPECT_FALSE(game.Sees("ChampionshipLastResultPopup"));
+}
+
+// The championship closes an hour before the season ends. A page opened before that refuses the start with the
+// server's reason and stays; opened again, it counts to the next season and offers no start.
+TEST_F(Championship, AClosedSeasonRefusesTheStartAndCountsToTheNext) {
+  EnterLobby(3);
+  OpenPage();
+  Clock::Skip(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::ChampionshipInfo::seasonEndTime)) +
+      1min);
+  game.Wait(0.5f);
+  EXPECT_EQ(PageText("Season/Time"), Localized("Main_Lang", "TIMER_M_S", 0, 0));  // and not below zero
+  game.Tap("ChampionshipPage/Main/Start");
+  game.WaitFor("MessagePopup/Ok");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(402));  // the season is closed
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  if (game.Sees("NoticePopup/Ok")) game.Tap("NoticePopup/Ok");  // the news of a new day, once the message has gone
+  EXPECT_TRUE(game.Sees(kPage));
+  EXPECT_FALSE(game.Player()["today"]["freeChampionshipUsed"].get<bool>());
+  EXPECT_EQ(game.Player()["championship"]["tickets"], 3);
+
+  game.Tap("ChampionshipPage/Back");
+  OpenPage();
+  EXPECT_EQ(PageText("Season/Until"), Localized("BattlePass_Lang", "CHAMP_BEGIN"));
+  EXPECT_EQ(PageText("Season/Time"),
+            ChampionshipRules::SeasonClockFor(Dates::Until(OV::Data::ChampionshipInfo::seasonBeginTime)).Text());
+  EXPECT_FALSE(game.CanTap("ChampionshipPage/Main/Start"));
 }
 
 }  // namespace
