@@ -4,6 +4,7 @@
 
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
+#include "screens/championship/ChampionshipRules.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
@@ -66,15 +67,14 @@ GALLERY_SET(championship) {
   game.Tap("ChampionshipBagPage/Back");
 }
 
-// Nobody has a round yet, and no season has ended with a winner; last season's place is missing.
+// A player without a round this season, without a ticket bought and without a place last season.
 GALLERY_SET(championship_empty) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game);
+  Settings::SetString(ChampionshipRules::kAnnouncementSetting, ChampionshipRules::AnnouncementDate(Dates::Now()));
   game.Tap("HomePage/BtnChampionship");
-  if (game.Sees("ChampionshipPopup/Ok")) game.Tap("ChampionshipPopup/Ok");
-  game.Tap("ChampionshipPage/Main/Views/HallOfFame");
-  Shoot(game, "championship_empty_hall_of_fame");
-  game.Tap("ChampionshipPage/Back");
+  game.WaitFor("ChampionshipPage/Main");
+  Shoot(game, "championship_empty_page");
   game.Tap("ChampionshipPage/Back");
   MainUIManager::Instance()->OpenPopupChampionLastResult();
   Shoot(game, "championship_empty_last_rank");
