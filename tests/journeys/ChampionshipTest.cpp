@@ -6,6 +6,8 @@
 
 #include "data/Account.h"
 #include "data/Championship.h"
+#include "data/Deck.h"
+#include "data/Items.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "foundation/qxJsonTable.h"
@@ -212,6 +214,42 @@ TEST_F(Championship, AClosedSeasonRefusesTheStartAndCountsToTheNext) {
   EXPECT_EQ(PageText("Season/Time"),
             ChampionshipRules::SeasonClockFor(Dates::Until(OV::Data::ChampionshipInfo::seasonBeginTime)).Text());
   EXPECT_FALSE(game.CanTap("ChampionshipPage/Main/Start"));
+}
+
+// The page's deck is the championship's: filling it leaves the stadiums' deck alone, and its cards show the server's.
+TEST_F(Championship, TheAutomaticFillIsTheChampionshipDecksAlone) {
+  EnterLobby(0);
+  const json stadiumDeck = game.Player()["decks"][0], before = game.Player()["decks"][2];
+  OpenPage();
+  game.Tap("ChampionshipPage/Main/Deck/Auto");
+  game.Tap("MessagePopup/Ok");
+  game.WaitUntil([&] { return game.Player()["decks"][2] != before && !game.Sees("PanelLoading"); }, "the filled deck");
+  game.Wait(1);
+  EXPECT_EQ(game.Player()["decks"][0], stadiumDeck);
+  const json golfers = game.Player()["decks"][2][0];
+  for (int slot = 1; slot <= 4; ++slot) {
+    const OV::Data::Character* golfer = OV::Data::Deck::GetCharacter(OV::Data::DeckType::CHAMPIONSHIP, slot);
+    ASSERT_TRUE(golfer);
+    EXPECT_EQ(golfer->itemId, golfers[slot - 1].get<int>());
+    EXPECT_EQ(game.TextOf(Format("ChampionshipPage/Main/Deck/Cards/Card{0}/NameTxt", slot)), golfer->name()) << slot;
+  }
+  EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::CHAMPIONSHIP);
+  game.Tap("ChampionshipPage/Back");
+  EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::PVP);
+}
+
+// The announcement greets a player's first visit of the day, and is noted in a form that no language changes.
+TEST_F(Championship, TheAnnouncementGreetsTheFirstVisitOfTheDay) {
+  Lobby::EnterAsRegular(game);
+  game.Tap("HomePage/BtnChampionship");
+  game.WaitFor("ChampionshipPopup/Ok");
+  EXPECT_EQ(Settings::GetString(ChampionshipRules::kAnnouncementSetting),
+            ChampionshipRules::AnnouncementDate(Dates::Now()));
+  game.Tap("ChampionshipPopup/Ok");
+  game.Tap("ChampionshipPage/Back");
+  OpenPage();
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("ChampionshipPopup"));
 }
 
 }  // namespace

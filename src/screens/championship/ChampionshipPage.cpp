@@ -66,10 +66,7 @@ void ChampionshipPage::OnEnable() {
   if (!std::exchange(announced, true)) Announce();
 }
 
-void ChampionshipPage::OnDisable() {
-  OV::Data::Deck::currentDeckType = OV::Data::DeckType::PVP;
-  Bag::ReportDeckChange();
-}
+void ChampionshipPage::OnDisable() { OV::Data::Deck::currentDeckType = OV::Data::DeckType::PVP; }
 
 void ChampionshipPage::OnFixedStep() { SetRemainTime(); }
 
@@ -110,7 +107,8 @@ void ChampionshipPage::MyRankUpdate() {
 // A closed season counts to the next one's start. A clock that has run out stays at zero.
 void ChampionshipPage::SetRemainTime() {
   const bool closed = ChampionshipInfo::seasonState == SeasonState::Close;
-  timeUntilLabel->SetText(Localized(closed ? "BattlePass_Lang" : "Mission_Gift_Rank_Lang", closed ? "CHAMP_BEGIN" : "SEASON_END"));
+  timeUntilLabel->SetText(
+      Localized(closed ? "BattlePass_Lang" : "Mission_Gift_Rank_Lang", closed ? "CHAMP_BEGIN" : "SEASON_END"));
   const auto clock = ChampionshipRules::SeasonClockFor(
       Dates::Until(closed ? ChampionshipInfo::seasonBeginTime : ChampionshipInfo::seasonEndTime));
   timetext = qxJsonTable::getLocalData(clock.table, clock.key, "");
@@ -143,29 +141,29 @@ void ChampionshipPage::OnBeginGame(int err, const std::string&) {
 void ChampionshipPage::OpenTicketShop() {
   const auto hub = Hub();
   if (!hub) return;
-  if (hub->Popup(kTicketShop)) {
-    hub->OpenPopup(kTicketShop);
-    return;
-  }
+  if (Node* shop = hub->node->Find(std::string("Popups/") + kTicketShop)) return hub->OpenPopup(shop);
   OrvantaAdManager* store = OrvantaAdManager::Instance;
   const StoreProduct* product = store ? store->GetProduct(kTicketProduct) : nullptr;
   if (!product || !product->availableToPurchase) {
     return hub->OpenPopupMessage(Localized("BattlePass_Lang", "CHAMP_NO_TICKET"));
   }
-  hub->OpenPopupMessageYesNo(
-      Localized("BattlePass_Lang", "CHAMP_BUY_TICKET", product->localizedPriceString), Guard([this, store] {
-        store->BuyProductID(kTicketProduct, Guard([this](const std::string& receipt) {
-                              OV::Http::Shop::PurchaseProduct(receipt, Guard([this](int err, const std::string& data) {
-                                                                if (err > 0) {
-                                                                  Hub()->OpenPopupMessage(MessagePopup::ErrorText(err));
-                                                                  return;
-                                                                }
-                                                                OV::Data::Reply::Parse(data).Update(
-                                                                    "ticket", ChampionshipInfo::ticket);
-                                                                TicketLabelUpdate();
-                                                              }));
-                            }));
-      }));
+  hub->OpenPopupMessageYesNo(Localized("BattlePass_Lang", "CHAMP_BUY_TICKET", product->localizedPriceString),
+                             Guard(&ChampionshipPage::BuyTicket));
+}
+
+void ChampionshipPage::BuyTicket() {
+  if (OrvantaAdManager* store = OrvantaAdManager::Instance) {
+    store->BuyProductID(kTicketProduct, Guard([this](const std::string& receipt) {
+                          OV::Http::Shop::PurchaseProduct(receipt, Guard(&ChampionshipPage::OnTicketBought));
+                        }));
+  }
+}
+
+// The server's count of tickets is what the page shows.
+void ChampionshipPage::OnTicketBought(int err, const std::string& data) {
+  if (err > 0) return Hub()->OpenPopupMessage(MessagePopup::ErrorText(err));
+  OV::Data::Reply::Parse(data).Update("ticket", ChampionshipInfo::ticket);
+  TicketLabelUpdate();
 }
 
 void ChampionshipPage::OnBack() { SetActive(false); }
