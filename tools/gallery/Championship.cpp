@@ -2,6 +2,8 @@
 // last season's result.
 #include <nlohmann/json.hpp>
 
+#include "data/Championship.h"
+#include "engine/core/Clock.h"
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
 #include "screens/championship/ChampionshipRules.h"
@@ -78,4 +80,15 @@ GALLERY_SET(championship_empty) {
   game.Tap("ChampionshipPage/Back");
   MainUIManager::Instance()->OpenPopupChampionLastResult();
   Shoot(game, "championship_empty_last_rank");
+  game.Tap("ChampionshipLastResultPopup/X");
+
+  // The last hour of the week, when the championship waits for the next season.
+  Clock::Skip(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::ChampionshipInfo::seasonEndTime)) +
+      std::chrono::minutes(1));
+  game.Wait(1);
+  if (game.Sees("NoticePopup/Ok")) game.Tap("NoticePopup/Ok");
+  game.Tap("HomePage/BtnChampionship");
+  game.WaitFor("ChampionshipPage/Main");
+  Shoot(game, "championship_empty_closed");
 }
