@@ -214,6 +214,9 @@ TEST_F(Championship, AClosedSeasonRefusesTheStartAndCountsToTheNext) {
   EXPECT_EQ(PageText("Season/Time"),
             ChampionshipRules::SeasonClockFor(Dates::Until(OV::Data::ChampionshipInfo::seasonBeginTime)).Text());
   EXPECT_FALSE(game.CanTap("ChampionshipPage/Main/Start"));
+  // Journeys that share this process find the next season open.
+  Clock::Skip(std::chrono::duration_cast<std::chrono::milliseconds>(Dates::Until(OV::Data::Account::seasonEndTime)) +
+              1min);
 }
 
 // The page's deck is the championship's: filling it leaves the stadiums' deck alone, and its cards show the server's.
