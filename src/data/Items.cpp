@@ -57,9 +57,10 @@ void Item::UpdateStat() {
 void Item::Scale(float ratePerLevel, float& value, float& next, float& increase) const {
   const float base = value;
   const float levels = static_cast<float>(level);
-  increase = next - base;
   if (!isMaxLevel()) next = base * (1 + ratePerLevel * levels);
   value = base * (1 + ratePerLevel * (levels - 1));
+  // Each level adds the same share, so the level just gained and the next one change the figure alike.
+  increase = base * ratePerLevel;
 }
 
 AccountUnlock Item::Unlock(AccountUnlockType type, int amount) const {

@@ -47,6 +47,36 @@ TEST_F(ItemsTest, RecordsAreReadByPositionAndScaledByLevel) {
   EXPECT_FALSE(GolfBallList::Get(1)->isMaxPiece()) << "no limit";
 }
 
+// The level-up popup floats the gain over the figure: it has to be what the figure really moved by.
+TEST_F(ItemsTest, TheGainOfALevelIsWhatTheFigureMovesBy) {
+  CharacterList::SetData(Reply::Parse(R"([[1, "x", 2, 1, 0, 10, 5, 1, false, 0, 0,0,0, 1, 34, 10]])"));
+  Character& golfer = *CharacterList::Get(1);
+  const float chanceBefore = golfer.ability_pos, bonusBefore = golfer.bonus_reward;
+
+  // A level-up reply gives the new level and the level-1 figures again.
+  golfer.level = 6;
+  golfer.ability_pos = 34;
+  golfer.bonus_reward = 10;
+  golfer.UpdateStat();
+  const struct {
+    const char* figure;
+    float before, now, next, gain, expected;
+  } cases[] = {
+      {"skill chance", chanceBefore, golfer.ability_pos, golfer.ability_pos_next, golfer.ability_pos_increase, 3.4f},
+      {"bonus gold", bonusBefore, golfer.bonus_reward, golfer.bonus_reward_next, golfer.bonus_reward_increase, 1}};
+  for (const auto& [figure, before, now, next, gain, expected] : cases) {
+    EXPECT_NEAR(gain, expected, 1e-4) << figure;
+    EXPECT_NEAR(now - before, gain, 1e-4) << figure << ": the level just gained";
+    EXPECT_NEAR(next - now, gain, 1e-4) << figure << ": the next level";
+  }
+  EXPECT_NEAR(golfer.ability_pos, 51, 1e-4);
+  EXPECT_NEAR(golfer.ability_pos_next, 54.4f, 1e-4);
+
+  GolfClubList::SetData(Reply::Parse(R"([[1, "x", 1, 1, 0, 10, 3, 1, false, 0, 0,0,0, 40, 20]])"));
+  EXPECT_NEAR(GolfClubList::Get(1)->accuracy_increase, 2, 1e-4);
+  EXPECT_NEAR(GolfClubList::Get(1)->accuracy_next - GolfClubList::Get(1)->accuracy, 2, 1e-4);
+}
+
 TEST_F(ItemsTest, OnlyOwnedItemsAtTheirLevelGiveTheirFirstAccountBonus) {
   Account::UpdateAccountUnlock();
   EXPECT_EQ((std::array{Account::characterUnlockPower, Account::characterUnlockBonus, Account::characterUnlockAbility,

@@ -6,6 +6,7 @@
 
 #include "data/Account.h"
 #include "data/Luckyshot.h"
+#include "engine/assets/Assets.h"
 #include "foundation/effects/RandomGemEffect.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
@@ -35,9 +36,9 @@ struct LuckyShot : testing::Test {
     game.Wait(0.3f);
   }
 
-  // A shot whose ball is caught in flight and dropped in the middle of the target, whose inner ring pays the first
-  // prize.
-  void HitTheBullseye() {
+  // A shot whose ball is caught in flight and dropped `beyond` the middle of the target: in the middle the inner ring
+  // pays the first prize.
+  void HitTheTarget(float beyond = 0) {
     player.Pull(MatchPlayer::PlannedShot());
     player.LetGo();
     player.StopNeedle();
@@ -45,8 +46,9 @@ struct LuckyShot : testing::Test {
     game.Wait(0.3f);
     Ball& ball = *Match()._playerBall;
     ball.rigidBody->Halt();
-    ball.node->SetPosition(Match().shootOutStage->Goaltransform->Position() + kUp * 2.f);
+    ball.node->SetPosition(Match().shootOutStage->Goaltransform->Position() + kUp * 2.f + kForward * beyond);
   }
+  void HitTheBullseye() { HitTheTarget(); }
 
   int FlyingPieces() const {
     return static_cast<int>(Hud()._rectTransform->GetAllInChildren<RandomGemEffect>().size());
@@ -96,12 +98,27 @@ TEST_F(LuckyShot, AFreeGameFromTheHomePageIsPlayedBallByBallAndPaysEachTarget) {
   EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 2");
   EXPECT_NE(Match().shootOutStage->Goaltransform->name, targetBefore) << "a ball on a target moves it";
 
-  // Two misses end the game, and the entry popup offers the premium game, at the store's price.
-  for (int ball = 0; ball < 2; ++ball) {
-    player.Miss();
-    if (ball == 0) player.WaitForTurn();
-  }
+  EXPECT_EQ(game.Player()["luckyShot"]["balls"], 2) << "the server counts the balls as the screen does";
+
+  // The outer ring pays gold, which the server adds to the balance that the game then shows.
+  const auto& gold = Luckyshot::freeRewardList.at(3);
+  ASSERT_EQ(gold.type, RewardType::Gold);
+  const std::uint64_t goldBefore = game.Player()["gold"];
+  HitTheTarget(6.3f);
+  game.WaitUntil([] { return Match()._GameStats == GameManager::GameState::Result; }, "the ball to rest", 60);
+  ASSERT_EQ(Match().LuckyShotClearType, 4);
+  game.WaitFor("LuckyShotReward/Collect", 10);
+  EXPECT_EQ(game.TextOf("LuckyShotReward/Goods"), std::to_string(gold.num));
+  EXPECT_EQ(game.Player()["gold"].get<std::uint64_t>(), goldBefore + gold.num);
+  EXPECT_EQ(Account::coin, goldBefore + gold.num);
+  game.Tap("LuckyShotReward/Collect");
+  player.WaitForTurn();
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 1");
+
+  // A miss ends the game, and the entry popup offers the premium game, at the store's price.
+  player.Miss();
   game.WaitFor("LuckyShot/Entry/Frame", 20);
+  EXPECT_EQ(game.Player()["luckyShot"]["balls"], 0);
   EXPECT_TRUE(game.Sees("Premium/Play/Cost"));
   EXPECT_FALSE(game.Sees("Premium/Play/Ticket"));
   EXPECT_EQ(game.TextOf("Premium/Play/Cost"), "$0.99");
@@ -154,6 +171,11 @@ TEST_F(LuckyShot, APaidTicketStartsAPremiumGame) {
   EXPECT_FALSE(Match().IsLuckyShotFree);
   EXPECT_EQ(game.Player()["luckyShot"]["tickets"], 1);
   EXPECT_EQ(Account::luckyshotTicket, 1);
+
+  // The shot clock never takes a lucky ball away.
+  game.Wait(90);
+  EXPECT_TRUE(MatchPlayer::CanShoot());
+  EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
 }
 
 TEST_F(LuckyShot, APurchaseStartsAPremiumGameAtOnceAndItsPrizeIsThePremiumOne) {
@@ -252,5 +274,44 @@ TEST_F(LuckyShot, WithoutAStoreThePriceStaysAsLaidOutAndATapSaysWhy) {
   CloseMessage();
   EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
 }
+
+// Each map of the lucky shot, alone in its table: its rings pay what the server pays, and its flag moves on.
+class EachLuckyShotMap : public LuckyShot, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachLuckyShotMap, PaysByItsRingsAndMovesItsFlag) {
+  // Tables are read once in a process, as ctest runs each test.
+  Assets::Provide(
+      "StageData/LuckyShotData.json",
+      fmt::format(R"({{"maps": ["{}"], "zoningIndex": 2, "luckyshotDistance": [1.6, 3.4, 5.3, 7.3]}})", GetParam()));
+  Enter();
+  game.Tap("Free/Play");
+  player.WaitForTurn();
+  ASSERT_EQ(Match()._luckyShotData->maps, std::vector<std::string>{GetParam()}) << "the table was read before";
+
+  const struct {
+    float beyond;
+    int ring;
+  } balls[] = {{2.5f, 2}, {4.3f, 3}};
+  for (const auto& [beyond, ring] : balls) {
+    SCOPED_TRACE(ring);
+    const auto& prize = Luckyshot::freeRewardList.at(ring - 1);
+    const char* balance = prize.type == RewardType::Gem ? "gems" : "gold";
+    const std::uint64_t before = game.Player()[balance];
+    const Node* target = Match().shootOutStage->Goaltransform;
+    HitTheTarget(beyond);
+    game.WaitUntil([] { return Match()._GameStats == GameManager::GameState::Result; }, "the ball to rest", 60);
+    EXPECT_EQ(Match().LuckyShotClearType, ring);
+    game.WaitFor("LuckyShotReward/Collect", 10);
+    EXPECT_EQ(game.TextOf("LuckyShotReward/Goods"), std::to_string(prize.num));
+    EXPECT_EQ(game.Player()[balance].get<std::uint64_t>(), before + prize.num);
+    EXPECT_EQ(prize.type == RewardType::Gem ? Account::gem : Account::coin, before + prize.num);
+    game.Tap("LuckyShotReward/Collect");
+    player.WaitForTurn();
+    EXPECT_NE(Match().shootOutStage->Goaltransform, target);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EachLuckyShotMap, testing::Values("LuckyTerraces", "LuckyIslands", "LuckyBackstops"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

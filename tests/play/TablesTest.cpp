@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -76,6 +79,59 @@ TEST(PlayerTables, GiveEveryGolferThePowerThatTheCatalogueShows) {
     EXPECT_EQ(CharacterData::Get().characters.at(id - 1).skins, golfer.at("skins"));
   }
   EXPECT_FALSE(OV::Data::Character::topPower(1, 11));
+}
+
+// What each item of a kind offers, higher being better: its own figures, and the account bonus that it grants, which
+// counts for more the sooner it comes. Bonuses of different kinds are different stats.
+std::map<std::string, int> StatsOf(const std::string& kind, const nlohmann::json& item,
+                                   const nlohmann::json& kindItems) {
+  std::map<std::string, int> stats;
+  const std::vector<const char*> figures = kind == "characters" ? std::vector{"topPower", "skillChance", "goldBonus"}
+                                           : kind == "clubs"    ? std::vector{"accuracy", "guide"}
+                                                                : std::vector{"accuracy"};
+  for (const char* figure : figures) stats[figure] = item.at(figure);
+  for (const nlohmann::json& other : kindItems) {
+    if (other.contains("perk")) stats["bonus " + other.at("perk").get<std::string>()] = 0;
+  }
+  if (item.contains("perk"))
+    stats["bonus " + item.at("perk").get<std::string>()] =
+        item.at("perkAmount").get<int>() * (20 - item.at("perkLevel").get<int>());
+  return stats;
+}
+
+// Whether `a` is as good as `b` in every stat and better in one, so that nobody would ever choose `b`.
+bool Outclasses(const std::map<std::string, int>& a, const std::map<std::string, int>& b) {
+  bool better = false;
+  for (const auto& [stat, value] : a) {
+    const int theirs = b.contains(stat) ? b.at(stat) : 0;
+    if (value < theirs) return false;
+    better = better || value > theirs;
+  }
+  return better;
+}
+
+// A finding of the check below, for its own test.
+std::vector<std::string> OutclassedItems(const nlohmann::json& items) {
+  std::vector<std::string> found;
+  for (const char* kind : {"characters", "clubs", "balls"}) {
+    for (const nlohmann::json& a : items.at(kind)) {
+      for (const nlohmann::json& b : items.at(kind)) {
+        if (a.at("grade") == b.at("grade") &&
+            Outclasses(StatsOf(kind, a, items.at(kind)), StatsOf(kind, b, items.at(kind)))) {
+          found.push_back(fmt::format("{} {} outclasses {}", kind, a.at("id").get<int>(), b.at("id").get<int>()));
+        }
+      }
+    }
+  }
+  return found;
+}
+
+TEST(ItemTables, GiveEveryItemOfAGradeSomethingThatItsGradeMatesLack) {
+  EXPECT_EQ(OutclassedItems(Economy("items")), std::vector<std::string>{});
+  const nlohmann::json outclassed = nlohmann::json::parse(R"({"characters": [], "balls": [], "clubs": [
+      {"id": 1, "grade": 2, "accuracy": 20, "guide": 30}, {"id": 2, "grade": 2, "accuracy": 20, "guide": 28},
+      {"id": 3, "grade": 3, "accuracy": 10, "guide": 10}]})");
+  EXPECT_EQ(OutclassedItems(outclassed), std::vector<std::string>{"clubs 1 outclasses 2"});
 }
 
 TEST(PlayerStats, OnlyAFullPullGetsThePowerBonus) {

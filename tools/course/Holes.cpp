@@ -140,6 +140,11 @@ Report Check(const std::string& name) {
   if (plan.empty() && range.Original().Get<RivalPlan>()) return Failure("it has no plan: solve it");
 
   const bool isHole = range.Original().Get<Stage>();
+  const std::optional<LuckyShotData> luckyShot = LuckyShotData::Load();
+  if (!isHole && luckyShot && std::ranges::count(luckyShot->maps, name)) {
+    const std::string fault = LuckyShotMapFault(range);
+    if (!fault.empty()) return Failure("the lucky shot's map " + fault);
+  }
   Report report = isHole ? CheckHole(range, plan) : CheckShootOut(range, plan);
   if (!report.good) return report;
   const Report random = PlayRandomShots(range);

@@ -9,3 +9,6 @@ Report Check(const std::string& name);
 // The parts of them that are for shoot-out and lucky-shot maps.
 Plan SolveShootOut(Range& range);
 Report CheckShootOut(Range& range, const Plan& plan);
+
+// What keeps a map of the lucky shot's table from being played there, or nothing.
+std::string LuckyShotMapFault(const Range& range);

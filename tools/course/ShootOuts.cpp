@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "course/Holes.h"
+#include "play/course/LuckyShotTrackItem.h"
+#include "play/course/Sides.h"
 #include "play/director/ShootOutStage.h"
+#include "play/shot/GoalChecker.h"
 
 namespace {
 
@@ -93,7 +96,9 @@ Report CheckShootOut(Range& range, const Plan& plan) {
   if (!plan.empty() && plan.size() != 2) return {false, "a shoot-out's plan has two steps"};
   range.hurried = true;
   float worst = 0;
-  for (int index = 0; index < 2; ++index) {
+  // The lucky shot, played alone, moves its flag off the first target before its first ball.
+  const bool isLuckyShot = !range.Original().Get<RivalPlan>();
+  for (int index = isLuckyShot ? 1 : 0; index < 2; ++index) {
     const std::vector<Target> targets = Targets(range, index);
     for (const Target& target : targets) {
       if (!PlayerReaches(range, target)) return {false, fmt::format("the starting deck cannot stop at z {}", target.z)};
@@ -102,4 +107,22 @@ Report CheckShootOut(Range& range, const Plan& plan) {
   }
   if (plan.empty()) return {true, "every target is in reach"};
   return {worst <= kRivalsMiss, fmt::format("the rival's plan stops within {:.1f} of every target", worst)};
+}
+
+std::string LuckyShotMapFault(const Range& range) {
+  const Node& root = range.Original();
+  const ShootOutStage& map = *root.Get<ShootOutStage>();
+  if (root.Get<RivalPlan>()) return "has a rival's plan, but the lucky shot is played alone";
+  // Every ball on a target moves it to another, and the first one is left for good.
+  std::vector<const Node*> targets;
+  for (const Handle<Node>& target : map.goaltransforms) targets.push_back(&*target);
+  const Node* first = map.Goaltransform ? &*map.Goaltransform : nullptr;
+  if (first && std::ranges::count(targets, first) == 0) targets.push_back(first);
+  if (map.goaltransforms.empty() || targets.size() < 2) return "needs a target to move to after each ball on one";
+  for (const Node* target : targets) {
+    const GoalChecker* cup = target ? target->GetInChildren<GoalChecker>(true) : nullptr;
+    if (!cup || cup->luckyShotTrackItems.size() != 4)
+      return fmt::format("has a target without the four rings of the prizes{}", target ? ": " + target->name : "");
+  }
+  return {};
 }

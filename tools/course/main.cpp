@@ -9,6 +9,7 @@
 #include "course/Holes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "play/course/Sides.h"
 #include "play/director/StageTables.h"
 
 namespace {
@@ -71,22 +72,68 @@ std::optional<std::map<std::string, float>> RunEach(const Job& job, const std::v
   return good ? std::optional(byName) : std::nullopt;
 }
 
+float MeanWindow(const std::map<std::string, float>& windows, const std::vector<std::string>& holes,
+                 const std::string& what) {
+  float mean = 0;
+  for (const std::string& name : holes) {
+    if (!windows.contains(name)) throw std::runtime_error(fmt::format("{}: there is no hole {}", what, name));
+    mean += windows.at(name) / static_cast<float>(holes.size());
+  }
+  return mean;
+}
+
+// Says whether it is no wider than the one before, and makes it the one before.
+bool Narrows(const std::string& what, float mean, float& before) {
+  const bool narrows = mean <= std::exchange(before, mean);
+  fmt::print("{} {}: the mean window is {:.1f}°{}\n", narrows ? "ok  " : "FAIL", what, mean,
+             narrows ? "" : ", wider than the one before");
+  return narrows;
+}
+
 bool StadiumsNarrow(const std::map<std::string, float>& windows) {
   bool good = true;
   float before = 360;
   for (int number = 1; number <= kStadiums; ++number) {
     const std::optional<StageNameData> stadium = StageNameData::Load(number);
     if (!stadium) continue;
+    const std::string what = fmt::format("stadium {}", number);
+    good = Narrows(what, MeanWindow(windows, stadium->stagename, what), before) && good;
+  }
+  return good;
+}
+
+// A tour's holes are drawn from a list each; they count by the mean of their list.
+bool ToursNarrow(const std::map<std::string, float>& windows) {
+  bool good = true;
+  float before = 360;
+  for (int number = 1;; ++number) {
+    const std::optional<WorldShipStageData> tour = WorldShipStageData::LoadTour(number);
+    if (!tour) break;
+    const std::string what = fmt::format("tour {}", number);
     float mean = 0;
-    for (const std::string& name : stadium->stagename) {
-      if (!windows.contains(name))
-        throw std::runtime_error(fmt::format("stadium {}: there is no hole {}", number, name));
-      mean += windows.at(name) / static_cast<float>(stadium->stagename.size());
+    for (const StageList& draw : tour->stages) {
+      mean += MeanWindow(windows, draw.stageList, what) / static_cast<float>(tour->stages.size());
+      // A tour gives its own lives, which have to be enough for the rival's way in, as a hole's own are.
+      for (const std::string& name : draw.stageList) {
+        if (std::ssize(RivalPlan::Load(name)) <= draw.MaxLife) continue;
+        fmt::print("FAIL {}: {} lives are too few for {}\n", what, draw.MaxLife, name);
+        good = false;
+      }
     }
-    const bool narrows = mean <= std::exchange(before, mean);
-    fmt::print("{} stadium {}: the mean window is {:.1f}°{}\n", narrows ? "ok  " : "FAIL", number, mean,
-               narrows ? "" : ", wider than the stadium before");
-    good = good && narrows;
+    good = Narrows(what, mean, before) && good;
+  }
+  return good;
+}
+
+// Each map has been proved as the lucky shot's on its own (see Check); here they have only to be there.
+bool LuckyShotMapsPlay(const std::map<std::string, float>& windows) {
+  const std::optional<LuckyShotData> table = LuckyShotData::Load();
+  if (!table) throw std::runtime_error("StageData/LuckyShotData.json cannot be read");
+  bool good = true;
+  for (const std::string& name : table->maps) {
+    const bool there = windows.contains(name);
+    fmt::print("{} lucky shot: {}{}\n", there ? "ok  " : "FAIL", name, there ? "" : " is no map of StagePrefabs");
+    good = good && there;
   }
   return good;
 }
@@ -108,6 +155,8 @@ int main(int count, char** words) {
     }
     if (verb != "check") throw std::runtime_error("the job is check, solve or map, not " + verb);
     const auto windows = RunEach(Check, names);
-    return windows && (!all || StadiumsNarrow(*windows));
+    if (!windows || !all) return windows.has_value();
+    const bool stadiums = StadiumsNarrow(*windows), tours = ToursNarrow(*windows);
+    return LuckyShotMapsPlay(*windows) && stadiums && tours;
   });
 }

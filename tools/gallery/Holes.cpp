@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Loop.h"
@@ -15,8 +17,14 @@ constexpr int kStadiums = 6;
 constexpr Vec3 kTees[] = {{0, 0, 0}, {-28, 0, 0}};
 constexpr Vec3 kStance{-4.5f, 0, 0};
 
-// That of the first stadium which plays it.
+bool IsLuckyShotMap(const std::string& name) {
+  const std::optional<LuckyShotData> table = LuckyShotData::Load();
+  return table && std::ranges::count(table->maps, name);
+}
+
+// That of the lucky shot, or of the first stadium which plays it.
 int ZoneOf(const std::string& hole) {
+  if (IsLuckyShotMap(hole)) return LuckyShotData::Load()->zoningIndex;
   for (int number = 1; number <= kStadiums; ++number) {
     const std::optional<StageNameData> stadium = StageNameData::Load(number);
     if (stadium && (std::ranges::count(stadium->stagename, hole) || std::ranges::count(stadium->shootoutname, hole))) {
@@ -26,7 +34,7 @@ int ZoneOf(const std::string& hole) {
   return 1;
 }
 
-void Show(const std::string& name) {
+Node* Show(const std::string& name) {
   const ZoningData zones = ZoningData::Load();
   const ZoningSet& look = zones.Look(ZoneOf(name));
   look.bgobject.Instantiate();
@@ -46,6 +54,7 @@ void Show(const std::string& name) {
   Node* camera = CameraController::Instance->node;
   camera->SetPosition(kStance + (stage ? stage->cameraPosition : hole->Get<ShootOutStage>()->cameraPosition));
   camera->SetEuler(CameraController::kPlayRotation);
+  return hole;
 }
 
 }  // namespace
@@ -55,8 +64,16 @@ GALLERY_SET(hole) {
     const std::string name = path.substr(path.find('/') + 1);
     if (!Gallery::IsWanted("hole_" + name)) continue;
     Studio studio;
-    Show(name);
+    Node* hole = Show(name);
+    // The lucky shot moves its flag off the first target before the first ball, and after each ball on one.
+    ShootOutStage* luckyShot = IsLuckyShotMap(name) ? hole->Get<ShootOutStage>() : nullptr;
+    if (luckyShot) luckyShot->ResetLuckyshotTarget();
     Loop::Run(0.5f);
     Gallery::Shoot("hole_" + name);
+    for (int target = 2; luckyShot && target <= std::ssize(luckyShot->goaltransforms); ++target) {
+      luckyShot->ResetLuckyshotTarget();
+      Loop::Run(0.1f);
+      Gallery::Shoot(fmt::format("hole_{}_{}", name, target));
+    }
   }
 }

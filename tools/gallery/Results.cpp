@@ -1,4 +1,6 @@
 // The ends of a tour and of a championship round, played for real and reported to the stand-in.
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "data/Championship.h"
@@ -67,4 +69,29 @@ GALLERY_SET(championship_result) {
   ShootAfter(game, 1, "championship_result");
   game.Tap("ChampionshipResult/Continue");
   ShootAfter(game, 0.6f, "championship_result_prize");
+}
+
+// The first tour played to its last hole, whose title names it.
+GALLERY_SET(tour_result_finished) {
+  Game game({.window = true});
+  EnterMatch(game, MatchMode::Tour, 1);
+  MatchPlayer player(game);
+  while (MatchPlayer::Director()._GameStats != State::Result) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  game.WaitFor("TourResult/Continue", 30);
+  ShootAfter(game, 1, "tour_result_finished");
+}
+
+// The tours that have landscapes of their own, Farm, Jungle and Volcano, over their first hole.
+GALLERY_SET(tour_zone) {
+  for (const int tour : {1, 4, 7}) {
+    const std::string name = fmt::format("tour_zone_{}", tour);
+    if (!Gallery::IsWanted(name)) continue;
+    Game game({.window = true});
+    EnterMatch(game, MatchMode::Tour, tour);
+    MatchPlayer(game).WaitForTurn();
+    ShootAfter(game, 0.5f, name);
+  }
 }

@@ -104,7 +104,9 @@ AIDataValue MatchPlayer::PlannedShot(int step) {
     const std::vector<AIDataValue>& plan = director._Stage->AIDataValue;
     return plan.at(std::min<std::size_t>(step, plan.size() - 1));
   }
-  AIDataValue shot = director.shootOutStage->AIDataValue.at(0);
+  // The lucky shot's maps have no rival, and so no plan: a lob at 45 degrees carries to the nearest target.
+  const std::vector<AIDataValue>& plan = director.shootOutStage->AIDataValue;
+  AIDataValue shot = plan.empty() ? AIDataValue{.angle = 315, .power = 1300} : plan.at(0);
   shot.power += kPowerPerUnit * (director.shootOutStage->Goaltransform->Position().z - ShootOutStage::kNearestTarget);
   return shot;
 }

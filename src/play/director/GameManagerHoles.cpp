@@ -7,6 +7,7 @@
 #include "play/ui/GameScoreBoard.h"
 #include "play/ui/PlayChestPopup.h"
 #include "play/ui/TourContinuePanel.h"
+#include "shell/popup/MessagePopup.h"
 
 using namespace Director;
 
@@ -184,7 +185,9 @@ Routine GameManager::TimeOutZoneLoading() {
 Routine GameManager::WorldZoneLoading() {
   OV::Data::TourResult::holeClearChest = 0;  // or a failed report would show the last hole's chest again
   const int slot = Stats().worldSelectCharacter;
-  const auto answered = Guard([this](int, const std::string&) {
+  // A hole that the server did not take would be played on for nothing: the refusal is shown, and leads out.
+  const auto answered = Guard([this](int err, const std::string&) {
+    if (err > 0) return Hud().OpenMessage(MessagePopup::ErrorText(err), Guard(&GameManager::ErrorMessage));
     worldzoneWait = true;
     if (_GameType == GameType::Stage) AddCoinCount = 0;
   });

@@ -55,8 +55,9 @@ void TourResultPopup::Open() {
   SetActive(true);
   const GameManager& match = Match();
   const bool reachedTheEnd = match.StageMAX == match.worldShipStageIndex + 1;
+  // A tour played to its last hole is named in the title; one that ended on a failed hole is not.
   titleText->SetText(reachedTheEnd && Tour::currentTour
-                         ? Localized("Ingame_Lang", "FINALRESULT", Tour::currentTour->chapter)
+                         ? Localized("Ingame_Lang", "FINALRESULT_TOUR", Tour::currentTour->chapter)
                          : Localized("Ingame_Lang", "FINALRESULT"));
   OV::Http::Tour::EndGame(Guard(&TourResultPopup::OnBattleEnd));
 }

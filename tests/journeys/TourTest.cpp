@@ -1,0 +1,128 @@
+// A world tour from the lobby's tour page, played to its last hole and back: what the screens show is what the server
+// took and paid.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Account.h"
+#include "data/Deck.h"
+#include "data/Tour.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/qxJsonTable.h"
+#include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
+#include "play/director/Director.h"
+#include "shell/popup/MessagePopup.h"
+
+namespace {
+
+using OV::Data::Account, OV::Data::Tour;
+
+TEST(Tour, IsPlayedFromTheLobbyToItsLastHoleAndBack) {
+  Game game;
+  MatchPlayer player(game);
+  Lobby::EnterAsRegular(game);
+  const int staminaBefore = Account::Stamina(), price = Tour::list.at(0).stamina;
+  const std::uint64_t goldBefore = game.Player()["gold"];
+
+  game.Tap("HomePage/BtnTour");
+  while (game.CanTap("TourPage/Left")) game.Tap("TourPage/Left");
+  game.Tap("TourPage/Tour1/Play");
+  game.WaitForScene("GameScene", 30);
+  EXPECT_EQ(Account::Stamina(), staminaBefore - price);
+  EXPECT_EQ(game.Player()["stamina"]["count"].get<int>(), Account::stamina);
+
+  EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::PVP) << "a tour is played with the deck of matches";
+  const int holes = Tour::currentTour->hole;
+  ASSERT_EQ(holes, 6);
+  while (MatchPlayer::Director()._GameStats != GameManager::GameState::Result) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  game.WaitFor("TourResult/Continue", 30);
+  EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT_TOUR", 1));
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")));
+
+  const nlohmann::json record = game.Player()["tours"][0];
+  EXPECT_EQ(record["bestHole"], holes);
+  EXPECT_EQ(record["chests"], 2) << "the first tour's two chests";
+  for (const char* box : {"TourResult/Box1/Check", "TourResult/Box2/Check"}) EXPECT_TRUE(game.Sees(box)) << box;
+  const int prize = std::stoi(game.TextOf("TourResult/Prize/Gold/Value"));
+  const int bonus = std::stoi(game.TextOf("TourResult/Prize/Bonus/Value"));
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.Player()["gold"].get<std::uint64_t>(), goldBefore + prize + bonus);
+
+  player.LeaveResult();
+  EXPECT_EQ(Scenes::Current(), "UI");
+  EXPECT_EQ(Account::coin, game.Player()["gold"].get<std::uint64_t>());
+  game.Tap("HomePage/BtnTour");
+  EXPECT_EQ(game.TextOf("TourPage/Tour1/TxtBestHole"), Format("{0} / {1}", holes, holes));
+}
+
+// The continue offer comes once in a round: an advertisement watched gives the failed hole back with all its balls.
+TEST(Tour, AFailedHoleIsPlayedOnAfterAnAdvertisementButOnlyOnce) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour, 2);
+  GameManager& match = MatchPlayer::Director();
+  player.HoleOut();
+  player.WaitForNextHole();
+
+  while (!match.isPlayerFinish) player.Miss();
+  game.WaitFor("ContinueOffer/Watch", 20);
+  game.Tap("ContinueOffer/Watch");
+  game.Tap("TestAdSheet/Watch");
+  player.WaitForTurn();
+  EXPECT_FALSE(game.Sees("ContinueOffer"));
+  EXPECT_EQ(match.worldShipStageIndex, 1) << "the same hole";
+  EXPECT_EQ(match._player->ShotCount, 0);
+  player.HoleOut();
+  player.WaitForNextHole();
+  EXPECT_EQ(match.worldShipStageIndex, 2);
+  EXPECT_EQ(game.Player()["tourRun"]["holes"], 2);
+
+  while (!match.isPlayerFinish) player.Miss();
+  player.WaitForNextHole();
+  EXPECT_FALSE(game.Sees("ContinueOffer"));
+  EXPECT_EQ(match._GameStats, GameManager::GameState::Result);
+  game.WaitFor("TourResult/Continue", 20);
+  EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT")) << "not played to its end";
+  EXPECT_EQ(game.Player()["tours"][1]["bestHole"], 2);
+  player.LeaveResult();
+}
+
+// A hole that the server will not take (here its round has gone) is not played on for nothing.
+TEST(Tour, AHoleThatTheServerRefusesSaysWhyAndLeadsBackToTheLobby) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  player.WaitForTurn();
+  game.EditPlayer([](nlohmann::json& player) { player["tourRun"] = nlohmann::json::object(); });
+  player.HoleOut();
+  game.WaitFor("MessagePopup/Ok", 30);
+  const std::string refusal = game.TextOf("MessagePopup/Message");
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(MatchPlayer::Director().worldShipStageIndex, 0) << "no next hole";
+  game.Tap("MessagePopup/Ok");
+  game.WaitForScene("UI");
+}
+
+// A record of more chests than the popup has boxes marks them all and still comes to the way on.
+TEST(Tour, ARecordOfMoreChestsThanBoxesMarksThemAllAndGoesOn) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour, 2, [&] {
+    game.EditPlayer([](nlohmann::json& player) { player["tours"][1]["chests"] = 9; });
+    Tour::list.at(1).rewardChestCount = 9;
+  });
+  while (!MatchPlayer::Director().isPlayerFinish) player.Miss();
+  game.WaitFor("TourResult/Continue", 60);
+  for (const char* box :
+       {"TourResult/Box1/Check", "TourResult/Box2/Check", "TourResult/Box3/Check", "TourResult/Box4/Check"}) {
+    EXPECT_TRUE(game.Sees(box)) << box;
+  }
+  player.LeaveResult();
+}
+
+}  // namespace
