@@ -21,10 +21,16 @@ LIVES = 5
 LINE = re.compile(r"^ok\s+(\S+)\s+window\s+(\d+)° by\s+(\d+) power.*?;(.*)$")
 
 
+def read(path):
+    """A table of ours, whose lines may begin with a // comment."""
+    lines = path.read_text().splitlines()
+    return json.loads("\n".join(line for line in lines if not line.lstrip().startswith("//")))
+
+
 def stadium_holes():
     names = []
     for number in range(1, 7):
-        table = json.loads((ROOT / f"assets/StageData/newStageData_{number}.json").read_text())
+        table = read(ROOT / f"assets/StageData/newStageData_{number}.json")
         names += [name for name in table["stagename"] if name not in names]
     return names
 
@@ -52,7 +58,7 @@ def main():
     for step in range(STEPS):
         low = min(round(step * (len(ordered) - 1) / (STEPS - 1)), len(ordered) - 2)
         steps.append(ordered[low:low + 2])
-    zone = json.loads(OUT.read_text()).get("zoningIndex", 8)
+    zone = read(OUT).get("zoningIndex", 8)
     rows = ",\n".join(f'    {{ "stageList": {json.dumps(pair)}, "MaxLife": {LIVES} }}' for pair in steps)
     OUT.write_text('// The championship: 18 holes from the stadiums, each a draw of two of about the same difficulty,\n'
                    '// easiest first. Written by tools/course/championship_holes.py.\n'
