@@ -23,6 +23,7 @@
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
+#include "shell/popup/PopUpController.h"
 #include "shop/OrvantaAdManager.h"
 
 REGISTER_COMPONENT(ChampionshipPage);
@@ -141,7 +142,11 @@ void ChampionshipPage::OnBeginGame(int err, const std::string&) {
 void ChampionshipPage::OpenTicketShop() {
   const auto hub = Hub();
   if (!hub) return;
-  if (Node* shop = hub->node->Find(std::string("Popups/") + kTicketShop)) return hub->OpenPopup(shop);
+  if (Node* shop = hub->node->Find(std::string("Popups/") + kTicketShop)) {
+    // However it closes, the page then shows the tickets that the server counted.
+    if (const Handle<PopUpController> popup = shop->Get<PopUpController>())
+      return popup->OpenPopup(Guard([this] { TicketLabelUpdate(); }));
+  }
   OrvantaAdManager* store = OrvantaAdManager::Instance;
   const StoreProduct* product = store ? store->GetProduct(kTicketProduct) : nullptr;
   if (!product || !product->availableToPurchase) {
