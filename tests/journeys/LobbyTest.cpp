@@ -212,6 +212,7 @@ TEST_F(InLobby, APopupStillToComeOpensNothingAndLeavesTheLobbyAsItWas) {
   const std::function<void()> openers[] = {[&] { hub->OpenPopupLoginRewardSelect(2); },
                                            [&] { hub->OpenPopupShopChest(3); },
                                            [&] { hub->OpenMasicChestPopup(); },
+                                           [&] { hub->OpenPopupLoginReward(); },
                                            [&] { hub->OpenPopupTourRewardPopup(nullptr); },
                                            [&] { hub->OpenSkinPage(nullptr); },
                                            [&] { EXPECT_FALSE(hub->OpenPopupStarterPackForce()); }};
