@@ -26,6 +26,7 @@ using nlohmann::json;
 using State = GameManager::GameState;
 
 constexpr char kPage[] = "ChampionshipPage/Main";
+constexpr int kAlreadyClaimed = 301;  // the server's code
 
 std::string Holes(int holes) { return Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")); }
 
@@ -253,6 +254,25 @@ TEST_F(Championship, TheAnnouncementGreetsTheFirstVisitOfTheDay) {
   OpenPage();
   game.Wait(1);
   EXPECT_FALSE(game.Sees("ChampionshipPopup"));
+}
+
+// A claim that the server refuses says why, and leaves the popup with its claim.
+TEST_F(Championship, ARefusedClaimSaysWhyAndKeepsThePopup) {
+  EnterLobby(0, [](json& player) {
+    player["championship"]["last"] = {{"rank", 7}, {"rewards", {{{"type", "gem"}, {"num", 100}}}}};
+    player["championship"]["unclaimed"] = true;
+  });
+  game.WaitFor("ChampionshipLastResultPopup/Get");
+  EXPECT_EQ(game.TextOf("ChampionshipLastResultPopup/PanelInfo/Place/Rank"), "7");
+  game.EditPlayer([](json& player) { player["championship"]["unclaimed"] = false; });  // claimed elsewhere
+  const std::uint64_t gems = game.Player()["gems"];
+  game.Tap("ChampionshipLastResultPopup/Get");
+  game.WaitFor("MessagePopup/Ok");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(kAlreadyClaimed));
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("ChampionshipLastResultPopup/Get"));
+  EXPECT_EQ(game.Player()["gems"].get<std::uint64_t>(), gems);
 }
 
 }  // namespace
