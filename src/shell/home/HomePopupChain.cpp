@@ -1,6 +1,7 @@
 #include "shell/home/HomePopupChain.h"
 
 #include "data/Account.h"
+#include "data/Attendance.h"
 #include "data/Championship.h"
 #include "data/LoginReward.h"
 #include "data/Ranking.h"
@@ -79,6 +80,9 @@ void OpenNext(MainUIManager& hub) {
   if (!OV::Data::Account::IsTutorialDone() || PopUpController::curOpenPopup) return;
   if (!OV::Data::MyLastResultInfo::rewardAcquired) return hub.OpenPopupLastRankingReward();
   if (!OV::Data::Championship::MyLastResultInfo::rewardAcquired) return hub.OpenPopupChampionLastResult();
+  // Today's attendance was paid as the player came in; the calendar shows it until it is collected, and before the
+  // login rewards, so that their reveal shows only the card that was chosen.
+  if (OV::Data::Attendance::isAttendance && hub.OpenPopupAttendance()) return;
   if (std::exchange(OV::Data::LoginReward::isAttendance, false)) return hub.OpenPopupLoginReward();
   if (OpenOffer(hub) || OpenSpecialProduct(hub) || hub.OpenPopupNotice()) return;
   if (LoginStat::winPVP >= kWinsForFreeReward && MarkToday("FREEREWARDPOPUP_SHOW_DATE")) hub.OpenFreeRewardPopup();

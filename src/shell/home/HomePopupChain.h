@@ -1,6 +1,7 @@
 #pragma once
-// The popups that greet the player at home, one at a time: last season's results, the login rewards, the offers in
-// their daily turns, the server's notice and the free rewards. Whose turn it is lives in the stored settings.
+// The popups that greet the player at home, one at a time: last season's results, the login rewards, the attendance
+// calendar, the offers in their daily turns, the server's notice and the free rewards. Whose turn it is lives in the
+// stored settings.
 
 class MainUIManager;
 

@@ -110,6 +110,7 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void OpenPopupLoginReward();
   void OpenPopupLoginRewardSelect(int index);
   void OpenPopupGiftBox(int tab);
+  bool OpenPopupAttendance();
 
   void OpenSpin(int spinKind, Action cb);
   void OpenPopupTourRewardPopup(const OV::Data::TourInfo* info);

@@ -2,7 +2,15 @@
 
 #include "shell/hub/MainUIManager.h"
 
-void MainUIManager::OpenPopupLastLank(bool) { OpenPopup("LastRankPopup"); }
+#include "data/LoginReward.h"
+#include "screens/attendance/LoginRewardSelect.h"
+#include "screens/mail/GiftBox.h"
+#include "screens/ranking/LastRankPopup.h"
+
+// The claim is offered, or only the results shown with a close button, as the caller says.
+void MainUIManager::OpenPopupLastLank(bool getBtnB) {
+  if (const Handle<LastRankPopup> popup = Open<LastRankPopup>()) popup->SetGetButtonVisible(getBtnB);
+}
 
 void MainUIManager::OpenPopupLastRankingReward() { OpenPopup("LastRankPopup"); }
 
@@ -16,6 +24,17 @@ void MainUIManager::OpenPopupRankingUserInfo() { OpenPopup("RankingUserInfoPopup
 
 void MainUIManager::OpenPopupLoginReward() { OpenPopup("LoginRewardPopup"); }
 
-void MainUIManager::OpenPopupLoginRewardSelect(int) { OpenPopup("LoginRewardSelectPopup"); }
+// Only for a set that the server has listed.
+void MainUIManager::OpenPopupLoginRewardSelect(int index) {
+  const Handle<LoginRewardSelect> popup = Find<LoginRewardSelect>();
+  if (!popup) return WarnOfNoPopup("LoginRewardSelect");
+  if (index < 0 || index >= std::ssize(OV::Data::LoginReward::table)) return;
+  popup->index = index;
+  OpenPopup(popup->node);
+}
 
-void MainUIManager::OpenPopupGiftBox(int) { OpenPopup("GiftBoxPopup"); }
+void MainUIManager::OpenPopupGiftBox(int tab) {
+  if (const Handle<GiftBox> popup = Open<GiftBox>()) popup->SetTab(tab);
+}
+
+bool MainUIManager::OpenPopupAttendance() { return OpenPopup("AttendanceRewardPopup"); }

@@ -1,0 +1,107 @@
+#include "screens/attendance/DailyRewardPopup.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/ui/Ui.h"
+#include "foundation/Dates.h"
+#include "foundation/GameSoundController.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/effects/RandomGemEffect.h"
+#include "play/director/GameManager.h"
+#include "services/Settings.h"
+#include "shop/OrvantaAdManager.h"
+
+REGISTER_COMPONENT(DailyRewardPopup);
+
+namespace {
+
+constexpr char kLastGift[] = "DailyReward", kFirstDay[] = "First", kDateFormat[] = "%Y/%m/%d";
+constexpr float kBoardTravel = 2000, kSlideSeconds = 0.3f;
+constexpr int kPieces = 200, kAdMultiplier = 3;
+constexpr float kBurstSeconds = 0.5f, kFlightSeconds = 0.6f;
+
+int DayOfMonth(const DateTime& time) {
+  const auto day = std::chrono::floor<std::chrono::days>(time);
+  return static_cast<int>(unsigned{std::chrono::year_month_day(std::chrono::sys_days(day.time_since_epoch())).day()});
+}
+
+int CurrentGold() { return GameManager::Instance ? GameManager::Instance->CurrentCoinCount : Settings::GetInt("Gold"); }
+
+}  // namespace
+
+void DailyRewardPopup::Describe(Fields& fields) {
+  fields.FIELD(titleLabel).FIELD(getLabel).FIELD(getbtn).FIELD(adsBTN).FIELD(boardObj).FIELD(coinTarget);
+  fields.FIELD(_randomgemEffect).FIELD(prise);
+  fields.ACTION(GetOnClick).ACTION(AdsOnClick);
+}
+
+void DailyRewardPopup::OnStart() {
+  titleLabel->SetText(LocalizationController::localData().DailyGift);
+  getLabel->SetText(LocalizationController::localData().Get);
+}
+
+// Only the day of the month is compared, as the gift always has: the same date a month later gives nothing.
+void DailyRewardPopup::Open() {
+  const std::string last = Settings::GetString(kLastGift, kFirstDay);
+  const DateTime now = Dates::Now();
+  const std::string today = Dates::ToText(now, kDateFormat);
+  if (last.find(kFirstDay) != std::string::npos) return Settings::SetString(kLastGift, today);
+  const std::optional<DateTime> given = Dates::Parse(last);
+  if (given && DayOfMonth(*given) == DayOfMonth(now)) return;
+  Settings::SetString(kLastGift, today);
+  const Vec3 home = boardObj->LocalPosition();
+  boardObj->SetLocalPosition(Vec3(home.x - kBoardTravel, home.y, home.z));
+  SetButtons(true);
+  node->SetActive(true);
+  Tween::LocalMoveX(boardObj, home.x, kSlideSeconds);
+}
+
+void DailyRewardPopup::GetOnClick() {
+  SetButtons(false);
+  Start(ShowBonusCoinReady(CurrentGold(), prise, 0));
+}
+
+// With no ad to show, the buttons come back, so that the plain gift can still be taken.
+void DailyRewardPopup::AdsOnClick() {
+  SetButtons(false);
+  OrvantaAdManager* ads = OrvantaAdManager::Instance;
+  if (!ads || !ads->IsRewardedAdReady()) return SetButtons(true);
+  GameSoundController::StopBGM();
+  const bool shown = ads->ShowRewardedAd(Guard([this] {
+    GameSoundController::PlayBGM();
+    Start(ShowBonusCoinReady(CurrentGold(), prise * kAdMultiplier, 0));
+  }));
+  if (!shown) {
+    GameSoundController::PlayBGM();
+    SetButtons(true);
+  }
+}
+
+Routine DailyRewardPopup::ShowBonusCoinReady(int currentcoin, int prize, int addcoin) {
+  std::vector<Handle<RandomGemEffect>> pieces;
+  for (int i = 0; i < kPieces; ++i) {
+    Node* piece = _randomgemEffect.Instantiate(node);
+    piece->SetActive(true);
+    const Handle<RandomGemEffect> effect = piece->Get<RandomGemEffect>();
+    effect->ShowReady();
+    pieces.push_back(effect);
+  }
+  co_await Seconds(kBurstSeconds);
+  const Vec3 target = coinTarget->Position();
+  for (const Handle<RandomGemEffect>& piece : pieces) {
+    if (piece) piece->TargetGo(target);
+  }
+  co_await Seconds(kFlightSeconds);
+  const float home = boardObj->LocalPosition().x;
+  Tween::LocalMoveX(boardObj, home + kBoardTravel, kSlideSeconds).OnComplete(Guard([this, home] {
+    node->SetActive(false);
+    boardObj->SetLocalPosition(Vec3(home, boardObj->LocalPosition().y, 0));
+  }));
+  const int gold = currentcoin + prize + addcoin;
+  if (GameManager::Instance) GameManager::Instance->CurrentCoinCount = gold;
+  Settings::SetInt("Gold", gold);
+}
+
+void DailyRewardPopup::SetButtons(bool usable) {
+  getbtn->interactable = usable;
+  adsBTN->interactable = usable;
+}

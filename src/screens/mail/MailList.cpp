@@ -1,0 +1,75 @@
+#include "screens/mail/MailList.h"
+
+#include "data/MailBox.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Ui.h"
+#include "foundation/Dates.h"
+#include "foundation/qxUtil.h"
+#include "net/api/MailBox.h"
+#include "screens/mail/GiftBox.h"
+#include "shell/hub/MainUIManager.h"
+
+REGISTER_COMPONENT(MailList);
+
+namespace {
+
+constexpr int kForgottenAfterDays = 30;
+constexpr float kCollapseRise = 90, kCollapseSeconds = 0.5f, kRebuildAfter = 0.7f;
+
+}  // namespace
+
+void MailList::Describe(Fields& fields) {
+  fields.FIELD(messageTxt).FIELD(timeTxt).FIELD(deleteButton);
+  fields.ACTION(OnDeleteRelease);
+}
+
+std::string MailList::AgeText(const std::string& sentAt) {
+  const std::optional<DateTime> sent = Dates::Parse(sentAt);
+  if (!sent) return "";
+  const SpanParts age = Dates::Split(Dates::Now() - *sent);
+  if (age.days >= kForgottenAfterDays) return "";
+  if (age.days >= 1) return Format("{0} day ago", age.days);
+  if (age.hours >= 1) return Format("{0} 시 {1} 분", age.hours, age.minutes);
+  return Format("{0} 분 {1} 초", std::max(age.minutes, 0), std::max(age.seconds, 0));
+}
+
+void MailList::SetInfo(int id) {
+  const auto& mails = OV::Data::MailBox::list;
+  const auto mail = std::ranges::find(mails, id, &OV::Data::MailInfo::seq);
+  if (mail == mails.end()) return;
+  myId = id;
+  TestSetInfo(mail->msg, mail->time);
+}
+
+void MailList::TestSetInfo(const std::string& msg, const std::string& time) {
+  messageTxt->SetPlainText(msg);
+  timeTxt->SetText(AgeText(time));
+  qxUtil::SetAllTextWithLang(node);
+}
+
+void MailList::OnDeleteRelease() {
+  deleteButton->interactable = false;
+  OV::Http::MailBox::DeleteMailBox(myId, Guard([this](int err, const std::string&) {
+                                     const auto hub = MainUIManager::Instance();
+                                     // A notice that the server kept stays in its place.
+                                     if (err > 0) {
+                                       deleteButton->interactable = true;
+                                       if (hub) hub->ShowIfError(err);
+                                       return;
+                                     }
+                                     DeleteMail();
+                                     if (hub) hub->UpdateAlarm();
+                                   }));
+}
+
+void MailList::DeleteMail() {
+  const Handle<GiftBox> box = node->GetInParents<GiftBox>();
+  const float rise = node->LocalPosition().y + kCollapseRise;
+  Tween::Sequence(this)
+      .Append(Tween::ScaleY(node, 0, kCollapseSeconds).Eased(Ease::InOutQuart))
+      .Join(Tween::LocalMoveY(node, rise, kCollapseSeconds).Eased(Ease::InOutQuart))
+      .Wait(kRebuildAfter - kCollapseSeconds)
+      .Call([box] {
+        if (box) box->ResetList(GiftBox::kMailTab);
+      });
+}
