@@ -10,7 +10,6 @@ TEST_F(Accounts, ASignInLeadsASecondDeviceToTheAccountAndNoSecretIsStored) {
   EXPECT_FALSE(client.Get("/account/checkGoogleId", {{"token", token}}).contains("nick"));
   client.Get("/account/setGoogleId", {{"token", token}});
   EXPECT_EQ(client.Get("/account/checkGoogleId", {{"token", token}})["nick"], "Ada");
-  EXPECT_EQ(client.Call("/account/createWithGoogleId", {{"token", token}}).Code(), 204);
   EXPECT_EQ(client.Get("/account/getAppleId", {{"token", token}, {"name", "Ada"}})["new_user"], true);
 
   const Json found = client.Get("/account/getGoogleId", {{"token", token}});
@@ -26,6 +25,35 @@ TEST_F(Accounts, ASignInLeadsASecondDeviceToTheAccountAndNoSecretIsStored) {
       EXPECT_EQ(bytes.find(secret), std::string::npos) << file.path();
     }
   }
+}
+
+// A player who says no to the account that a sign-in found makes a new one with it, or ties it to the account at
+// hand: either way the sign-in then leads there alone.
+TEST_F(Accounts, ASignInLeadsToOneAccountAndMovesToTheOneItIsTiedToLast) {
+  const std::string token = "the-test-sign-in-token-of-one-identity";
+  const auto owner = [&] { return client.Get("/account/checkFacebookId", {{"token", token}}).value("nick", ""); };
+  client.Get("/account/setFacebookId", {{"token", token}});
+  ASSERT_EQ(owner(), "Ada");
+
+  const Json made = client.Get("/account/createWithFacebookId", {{"token", token}});
+  EXPECT_EQ(made["new_user"], true);
+  const std::string newNick = owner();
+  EXPECT_NE(newNick, "Ada");
+  EXPECT_NE(newNick, "");
+
+  const Json newcomer = client.Get("/account/getFacebookId", {{"token", token}});
+  FormClient second(server.Url());
+  second.LogIn({newcomer["userKey"], newcomer["secretKey"]});
+  EXPECT_NE(second.Get("/account/info")["facebookId"], "");
+
+  client.Get("/account/setFacebookId", {{"token", token}});
+  EXPECT_EQ(owner(), "Ada");
+  EXPECT_EQ(second.Get("/account/info")["facebookId"], "");
+  EXPECT_EQ(client.Get("/account/getFacebookId", {{"token", token}})["new_user"], false);
+
+  // One account holds one identity of each service.
+  EXPECT_EQ(client.Call("/account/setFacebookId", {{"token", "another-identity-of-the-same-service"}}).Code(), 204);
+  EXPECT_EQ(owner(), "Ada");
 }
 
 TEST_F(Accounts, TheSettingsFileIsFollowedWhileTheServerRuns) {

@@ -117,7 +117,12 @@ std::optional<PlayerId> Store::FindSession(std::string_view key) {
 }
 
 bool Store::AddLink(std::string_view provider, std::string_view token, PlayerId player) {
-  return database.Run("INSERT OR IGNORE INTO links VALUES (?, ?, ?)", {provider, Hash(token), player}) == 1;
+  const std::string hash = Hash(token);
+  if (database.QueryInteger("SELECT count(*) FROM links WHERE provider = ? AND player = ?", {provider, player}) > 0)
+    return false;
+  database.Run("INSERT INTO links VALUES (?, ?, ?) ON CONFLICT (provider, hash) DO UPDATE SET player = excluded.player",
+               {provider, hash, player});
+  return true;
 }
 
 std::optional<PlayerId> Store::FindLink(std::string_view provider, std::string_view token) {

@@ -49,7 +49,8 @@ class Store {
   std::string OpenSession(PlayerId player);
   std::optional<PlayerId> FindSession(std::string_view key);
 
-  // Sign-ins and receipts. False when the token, the player's link to that provider, or the receipt is there already.
+  // Sign-ins and receipts. A sign-in leads to one account: tying it to a player takes it from any other. False when
+  // the player is tied to a sign-in of that provider already, or the receipt is there already.
   bool AddLink(std::string_view provider, std::string_view token, PlayerId player);
   std::optional<PlayerId> FindLink(std::string_view provider, std::string_view token);
   bool AddReceipt(std::string_view transaction, std::string_view product, PlayerId player);

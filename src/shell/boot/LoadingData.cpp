@@ -19,6 +19,8 @@
 #include "shell/boot/MaintenancePopup.h"
 #include "shell/popup/MessagePopup.h"
 #include "shell/popup/PopUpController.h"
+#include "shell/signin/SigninSampleScript.h"
+#include "shell/signin/SocialSignIn.h"
 #include "shop/OrvantaAdManager.h"
 
 REGISTER_COMPONENT(LoadingData);
@@ -38,6 +40,7 @@ constexpr float kPreloadShare = 0.5f;  // of the bar; the rest is the next scene
 constexpr float kNearlyFull = 0.9f;
 constexpr float kFullBarSeconds = 0.5f;
 constexpr std::size_t kDebugLines = 27;
+constexpr float kGoogleFailureDelay = 0.1f;  // seconds, after the bridge's own
 
 bool IsServiceOpen() { return HttpRequest::_serviceState == HttpRequest::kServiceOpen; }
 
@@ -51,7 +54,8 @@ void LoadingData::Describe(Fields& fields) {
       .FIELD(msgPopup)
       .FIELD(updatePopup)
       .FIELD(maintenancePopup);
-  fields.ACTION(OnCreateGuest).ACTION(OnVersionUpdate);
+  fields.ACTION(OnCreateGuest).ACTION(OnVersionUpdate).ACTION(OnLoginWithFacebook).ACTION(OnSignInGoogle);
+  fields.ACTION(OnSignUpApple);
 }
 
 void LoadingData::OnStart() { BeginBoot(); }
@@ -220,4 +224,94 @@ void LoadingData::AddDebugText(const std::string& msg) {
   std::string lines;
   for (const std::string& line : debugTextList) lines += line + '\n';
   debugText->SetPlainText(lines);
+}
+
+SocialSignIn::Screen LoadingData::SignInScreen() {
+  return {[this] { ShowLoading(); }, [this] { HideLoading(); },
+          [this](const std::string& text) { OpenPopupMessage(text); }};
+}
+
+void LoadingData::OnLoginWithFacebook() {
+  SocialSignIn::FacebookToken(this, SignInScreen(), [this](const std::string& token) {
+    fbToken = token;
+    CheckSocialId(SignInKind::Facebook, fbToken);
+  });
+}
+
+void LoadingData::OnSignInGoogle() {
+  ShowLoading();
+  btnGoogle->Get<SignInSample::SigninSampleScript>()->OnSignIn(Guard(&LoadingData::OnGoogleAuthenticationFinished),
+                                                               Guard(&LoadingData::OnGoogleAuthenticationFailed));
+}
+
+void LoadingData::OnGoogleAuthenticationFinished(const SignInSample::GoogleUser& user) {
+  googleToken = user.IdToken;
+  bCheckGoogleId = false;
+}
+
+void LoadingData::OnGoogleAuthenticationFailed() {
+  After(kGoogleFailureDelay, [this] {
+    HideLoading();
+    OpenPopupMessage(SocialSignIn::ErrorText());
+  });
+}
+
+void LoadingData::OnGooglePlayGameAuthenticationFinished(const std::string& token) {
+  googleToken = token;
+  bCheckGoogleId = false;
+  CheckGoogleId();
+}
+
+// The Google answer may come from another thread on a phone, so the check starts from the frame.
+void LoadingData::OnFrame() {
+  if (!googleToken.empty() && !bCheckGoogleId) {
+    bCheckGoogleId = true;
+    CheckGoogleId();
+  }
+}
+
+void LoadingData::CheckGoogleId() { CheckSocialId(SignInKind::Google, googleToken); }
+
+void LoadingData::OnSignUpApple() {
+  SocialSignIn::AppleToken(this, SignInScreen(), [this](const std::string& token) {
+    appleToken = token;
+    CheckSocialId(SignInKind::Apple, appleToken);
+  });
+}
+
+void LoadingData::CheckSocialId(SignInKind kind, const std::string& token) {
+  ShowLoading();
+  SocialSignIn::Check(kind, token, Guard([this, kind, token](int err, const std::string& data) {
+                        OnCheckSocialId(kind, token, err, data);
+                      }));
+}
+
+void LoadingData::OnCheckSocialId(SignInKind kind, const std::string& token, int err, const std::string& data) {
+  HideLoading();
+  if (err > 0) return OpenPopupMessage(SocialSignIn::ErrorText());
+  const auto handOver = [this, kind, token] {
+    ShowLoading();
+    SocialSignIn::HandOver(kind, token,
+                           Guard([this, kind](int err, const std::string& data) { OnGetSocialId(kind, err, data); }));
+  };
+  if (!SocialSignIn::HasAccount(data)) return handOver();
+  const auto create = [this, kind, token] {
+    ShowLoading();
+    SocialSignIn::Create(kind, token,
+                         Guard([this, kind](int err, const std::string& data) { OnGetSocialId(kind, err, data); }));
+  };
+  OpenPopupMessageYesNo(Localized("Connect_Lang", "ACCOUNT_CONNECT_4"), handOver, [this, kind, create] {
+    OpenPopupMessageYesNo(Localized("Connect_Lang", "ACCOUNT_CONNECT_7"), create,
+                          [kind] { SocialSignIn::EndLogin(kind); });
+  });
+}
+
+// The reply's handler has already put the account's keys in place of everything stored.
+void LoadingData::OnGetSocialId(SignInKind kind, int err, const std::string& data) {
+  HideLoading();
+  if (err > 0) return OpenPopupMessage(SocialSignIn::ErrorText());
+  Settings::SetInt(SocialSignIn::Flag(kind), 1);
+  const bool isNew = Reply::Parse(data)["new_user"].Bool();
+  OpenPopupMessage(Localized("Connect_Lang", isNew ? "ACCOUNT_CONNECT_2" : "ACCOUNT_CONNECT_3"),
+                   [this] { BeginBoot(); });
 }

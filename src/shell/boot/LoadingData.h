@@ -6,6 +6,14 @@
 
 #include "engine/scene/Fields.h"
 #include "net/api/Preload.h"
+#include "services/signin/SignInService.h"
+
+namespace SocialSignIn {
+struct Screen;
+}
+namespace SignInSample {
+struct GoogleUser;
+}
 
 class Image;
 class MaintenancePopup;
@@ -28,6 +36,15 @@ class LoadingData : public Component {
   void OnCreate(int err, const std::string& data);
   void OnVersionUpdate();
 
+  // The account view's sign-ins: find the account of the identity, or make one, and boot into it.
+  void OnLoginWithFacebook();
+  void OnSignInGoogle();
+  void OnGoogleAuthenticationFinished(const SignInSample::GoogleUser& user);
+  void OnGoogleAuthenticationFailed();
+  void OnGooglePlayGameAuthenticationFinished(const std::string& token);
+  void CheckGoogleId();
+  void OnSignUpApple();
+
   void OpenPopupMessage(const std::string& msg, Action callback = {});
   void OpenPopupMessageYesNo(const std::string& msg, Action cbYes, Action cbNo);
   void OpenPopupUpdate();
@@ -39,16 +56,23 @@ class LoadingData : public Component {
  protected:
   using Component::OnCreate;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   void AskVersion(Action callback, int handOvers);
   void ChooseView();
   void RequestGuest();
   Routine ShowProgressAndLeave();
+  SocialSignIn::Screen SignInScreen();
+  void CheckSocialId(SignInKind kind, const std::string& token);
+  void OnCheckSocialId(SignInKind kind, const std::string& token, int err, const std::string& data);
+  void OnGetSocialId(SignInKind kind, int err, const std::string& data);
 
   Handle<Image> loadingslider;
   Handle<Text> loadingTip, debugText;
   Handle<Node> canvasLoading, canvasCreateAccount, btnApple, btnGoogle, panelLoading;
+  std::string fbToken, appleToken, googleToken;  // held between a check and the request that follows it
+  bool bCheckGoogleId = false;
   Handle<MessagePopup> msgPopup, updatePopup;
   Handle<MaintenancePopup> maintenancePopup;
 

@@ -73,11 +73,22 @@ const std::string& Token(const Call& call) {
   return token;
 }
 
+void MarkLinked(Player& player, const std::string& provider, bool linked) {
+  if (provider == "Facebook") player.facebookId = linked ? RandomDigits() + RandomDigits() : "";
+  if (provider == "Google") player.googleLinked = linked;
+  if (provider == "Apple") player.appleLinked = linked;
+}
+
+// Whichever account had the sign-in before loses it, and no longer shows it as linked.
 void Link(Call& call, const std::string& provider) {
-  Require(call.store.AddLink(provider, Token(call), call.id), Error::AlreadyLinked);
-  if (provider == "Facebook") call.player.facebookId = RandomDigits() + RandomDigits();
-  call.player.googleLinked |= provider == "Google";
-  call.player.appleLinked |= provider == "Apple";
+  const std::string& token = Token(call);
+  const std::optional<PlayerId> before = call.store.FindLink(provider, token);
+  Require(call.store.AddLink(provider, token, call.id), Error::AlreadyLinked);
+  MarkLinked(call.player, provider, true);
+  if (!before || *before == call.id) return;
+  Player other = call.recent.Load(call.store, *before);
+  MarkLinked(other, provider, false);
+  call.recent.Save(call.store, *before, other);
 }
 
 Json SetId(Call& call, const std::string& provider) {
