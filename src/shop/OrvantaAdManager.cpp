@@ -187,7 +187,10 @@ void OrvantaAdManager::BuyProductID(const std::string& productId, ReceiptHandler
   if (!IsInitialized()) return;
   const StoreProduct* product = GetProduct(productId);
   // The seller may have put the panel up already; nothing would take it down.
-  if (!product || !product->availableToPurchase) return SetLobbyWaiting(false);
+  if (!product || !product->availableToPurchase) {
+    if (purchaseAbandoned) purchaseAbandoned();
+    return SetLobbyWaiting(false);
+  }
   SetLobbyWaiting(true);
   awaitedProduct = productId;
   onInAppPurchaseSuccess = std::move(cbSuccess);
@@ -208,6 +211,8 @@ void OrvantaAdManager::ProcessPurchase(const StorePurchase& purchase) {
 
 void OrvantaAdManager::OnPurchaseFailed(const std::string&, PurchaseFailureReason reason) {
   awaitedProduct.clear();
+  onInAppPurchaseSuccess = nullptr;
+  if (purchaseAbandoned) purchaseAbandoned();
   After(0, [] { SetLobbyWaiting(false); });
   if (!inAppFail) return;
   const std::string text =

@@ -21,6 +21,7 @@ class OrvantaAdManager : public Component, public StoreListener {
   RewardedAdReceivedRewardDelegate RewardedAdFailEvent;  // raised whenever a rewarded ad closes or fails to show
   Action inAppSuccessEvent;
   std::function<void(const std::string& text)> inAppFail;  // while it is set, a failure is also shown as a message
+  Action purchaseAbandoned;  // a purchase ended with no receipt: failed, cancelled, or not sold
 
   // Ads. A show returns false when there is nothing to show.
   bool IsPremium() const { return premium; }  // no interstitials and no banner

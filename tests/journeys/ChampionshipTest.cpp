@@ -139,12 +139,15 @@ TEST_F(Championship, WithoutATicketTheStartSendsNothingAndOffersOne) {
   OpenPage();
   EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
   game.Tap("ChampionshipPage/Main/Start");
-  game.WaitFor("MessagePopup/Ok");
+  game.WaitFor("ChampionTicketBuyPopup/Buy");
   EXPECT_EQ(game.Player()["championship"]["run"]["season"], 0);
-  game.Tap("MessagePopup/Ok");
+  game.Tap("ChampionTicketBuyPopup/Buy");
   game.Tap("TestStoreSheet/Buy");
   game.WaitUntil([&] { return PageText("Hero/Bought/Value") == "x1"; }, "the bought ticket", 20);
   EXPECT_EQ(game.Player()["championship"]["tickets"], 1);
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("ChampionTicketBuyPopup"));
+  EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
 }
 
 // The season ends after the first hole; the round still ends and reports, and the next lobby offers last season's

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "foundation/qxUtil.h"
+#include "localserver/game/Calendar.h"
 #include "services/Settings.h"
 
 using namespace std::chrono_literals;
@@ -45,7 +46,7 @@ void SignUpRegular(Game& game, const Game::PlayerEdit& edit) {
     player["slots"][0] = {{"chest", 2}, {"readyAt", ServerTimeIn(-1h)}};
     player["slots"][1]["chest"] = 3;
     player["slots"][2]["chest"] = 1;
-    player["today"].update({{"day", ServerTimeIn(0s) / std::chrono::seconds(24h).count()}, {"greeted", true}});
+    player["today"].update({{"day", LocalServer::kDays.At(ServerTimeIn(0s))}, {"greeted", true}});
     if (edit) edit(player);
   });
   Settings::SetString("NOTICEPOPUP_SHOW_DATE", qxUtil::GetDate());

@@ -4,7 +4,6 @@
 #include "data/Championship.h"
 #include "data/Deck.h"
 #include "data/Items.h"
-#include "data/Reply.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -14,7 +13,6 @@
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "net/api/Championship.h"
-#include "net/api/Shop.h"
 #include "screens/bag/AutoDeck.h"
 #include "screens/bag/Bag.h"
 #include "screens/bag/BagMySlot.h"
@@ -23,8 +21,7 @@
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shell/popup/PopUpController.h"
-#include "shop/OrvantaAdManager.h"
+#include "shop/popups/ProductPopups.h"
 
 REGISTER_COMPONENT(ChampionshipPage);
 
@@ -35,8 +32,6 @@ using OV::Data::SeasonState;
 
 constexpr int kChampionshipGameType = 2;  // the stored "GameType" that the play scene reads
 constexpr float kInfoSeconds = 0.2f;
-constexpr char kTicketProduct[] = "golf_championshipticket";
-constexpr char kTicketShop[] = "ChampionTicketBuyPopup";
 
 Handle<MainUIManager> Hub() { return MainUIManager::Instance(); }
 
@@ -138,37 +133,11 @@ void ChampionshipPage::OnBeginGame(int err, const std::string&) {
   ++OV::Data::LoginStat::playCount;
 }
 
-// The shop's own popup when the lobby has one; else the store is asked here, and the server's count is shown.
+// The ticket shop, which tells the page when the server has counted a bought ticket.
 void ChampionshipPage::OpenTicketShop() {
   const auto hub = Hub();
-  if (!hub) return;
-  if (Node* shop = hub->node->Find(std::string("Popups/") + kTicketShop)) {
-    // However it closes, the page then shows the tickets that the server counted.
-    if (const Handle<PopUpController> popup = shop->Get<PopUpController>())
-      return popup->OpenPopup(Guard([this] { TicketLabelUpdate(); }));
-  }
-  OrvantaAdManager* store = OrvantaAdManager::Instance;
-  const StoreProduct* product = store ? store->GetProduct(kTicketProduct) : nullptr;
-  if (!product || !product->availableToPurchase) {
-    return hub->OpenPopupMessage(Localized("BattlePass_Lang", "CHAMP_NO_TICKET"));
-  }
-  hub->OpenPopupMessageYesNo(Localized("BattlePass_Lang", "CHAMP_BUY_TICKET", product->localizedPriceString),
-                             Guard(&ChampionshipPage::BuyTicket));
-}
-
-void ChampionshipPage::BuyTicket() {
-  if (OrvantaAdManager* store = OrvantaAdManager::Instance) {
-    store->BuyProductID(kTicketProduct, Guard([this](const std::string& receipt) {
-                          OV::Http::Shop::PurchaseProduct(receipt, Guard(&ChampionshipPage::OnTicketBought));
-                        }));
-  }
-}
-
-// The server's count of tickets is what the page shows.
-void ChampionshipPage::OnTicketBought(int err, const std::string& data) {
-  if (err > 0) return Hub()->OpenPopupMessage(MessagePopup::ErrorText(err));
-  OV::Data::Reply::Parse(data).Update("ticket", ChampionshipInfo::ticket);
-  TicketLabelUpdate();
+  if (const Handle<ChampionTicketBuyPopup> shop = hub ? hub->Find<ChampionTicketBuyPopup>() : nullptr)
+    shop->Open(Guard([this] { TicketLabelUpdate(); }));
 }
 
 void ChampionshipPage::OnBack() { SetActive(false); }

@@ -46,8 +46,6 @@ class ChampionshipPage : public Component {
   void ShowView(Node* view);
   void Announce();
   void OpenTicketShop();
-  void BuyTicket();
-  void OnTicketBought(int err, const std::string& data);
 
   Handle<Node> mainObject, detailObject, hallOfFameObject;
   Handle<Bag> bagObject;

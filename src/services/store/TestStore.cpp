@@ -31,9 +31,18 @@ void TestStore::Initialize(std::span<const char* const> consumables, StoreListen
   const std::optional<PriceList> list = LoadData<PriceList>("Services/TestStore");
   if (!list || Settings::GetString(kModeSetting) == "offline") return listener.OnInitializeFailed();
   client = &listener;
+  // "euro" writes the prices as a shop on the continent does: "4,99 €".
+  const bool euro = Settings::GetString(kPricesSetting) == "euro";
   for (const char* id : consumables) {
     const auto price = list->prices.find(id);
-    if (price != list->prices.end()) products.push_back({id, list->currencySign + price->second, price->second});
+    if (price == list->prices.end()) continue;
+    std::string shown = list->currencySign + price->second;
+    if (euro) {
+      shown = price->second;
+      std::ranges::replace(shown, '.', ',');
+      shown += " €";
+    }
+    products.push_back({id, shown, price->second});
   }
   const nlohmann::json ledger = ledgerFile.empty() ? nlohmann::json::object() : RecordFile::Read(ledgerFile);
   for (const auto& entry : ledger.items()) {

@@ -1,7 +1,7 @@
 #pragma once
 // A store in which no money moves: a sheet, marked as a test, asks to buy or cancel. Its prices are in
 // assets/Services/TestStore.json. The setting "TestStore" makes it misbehave: "offline" (at the start), "decline",
-// "cancel".
+// "cancel"; "TestStorePrices" writes them as another country does.
 
 #include <filesystem>
 
@@ -11,6 +11,7 @@
 class TestStore : public Component, public StoreService {
  public:
   static constexpr char kModeSetting[] = "TestStore";
+  static constexpr char kPricesSetting[] = "TestStorePrices";  // "euro": "4,99 €" in place of "$4.99"
   static inline std::filesystem::path ledgerFile;  // keeps the pending purchases; they are in memory alone without one
 
   void Initialize(std::span<const char* const> consumables, StoreListener& listener) override;

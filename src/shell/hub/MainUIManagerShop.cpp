@@ -6,14 +6,23 @@
 #include "data/Shop.h"
 #include "shell/home/Home.h"
 #include "shell/hub/MainUIManager.h"
+#include "shop/offers/SpecialProductPopup.h"
+#include "shop/page/Shop.h"
+#include "shop/page/ShopList.h"
 
 using ShopData = OV::Data::Shop;
 
-void MainUIManager::ScrollShopTo(int) {}
+void MainUIManager::ScrollShopTo(int section) {
+  if (Shop* shop = mainPageArr[kShopPage] ? mainPageArr[kShopPage]->Get<Shop>() : nullptr) shop->ScrollTo(section);
+}
 
-void MainUIManager::OpenPopupShopChest(int) { OpenPopup("ShopChestPopup"); }
+void MainUIManager::OpenPopupShopChest(int id) {
+  if (const Handle<ShopChestPopup> popup = Open<ShopChestPopup>()) popup->SetInfo(id);
+}
 
-void MainUIManager::OpenPopupShopGold(int) { OpenPopup("ShopCoinPopup"); }
+void MainUIManager::OpenPopupShopGold(int id) {
+  if (const Handle<ShopCoinPopup> popup = Open<ShopCoinPopup>()) popup->SetInfo(id);
+}
 
 void MainUIManager::OpenMasicChestPopup() { OpenPopup("MagicChestPopup"); }
 
@@ -51,8 +60,14 @@ bool MainUIManager::OpenSpecialProductPopup(int offer) {
   const std::array tables = {&ShopData::popupStoreTable1, &ShopData::popupStoreTable2, &ShopData::popupStoreTable3,
                              &ShopData::popupStoreTable4, &ShopData::popupStoreTable5, &ShopData::popupStoreTable6,
                              &ShopData::popupStoreTable7};
-  const std::vector<OV::Data::PopupStoreInfo>& goods = *tables.at(offer - 1);
+  if (offer < 1 || offer > std::ssize(tables)) return false;
+  const std::vector<OV::Data::PopupStoreInfo>& goods = *tables[offer - 1];
   if (!OV::Data::Account::IsTutorialDone() || goods.empty()) return false;
   const std::array layouts = {1, 2, 3, 4, goods.front().productId == 1 ? 1 : 4, 1, 4};
-  return OpenPopup("SpecialProductPopup" + std::to_string(layouts[offer - 1]));
+  const std::string name = "SpecialProductPopup" + std::to_string(layouts[offer - 1]);
+  Node* popup = Popup(name);
+  if (!popup) return false;
+  OpenPopup(popup);
+  if (SpecialProductPopup* layout = popup->Get<SpecialProductPopup>()) layout->Init(offer, goods);
+  return true;
 }

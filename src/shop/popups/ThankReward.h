@@ -1,0 +1,51 @@
+#pragma once
+// Two offer pages that only the lobby's scene opens: a thank-you banner with seven fixed layouts, and the popup that
+// sells the removal of ads. Neither talks to the server.
+
+#include <array>
+
+#include "engine/scene/Fields.h"
+
+class Image;
+class Text;
+
+class ThankReward : public Component {
+ public:
+  static constexpr int kLayouts = 7, kBanners = 5;
+
+  std::vector<std::string> titleTxtArr, barTxtArr, descTxtArr;
+
+  ThankReward();
+  void Describe(Fields& fields) override;
+  void SetInfo(int type);
+  void SetButton(int type, const std::string& price);
+
+ private:
+  std::vector<Handle<Node>> imgBanners;
+  Handle<Text> titleTxt, barTxt, descTxt, buyPriceTxt;
+  Handle<Node> okBtn, buyBtn;
+  Handle<Text> b0_gemTxt, b0_coinTxt;
+  Handle<Text> b1_gemTxt, chestCount, b1_coinTxt, b1_beforeTxt, b1_priceTxt;
+  Handle<Image> chestImg;
+  Handle<Text> b2_gemTxt, b2_coinTxt, b2_beforeTxt, b2_priceTxt;
+  Handle<Text> b3_count, b3_priceTxt;
+  Handle<Text> b4_count0, b4_count1, b4_count2, b4_priceTxt;
+};
+
+class InAppPopup : public Component {
+ public:
+  static constexpr char sucess[] = "Success to remove Ads!";
+
+  void Describe(Fields& fields) override;
+  void OpenInappPopup();
+  void OpenConfirmPopup(const std::string& text);
+  void OnBuyClick();
+  void OnCancelClick();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Handle<Node> buyPopupObj, confirmPopupObj, loadingObj;
+  Handle<Text> confirmText, confirmBTNText;
+};
