@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <algorithm>
+#include <cctype>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -41,6 +43,11 @@ Application::~Application() {
   Settings::Open({});
   Credentials::Open({});
   TestStore::ledgerFile.clear();
+}
+
+bool Application::HasScene(const std::string& name) {
+  const auto isPlain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+  return !name.empty() && std::ranges::all_of(name, isPlain) && Assets::Exists("scenes/" + name + ".json");
 }
 
 void Application::Play(const std::string& firstScene) {

@@ -24,6 +24,9 @@ class Application {
 
   void Play(const std::string& firstScene);  // in the open window and in real time, until the player quits
 
+  // A scene that the game can start in: a plain name under assets/scenes/, such as "DevLoadout".
+  static bool HasScene(const std::string& name);
+
   LocalServer::Server* EmbeddedServer() const { return server.get(); }
 
  private:

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Window.h"
 
@@ -17,7 +16,7 @@ int main(int count, char** words) {
     if (!server.empty() && !server.starts_with("http://") && !server.starts_with("https://")) {
       throw std::runtime_error("--server: " + server + " has to begin with http:// or https://");
     }
-    if (!Assets::Exists("scenes/" + scene + ".json")) throw std::runtime_error("--scene: there is no scene " + scene);
+    if (!Application::HasScene(scene)) throw std::runtime_error("--scene: there is no scene " + scene);
     Application application({.profileFolder = Profile::FolderOf(profile), .serverUrl = server});
     Window::Open(window);
     Audio::Open();

@@ -38,16 +38,19 @@ class DevController : public Component {
     Scenes::Load(0);
   }
 
+  // The panel may outlive its match by a frame, and a scene started on its own has no bridge: those do what they can.
   void MaxGold() {
     Settings::SetInt("Gold", kMaxGold);
-    GameManager::Instance->CurrentCoinCount = kMaxGold;
+    if (GameManager* game = GameManager::Instance) game->CurrentCoinCount = kMaxGold;
   }
 
-  void Interstitial() { OrvantaAdManager::Instance->ShowInterstitial(); }
+  void Interstitial() {
+    if (OrvantaAdManager* bridge = OrvantaAdManager::Instance) bridge->ShowInterstitial();
+  }
 
   void ControllerChange(int type) {
     Log::Info("is :{}", type);
-    GameManager::Instance->_ssi->devControllerType = type;
+    if (GameManager* game = GameManager::Instance; game && game->_ssi) game->_ssi->devControllerType = type;
   }
 
   int StageNumBer = 1;

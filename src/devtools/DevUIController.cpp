@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "net/match/NetworkManager.h"
 #include "services/Settings.h"
 
 // Picks a stage and a loadout, and starts a match with them.
@@ -60,7 +61,16 @@ class DevUIController : public Component {
   void Match() {
     mathcingPanel->SetActive(true);
     SavemyData();
-    loadout.SeekMatch();
+    NetworkManager::Instance()->ConnectServer(Guard(&DevUIController::OnConnectPVPServer));
+  }
+
+  // The card holds the values shown when the arena answers.
+  void OnConnectPVPServer(int errorCode) {
+    Log::Info("ErrorCode : {}", errorCode);
+    if (errorCode > 0) return;
+    const std::string card = loadout.MatchCard();
+    Log::Info(" OnConnectPVPServer{}", card);
+    NetworkManager::Instance()->MatchStart(card);
   }
 
   Loadout loadout{.character = 0, .club = 0, .ball = 0};

@@ -2,11 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "net/match/NetworkManager.h"
-
 namespace {
 
+// In the order that the readers expect, every value a text.
 nlohmann::ordered_json Items(const Loadout& loadout) {
   using std::to_string;
   return {{"CharacterType", to_string(loadout.character)}, {"CharacterLevel", to_string(loadout.characterLevel)},
@@ -18,15 +16,11 @@ nlohmann::ordered_json Items(const Loadout& loadout) {
 
 std::string Loadout::StoredText() const { return Items(*this).dump(); }
 
-void Loadout::SeekMatch() const {
+std::string Loadout::MatchCard() const {
   nlohmann::ordered_json card = {{"nick", ""},      {"level", "1"}, {"guildId", ""},
                                  {"guildName", ""}, {"tier", ""},   {"tierId", ""}};
-  card.update(Items(*this));
+  const nlohmann::ordered_json items = Items(*this);
+  for (const auto& [key, value] : items.items()) card[key] = value;
   card["StageNumber"] = std::to_string(stage);
-  NetworkManager::Instance()->ConnectServer([card = card.dump()](int errorCode) {
-    Log::Info("ErrorCode : {}", errorCode);
-    if (errorCode > 0) return;
-    Log::Info(" OnConnectPVPServer{}", card);
-    NetworkManager::Instance()->MatchStart(card);
-  });
+  return card.dump();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What a developer chose to play with, and the short match card that the test scenes make of it.
+// What a developer chose to play with, and the short match card that the test scenes send the arena. The card is an
+// older one than the matchmaking screen's, and only a test input.
 
 #include <string>
 
@@ -10,5 +11,5 @@ struct Loadout {
   int stage = 1;
 
   std::string StoredText() const;  // what a match without an account reads from the setting "PlayerInfor"
-  void SeekMatch() const;          // connects to the arena, and sends the card
+  std::string MatchCard() const;
 };

@@ -61,7 +61,8 @@ class TestManager : public Component {
 
   void OnVersion(int errorCode, const std::string& data) {
     if (errorCode > 0) return progress->SetText(Format("Version check: {0}", errorCode));
-    NetworkManager::_addrLeagueServer = Reply::Parse(data).Text("arena");
+    if (const Reply reply = Reply::Parse(data); reply.Has("arena"))
+      NetworkManager::_addrLeagueServer = reply.Text("arena");
     Send(NetworkManager::_userKey().empty() ? 0 : 1);
   }
 
@@ -70,7 +71,11 @@ class TestManager : public Component {
     if (call < std::size(kCalls)) kCalls[call](Guard([this, call](int, const std::string&) { Send(call + 1); }));
   }
 
-  void Connect() { Loadout().SeekMatch(); }
+  void Connect() {
+    NetworkManager::Instance()->ConnectServer(Guard([](int errorCode) {
+      if (errorCode <= 0) NetworkManager::Instance()->MatchStart(Loadout().MatchCard());
+    }));
+  }
   void Disconnect() { NetworkManager::Instance()->DisconnectServer(); }
   void ToLobby() { Scenes::Load("UI"); }
 

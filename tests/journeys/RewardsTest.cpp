@@ -1,13 +1,15 @@
 // The day's missions, the inbox, the rewards for coming back, and a win that climbs the league, played as a player.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/DailyMission.h"
 #include "data/MatchResults.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
@@ -18,9 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-
-// The server counts its days from the first Monday of 1970.
-std::int64_t ServerDay() { return (Lobby::ServerTimeIn(0s) - std::chrono::seconds(4 * 24h).count()) / 86400; }
 
 json Gift(int seq, const std::string& title, const std::string& type, int num, int param = 0) {
   return {{"seq", seq},
@@ -34,7 +33,6 @@ int Balance(const Game& game, const char* member) { return game.Player()[member]
 TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
   Game game;
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"]["day"] = ServerDay();
     player["gold"] = 9000;
     player["characters"].back().update({{"pieces", 50}});
   });
@@ -70,9 +68,27 @@ TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
   EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
 }
 
+// A regular player's day is the server's own: it ends at midnight, and the next one brings fresh missions.
+TEST(Rewards, TheMissionsOfARegularPlayerEndAtMidnightAndComeBackTheNextDay) {
+  Game game;
+  Lobby::EnterAsRegular(game, [](json& player) { player["today"]["missions"][1] = {{"count", 1}, {"claimed", 1}}; });
+  game.Tap("HomePage/Missions");
+  const SpanParts left = Dates::Split(Dates::Until(OV::Data::DailyMission::remainTime));
+  EXPECT_EQ(left.days, 0);
+  EXPECT_EQ(left.hours, 14) << "from just after nine in the morning";
+  EXPECT_THAT(game.TextOf("DailyMissionPopup/RemainTime/Value"),
+              testing::EndsWith(Localized("Main_Lang", "TIMER_H_M", left.hours, left.minutes)));
+  game.Tap("DailyMissionPopup/Close");
+
+  Clock::Skip(24h);
+  Lobby::Enter(game);
+  EXPECT_EQ(game.Player()["today"]["day"], Lobby::ServerDay());
+  EXPECT_EQ(game.Player()["today"]["missions"][1]["claimed"], 0);
+}
+
 TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
   Game game;
-  Lobby::EnterAsRegular(game, [](json& player) { player["today"]["day"] = ServerDay(); });
+  Lobby::EnterAsRegular(game);
   const json calendar = json::parse(R"([200, 5, 400, 0, 600, 15, 0])");  // gold or gems; a chest goes to the inbox
   int streakRewards = 0;
   for (int day = 1; day <= 8; ++day) {
@@ -120,7 +136,6 @@ TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
 TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   Game game;
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"]["day"] = ServerDay();
     player["gifts"] = {Gift(11, "Спасибо!", "gem", 40), Gift(12, "SEASON", "chest", 1, 2),
                        Gift(13, "Gone", "gold", 500)};
     player["mail"] = {{{"seq", 21}, {"text", "Hello <b>golfer</b>"}, {"sentAt", Lobby::ServerTimeIn(-2 * 24h)}}};

@@ -30,9 +30,6 @@ json Mail(int seq, const std::string& text, std::chrono::seconds age) {
   return {{"seq", seq}, {"text", text}, {"sentAt", Lobby::ServerTimeIn(-age)}};
 }
 
-// The server counts its days from the first Monday of 1970.
-std::int64_t ServerDay() { return (Lobby::ServerTimeIn(0s) - std::chrono::seconds(4 * 24h).count()) / 86400; }
-
 }  // namespace
 
 GALLERY_SET(missions) {
@@ -44,7 +41,7 @@ GALLERY_SET(missions) {
                                    {{"claimed", 2}, {"count", 2}},
                                    {{"claimed", 0}, {"count", 2}}};
     player["today"]["missionPoints"] = 45;
-    player["today"]["day"] = ServerDay();
+    player["today"]["day"] = Lobby::ServerDay();
   });
   game.Tap("HomePage/Missions");
   ShootAfter(game, 0.8f, "missions");
@@ -91,8 +88,8 @@ GALLERY_SET(inbox) {
 GALLERY_SET(logins) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](json& player) {
-    player["today"] = {{"day", ServerDay()}, {"greeted", false}};
-    player["visits"] = {{"days", 2}, {"lastDay", ServerDay() - 1}, {"streak", 2}};
+    player["today"] = {{"day", Lobby::ServerDay()}, {"greeted", false}};
+    player["visits"] = {{"days", 2}, {"lastDay", Lobby::ServerDay() - 1}, {"streak", 2}};
   });
   ShootAfter(game, 1, "logins_attendance");
   game.Tap("AttendanceRewardPopup/Get");

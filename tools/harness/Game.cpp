@@ -102,6 +102,12 @@ void Game::BootInto(const std::string& scene) {
   WaitForScene(scene);
 }
 
+void Game::Open(const std::string& scene) {
+  if (!Application::HasScene(scene)) Fail("there is no scene " + scene);
+  Scenes::LoadNow(scene);
+  Step();
+}
+
 LocalServer::Server& Game::Server() const {
   if (!application->EmbeddedServer()) Fail("the server runs elsewhere");
   return *application->EmbeddedServer();

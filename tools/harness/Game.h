@@ -35,6 +35,7 @@ class Game {
   void SignUp(const std::string& nick, const PlayerEdit& prepare = {});
   void Boot();
   void BootInto(const std::string& scene);  // and waits until the boot has led there
+  void Open(const std::string& scene);      // starts in another scene instead, as `tandrel --scene NAME` does
 
   // The server's side.
   LocalServer::Server& Server() const;

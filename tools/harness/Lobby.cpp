@@ -29,6 +29,8 @@ std::int64_t ServerTimeIn(std::chrono::seconds wait) {
   return (std::chrono::floor<std::chrono::seconds>(Clock::Now()) + wait).time_since_epoch().count();
 }
 
+int ServerDay() { return LocalServer::kDays.At(ServerTimeIn(0s)); }
+
 void SignUpRegular(Game& game, const Game::PlayerEdit& edit) {
   game.SignUp(kNick, [&](nlohmann::json& player) {
     player.update({{"tutorialStep", 3},
@@ -46,7 +48,7 @@ void SignUpRegular(Game& game, const Game::PlayerEdit& edit) {
     player["slots"][0] = {{"chest", 2}, {"readyAt", ServerTimeIn(-1h)}};
     player["slots"][1]["chest"] = 3;
     player["slots"][2]["chest"] = 1;
-    player["today"].update({{"day", LocalServer::kDays.At(ServerTimeIn(0s))}, {"greeted", true}});
+    player["today"].update({{"day", ServerDay()}, {"greeted", true}});
     if (edit) edit(player);
   });
   Settings::SetString("NOTICEPOPUP_SHOW_DATE", qxUtil::GetDate());

@@ -17,5 +17,6 @@ void EnterAsRegular(Game& game, const Game::PlayerEdit& edit = {});  // both
 int TapThroughReveal(Game& game);
 
 std::int64_t ServerTimeIn(std::chrono::seconds wait);  // as a player's document holds it
+int ServerDay();  // the number of today, as the server counts its days for the player's "today"
 
 }  // namespace Lobby

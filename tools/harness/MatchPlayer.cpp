@@ -1,5 +1,6 @@
 #include "harness/MatchPlayer.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "data/Chapter.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "net/api/Championship.h"
 #include "net/api/Tour.h"
+#include "play/course/MoveGimmick.h"
 #include "play/course/WindArea.h"
 #include "play/director/Director.h"
 #include "play/shot/AccuracyController.h"
@@ -23,6 +25,10 @@ constexpr float kHolePatience = 90;     // seconds: a whole shot clock, and the 
 constexpr float kPowerPerUnit = 12.5f;  // on a shoot-out map
 
 constexpr Vec2 kBottomOfScreen{0, -800};
+
+// How tandrel-course times a plan: the rival walks to the tee, thinks and swings; the needle of a gauge let go now
+// reaches the middle after half its sweep.
+constexpr float kGoToStart = 0.31f, kNeedleToMiddle = 0.5f;
 
 void AwaitReply(Game& game, const std::function<void(OV::Http::HttpResponseCallback)>& call) {
   std::optional<int> code;
@@ -48,6 +54,40 @@ AIDataValue AgainstTheWind(AIDataValue shot) {
   shot.power -= wind.z * director.windData.power;
   shot.angle += wind.y * director.windData.angle;
   return shot;
+}
+
+// The computer rival's own thinking times, which the holes' plans are made for, whatever a test has scripted.
+std::vector<float> ThinkingTimes() {
+  std::ifstream file(Assets::Root() / "Data/AIData.json");
+  return nlohmann::json::parse(file, nullptr, true, true).at("aIShotTime").get<std::vector<float>>();
+}
+
+// As a real-time match sends them.
+std::vector<std::string> MoverStates() {
+  std::vector<std::string> states;
+  for (const Handle<MoveGimmick>& platform : MatchPlayer::Director()._Stage->playerMoveGimmicks) {
+    states.push_back(platform->GetPvPMoveData());
+  }
+  return states;
+}
+
+// Within a fixed step of one another.
+bool SameState(const std::vector<std::string>& nowTexts, const std::vector<std::string>& cueTexts) {
+  std::vector<nlohmann::json> now, cue;
+  for (const std::string& text : nowTexts) now.push_back(nlohmann::json::parse(text));
+  for (const std::string& text : cueTexts) cue.push_back(nlohmann::json::parse(text));
+  const auto number = [](const nlohmann::json& state, const char* key) {
+    return std::stof(state.at(key).get<std::string>());
+  };
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (now[i].at("direction") != cue[i].at("direction") || now[i].at("isdelay") != cue[i].at("isdelay")) return false;
+    const Vec3 at(number(now[i], "positionx"), number(now[i], "positiony"), number(now[i], "positionz"));
+    const Vec3 cued(number(cue[i], "positionx"), number(cue[i], "positiony"), number(cue[i], "positionz"));
+    if (glm::distance(at, cued) > 0.2f ||
+        std::abs(number(now[i], "delayduration") - number(cue[i], "delayduration")) > 0.021f)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -164,8 +204,52 @@ void MatchPlayer::HoleOut(int missesFirst) {
   for (int i = 0; i < missesFirst; ++i) Miss();
   WaitForTurn();
   for (int step = 0; Director()._GameStats == State::Play && !Director().isPlayerFinish; ++step) {
-    Shoot(PlannedShot(step));
+    if (Director()._Stage->playerMoveGimmicks.empty()) {
+      Shoot(PlannedShot(step));
+    } else {
+      ShootInStep(PlannedShot(step), step);
+    }
   }
+}
+
+// The platforms move only while the hole is played, as its clock runs. Their places at the rival's thinking times are
+// noted as the clock passes them, so that another go at the plan's first step can wait until they are there again. A
+// later step is timed from the moment the player may shoot, as the rival's own thinking is.
+void MatchPlayer::ShootInStep(AIDataValue shot, int stroke) {
+  const GameManager& director = Director();
+  const std::vector<float> times = ThinkingTimes();
+  const std::size_t which = static_cast<std::size_t>(stroke) % times.size();
+  const bool isLaterStep = stroke > 0 && stroke < std::ssize(director._Stage->AIDataValue);
+  if (stroke == 0) cues.assign(times.size(), std::nullopt);
+  const auto cueAt = [&](std::size_t i) { return kGoToStart + times[i] - kNeedleToMiddle; };
+
+  struct Restore {
+    std::function<void()>& frame;
+    const std::function<void()> before;
+    ~Restore() { frame = before; }
+  } const restore{game.frame, game.frame};
+  const std::function<void()>& before = restore.before;
+  game.frame = [&] {
+    before ? before() : Loop::Step(Game::kFrameSeconds);
+    for (std::size_t i = 0; GameManager::Instance && i < times.size(); ++i) {
+      if (!cues[i] && director._TimeLimitDuration >= cueAt(i)) cues[i] = MoverStates();
+    }
+  };
+
+  WaitForTurn();
+  const float ready = director._TimeLimitDuration;
+  Pull(shot);
+  const auto isTime = [&] {
+    if (director._GameStats != State::Play) return true;
+    if (isLaterStep) return director._TimeLimitDuration >= ready + times[which] - kNeedleToMiddle;
+    if (stroke == 0) return director._TimeLimitDuration >= cueAt(which);
+    return !cues[which] || SameState(MoverStates(), *cues[which]);
+  };
+  game.WaitUntil(isTime, "the platforms", kHolePatience);
+  LetGo();
+  game.Wait(0.1f);
+  StopNeedle();
+  WaitForRest();
 }
 
 void MatchPlayer::WaitForNextHole() {

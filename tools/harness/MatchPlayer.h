@@ -2,6 +2,8 @@
 // Plays the player's side of a match by dragging and tapping. It aims by the hole's plan, allows for the wind, and
 // stops the needle in the middle, so that a shot drops unless it is meant to miss.
 
+#include <optional>
+
 #include "harness/Game.h"
 #include "play/Common.h"
 
@@ -36,14 +38,18 @@ class MatchPlayer {
 
   void Shoot(AIDataValue shot);
   void Miss() { Shoot(kDuff); }
-  void HoleOut(int missesFirst = 0);
-  void WaitForNextHole();  // or the shoot-out, or the end of the match
-  void PlayToResult();     // holes out everywhere, and shoots at a shoot-out's target
-  void WaitForResult();    // until the result waits for a tap
-  void LeaveResult();      // taps through the rewards, back to the lobby
+  void HoleOut(int missesFirst = 0);  // on a hole with moving platforms, also in step with them
+  void WaitForNextHole();             // or the shoot-out, or the end of the match
+  void PlayToResult();                // holes out everywhere, and shoots at a shoot-out's target
+  void WaitForResult();               // until the result waits for a tap
+  void LeaveResult();                 // taps through the rewards, back to the lobby
 
  private:
   void DismissHelp();
+  void ShootInStep(AIDataValue shot, int stroke);
 
   Game& game;
+  // Where the player's moving platforms are at each of the computer rival's thinking times, as the hole's plan
+  // expects them when it is launched: one is tried for each stroke.
+  std::vector<std::optional<std::vector<std::string>>> cues;
 };

@@ -162,7 +162,9 @@ void Arena::Seek(const SeatRef& seat, const std::string& card) {
   seat->card = ParseJson(card);
   Require(seat->card.is_object(), Error::BadRequest);
   seat->stadium = NumberOf(seat->card, "StageNumber");
-  seat->fee = static_cast<EntryFee>(NumberOf(seat->card, "entranceFeeType"));
+  // The developer's test card is older than the choice of payment, and pays in gold.
+  seat->fee = seat->card.contains("entranceFeeType") ? static_cast<EntryFee>(NumberOf(seat->card, "entranceFeeType"))
+                                                     : EntryFee::Gold;
   game.CheckEntry(seat->player, seat->stadium, seat->fee);
   seat->state = Seat::State::Seeking;
   seat->seekingSince = clock();
