@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the championship's 18 holes from the stadiums' holes, easiest first.
 
-Each of the 18 steps draws one of two neighbouring holes, in the order of how forgiving `tandrel-course check` finds
+Each of the 18 steps draws one of a few neighbouring holes (two, or more when there are many holes), in the order of how forgiving `tandrel-course check` finds
 them: the angle window times the power window, shared between the strokes that the hole needs. Run it from the
 repository's root after holes have been added to the stadiums (assets/StageData/newStageData_1..6.json), with
 tandrel-course built:
@@ -54,13 +54,15 @@ def main():
     names = stadium_holes()
     score = forgiveness(names)
     ordered = sorted(names, key=lambda name: -score[name])
+    # Neighbouring steps share holes, and every hole has a step.
+    size = max(2, -(-len(ordered) // STEPS) + 1)
     steps = []
     for step in range(STEPS):
-        low = min(round(step * (len(ordered) - 1) / (STEPS - 1)), len(ordered) - 2)
-        steps.append(ordered[low:low + 2])
+        low = min(round(step * (len(ordered) - size) / (STEPS - 1)), len(ordered) - size)
+        steps.append(ordered[low:low + size])
     zone = read(OUT).get("zoningIndex", 8)
     rows = ",\n".join(f'    {{ "stageList": {json.dumps(pair)}, "MaxLife": {LIVES} }}' for pair in steps)
-    OUT.write_text('// The championship: 18 holes from the stadiums, each a draw of two of about the same difficulty,\n'
+    OUT.write_text('// The championship: 18 holes from the stadiums, each a draw among a few of about the same difficulty,\n'
                    '// easiest first. Written by tools/course/championship_holes.py.\n'
                    f'{{ "zoningIndex": {zone}, "stages": [\n{rows} ] }}\n')
     for step, pair in enumerate(steps, 1):
