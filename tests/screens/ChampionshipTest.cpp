@@ -90,4 +90,50 @@ TEST(ChampionshipRewardRank, SurvivesAnEmptyTable) {
   EXPECT_TRUE(game.Sees("ChampionshipPage/Main"));
 }
 
+// Each kind of prize shows in its own place, and a result without a place offers only the way out.
+TEST(ChampionLastRankPopup, ShowsEachKindOfPrizeInItsPlace) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  using OV::Data::RewardType;
+  using Result = OV::Data::Championship::MyLastResultInfo;
+  const auto prize = [](RewardType type, int num, int param = 0) { return OV::Data::Prize{0, type, num, param}; };
+  const struct {
+    int rank;
+    std::vector<OV::Data::Prize> rewards;
+    std::vector<const char*> shown, hidden;
+  } cases[] = {
+      {4,
+       {prize(RewardType::Gem, 100), prize(RewardType::SkinBoxTicket, 1)},
+       {"Gem", "Ticket", "Ticket/Magic", "Get"},
+       {"Ticket/Lucky", "Chest", "Skin", "Confirm", "X", "TxtNoLastResult"}},
+      {12,
+       {prize(RewardType::LuckyshotTicket, 2), prize(RewardType::Box, 1, 3)},
+       {"Ticket/Lucky", "Chest", "Get"},
+       {"Gem", "Ticket/Magic", "Skin"}},
+      {1,
+       {prize(RewardType::CharacterSkin, 15, 4), prize(RewardType::Gold, 500)},
+       {"Skin", "Get"},
+       {"Gem", "Ticket", "Chest"}},
+      {0, {}, {"TxtNoLastResult", "Confirm", "X"}, {"PanelInfo", "Get"}},
+  };
+  const auto path = [](const char* part) {
+    const std::string name = part;
+    const bool inPanel =
+        name != "Get" && name != "Confirm" && name != "X" && name != "TxtNoLastResult" && name != "PanelInfo";
+    return std::string("ChampionshipLastResultPopup/") + (inPanel ? "PanelInfo/Prizes/" : "") + name;
+  };
+  for (const auto& [rank, rewards, shown, hidden] : cases) {
+    Result::rank = rank;
+    Result::rewardList = rewards;
+    Result::rewardAcquired = false;
+    MainUIManager::Instance()->OpenPopupChampionLastResult();
+    game.Wait(0.5f);
+    for (const char* part : shown) EXPECT_TRUE(game.Sees(path(part))) << rank << " " << part;
+    for (const char* part : hidden) EXPECT_FALSE(game.Sees(path(part))) << rank << " " << part;
+    if (rank == 12) EXPECT_EQ(game.TextOf(path("Ticket/Count")), "x2");
+    MainUIManager::Instance()->CloseOpenedPopup();
+    game.Wait(0.5f);
+  }
+}
+
 }  // namespace
