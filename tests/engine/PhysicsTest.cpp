@@ -34,6 +34,25 @@ struct Lift : Component {
   void OnFrame() override { node->SetPosition(node->Position() + kUp * 10.f * Clock::Delta()); }
 };
 
+// Goes to `to` and back again, once a frame or once a fixed step, as the movers of a hole do, waiting `pause` at each
+// end.
+struct Shuttle : Component {
+  Vec3 from{0}, to{0};
+  float speed = 8, pause = 0, paused = 0;
+  bool eachFrame = true;
+  void OnFrame() override {
+    if (eachFrame) Go(Clock::Delta());
+  }
+  void OnFixedStep() override {
+    if (!eachFrame) Go(Clock::kFixedStep);
+  }
+  void Go(float seconds) {
+    if (node->Position() == to && (paused += seconds) < pause) return;
+    if (node->Position() == to) std::tie(from, to, paused) = std::tuple(to, from, 0.f);
+    node->SetPosition(MoveTowards(node->Position(), to, speed * seconds));
+  }
+};
+
 struct Slide : Component {
   Vec3 velocity{0};
   void OnFixedStep() override { node->SetPosition(node->Position() + velocity * Clock::kFixedStep); }
@@ -91,6 +110,57 @@ TEST_F(PhysicsTest, NoBallPassesThroughThinWallsOrMovingPlatforms) {
   }
   EXPECT_EQ(passed, 0);
   EXPECT_EQ(hits, 2000);
+}
+
+// Something has to give when a mover closes on a ball that lies on the ground or against a wall: the ball slips out
+// sideways, or stays where it is when it has no way out, and never goes through the ground or a wall.
+TEST_F(PhysicsTest, AMoverSqueezesTheBallOutAndNeverThroughTheGroundOrAWall) {
+  const struct {
+    const char* what;
+    Vec3 from, to, size;
+    float speed, pause;
+    bool eachFrame;
+    float ballZ;
+    bool slot;    // the ball lies between two low walls, and cannot get out
+    bool clears;  // it is out from under the mover by the time that the mover gets there
+  } cases[] = {
+      {"a wall coming down on it", {0, 12, 0}, {0, 2.5f, 0}, {15, 5, 3}, 8, 0, true, 0, false, true},
+      {"a wall coming down just off its middle", {0, 12, 0}, {0, 2.5f, 0}, {15, 5, 3}, 6, 0, false, 0.6f, false, true},
+      {"a slab coming down fast", {0, 12, 0}, {0, 1, 0}, {15, 2, 12}, 20, 0, true, -4, false, true},
+      {"a slow lid", {0, 6, 0}, {0, 1.5f, 0}, {15, 3, 8}, 2, 0, false, 1, false, true},
+      {"a wall sweeping it against another", {0, 1, -20}, {0, 1, 10.5f}, {15, 2, 3}, 8, 0, true, 12, false, false},
+      {"a lid coming down on a slot", {0, 8, 0}, {0, 1, 0}, {15, 2, 10}, 8, 1, true, 0, true, false},
+  };
+  constexpr float kStop = 13;  // the face of a wall that the ball must never pass
+  for (const auto& [what, from, to, size, speed, pause, eachFrame, ballZ, slot, clears] : cases) {
+    for (const float frame : {1.f / 60, 1.f / 24}) {
+      Floor();
+      Box("Stop", {0, 5, kStop + 1}, {15, 10, 2});
+      if (slot) {
+        Box("Near", {0, 1.5f, -2.1f}, {15, 3, 2});
+        Box("Far", {0, 1.5f, 2.1f}, {15, 3, 2});
+      }
+      Collider* mover = Box("Mover", from, size);
+      Shuttle& shuttle = *mover->node->Add<Shuttle>();
+      std::tie(shuttle.from, shuttle.to, shuttle.speed, shuttle.pause, shuttle.eachFrame) =
+          std::tuple(from, to, speed, pause, eachFrame);
+      const Body* ball = Ball({0, 1, ballZ});
+      float lowest = 1, furthest = ballZ, deepest = 0;
+      for (float time = 0; time < 4; time += frame) {
+        Loop::Step(frame);
+        const Vec3 at = ball->node->Position();
+        lowest = std::min(lowest, at.y);
+        furthest = std::max(furthest, slot ? std::abs(at.z) : at.z);
+        const Vec3 outside = glm::max(glm::abs(at - mover->node->Position()) - size / 2.f, Vec3(0));
+        if (mover->node->Position() == to) deepest = std::max(deepest, 1 - glm::length(outside));
+      }
+      const std::string where = fmt::format("{} at {} frames a second", what, std::round(1 / frame));
+      EXPECT_GT(lowest, 0.9f) << where;
+      EXPECT_LT(furthest, slot ? 0.2f : kStop - 0.9f) << where;
+      if (clears) EXPECT_LT(deepest, 0.01f) << where;
+      Loop::Reset();
+    }
+  }
 }
 
 TEST_F(PhysicsTest, BallRollsOverSeamsWithoutHopping) {

@@ -51,6 +51,19 @@ TEST_F(Accounts, ASignInLeadsToOneAccountAndMovesToTheOneItIsTiedToLast) {
   EXPECT_EQ(second.Get("/account/info")["facebookId"], "");
   EXPECT_EQ(client.Get("/account/getFacebookId", {{"token", token}})["new_user"], false);
 
+  // Each account is paid for its first link of a service once, however often the identity moves.
+  const auto gifts = [](FormClient& account) { return account.Get("/giftbox/getList")["list"].size(); };
+  const auto tieToEachInTurn = [&] {
+    second.Get("/account/setFacebookId", {{"token", token}});
+    client.Get("/account/setFacebookId", {{"token", token}});
+  };
+  tieToEachInTurn();  // the newcomer's first link of its own
+  const std::size_t adaGifts = gifts(client), newcomerGifts = gifts(second);
+  tieToEachInTurn();
+  tieToEachInTurn();
+  EXPECT_EQ(gifts(client), adaGifts);
+  EXPECT_EQ(gifts(second), newcomerGifts);
+
   // One account holds one identity of each service.
   EXPECT_EQ(client.Call("/account/setFacebookId", {{"token", "another-identity-of-the-same-service"}}).Code(), 204);
   EXPECT_EQ(owner(), "Ada");

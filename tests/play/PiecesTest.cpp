@@ -161,6 +161,49 @@ TEST_F(Pieces, MoversKeepToTheirCourses) {
   EXPECT_NEAR(Piece("Wheel")->Up().z, 1, 0.01);
 }
 
+// A wall that comes down where the ball lies pushes it out from under itself; one with a bell on it stops every ball.
+TEST_F(Pieces, AMovingWallSqueezesOutTheBallItComesDownOnAndStopsOneThatHitsItsBell) {
+  for (const float z : {50.f, 50.4f, 51.2f}) {
+    Build(R"({ "template": "Patrol", "z": 50, "up": 10, "along": 0, "speed": 8, "children": [
+                 { "template": "Wall", "height": 5, "thick": 3 } ] })");
+    range->Wait(1.3f);
+    Throw({0, 1, z}, Vec3(0));
+    const Range::Outcome outcome = range->Finish();
+    EXPECT_EQ(outcome.passedThrough, "") << z;
+    EXPECT_GT(outcome.ball.y, 0.9f) << z;
+    EXPECT_GT(std::abs(outcome.ball.z - 50), 2.4f) << z;
+  }
+  for (const float z : {55.f, 56.5f, 58.f}) {
+    Build(R"({ "template": "Patrol", "z": 60, "y": -4, "up": 10, "along": 0, "speed": 8, "children": [
+                 { "template": "Wall", "height": 16, "thick": 2 },
+                 { "template": "PushSwitch", "z": -1, "y": 8, "tilt": -90, "opens": ["#Gate"] } ] },
+             { "name": "Gate", "template": "Gate", "z": 120 })");
+    range->Wait(1.3f);
+    Throw({0, 1, z}, Vec3(0));
+    const Range::Outcome outcome = range->Finish();
+    EXPECT_EQ(outcome.passedThrough, "") << "under the bell " << z;
+    EXPECT_GT(outcome.ball.y, 0.9f) << "under the bell " << z;
+    EXPECT_LT(outcome.ball.z, 59) << "under the bell " << z;
+  }
+  for (const char* way : {R"("up": 8, "along": 0)", R"("up": 0, "along": -12)", R"("up": 0, "along": 12)"}) {
+    for (float wait = 0; wait < 3.f; wait += 0.25f) {
+      for (const float speed : {40.f, 90.f, 150.f}) {
+        Build(fmt::format(R"({{ "template": "Patrol", "z": 60, {}, "speed": 8, "children": [
+                     {{ "template": "Wall", "height": 16, "thick": 2 }},
+                     {{ "template": "PushSwitch", "z": -1, "y": 8, "tilt": -90, "opens": ["#Gate"] }} ] }},
+                 {{ "name": "Gate", "template": "Gate", "z": 120 }})",
+                          way));
+        range->Wait(wait);
+        const Vec3 wall = Piece("Carriage")->Position();
+        Throw({0, wall.y + 8.5f, wall.z - 9}, {0, 0, speed});
+        const Range::Outcome outcome = range->Finish();
+        EXPECT_EQ(outcome.passedThrough, "") << way << " " << wait << " " << speed;
+        EXPECT_LT(outcome.ball.z, Piece("Carriage")->Position().z) << way << " " << wait << " " << speed;
+      }
+    }
+  }
+}
+
 TEST_F(Pieces, OnlyAFreedBallLeavesItsPlane) {
   for (const bool frees : {false, true}) {
     Build(fmt::format(

@@ -29,8 +29,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChampionshipStanding, season, ti
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PassProgress, season, step, points, bought, freeTaken, paidTaken)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LuckyShot, tickets, balls, premium, justBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, nick, nickChanges, portrait, country, supportCode, facebookId,
-                                                googleLinked, appleLinked, termsAgreed, gold, gems, level, exp,
-                                                tutorialStep, tutorialPaid, tutorialChestTaken, characters, clubs,
+                                                googleLinked, appleLinked, linkGifted, termsAgreed, gold, gems, level,
+                                                exp, tutorialStep, tutorialPaid, tutorialChestTaken, characters, clubs,
                                                 balls, decks, equipped, emojis, stamina, tickets, magicTickets,
                                                 adEntryTickets, slots, oneMoreEarned, freeGoldAt, freeChestAt,
                                                 adChestAt, gifts, mail, nextSeq, giftCodes, paying, owns, battleStadium,

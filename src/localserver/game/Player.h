@@ -185,6 +185,7 @@ struct Player {
   int nickChanges = 0, portrait = 1;
   std::string country, supportCode, facebookId;
   bool googleLinked = false, appleLinked = false, termsAgreed = false;
+  std::set<std::string> linkGifted;  // services whose first link has paid its gift to this account
 
   std::int64_t gold = 0, gems = 0;
   int level = 1, exp = 0;

@@ -5,6 +5,8 @@ namespace {
 
 constexpr float kBounceSpeed = 2;  // anything closing more slowly just stays in contact
 constexpr float kSeamTolerance = 0.01f;
+constexpr float kPinchCosine = 0.7071f;  // a mover and a holder that face each other to within 45 degrees pinch a ball
+constexpr float kSqueezeRatio = 2;  // of the speed at which a pinched ball slips out to that at which it is pinched
 constexpr float kSleepSpeed = 0.15f, kSleepSpin = 0.05f;  // low, so that a teetering domino still falls
 constexpr float kSecondsToSleep = 0.5f;
 constexpr int kPooledContacts = 128;  // more come from the heap; the default makes a new world slow
@@ -174,7 +176,7 @@ void Dynamics::Detect() {
 
   ballContacts.clear();
   for (btPersistentManifold* manifold : Manifolds()) {
-    const Actor &a = Actor::Of(manifold->getBody0()), &b = Actor::Of(manifold->getBody1());
+    Actor &a = Actor::Of(manifold->getBody0()), &b = Actor::Of(manifold->getBody1());
     if (!a.IsBall() && !b.IsBall()) continue;
     for (int i = 0; i < manifold->getNumContacts(); ++i) {
       btManifoldPoint& point = manifold->getContactPoint(i);
@@ -182,10 +184,11 @@ void Dynamics::Detect() {
       const bool early =
           point.getDistance() > 0 && RelativeVelocity(*manifold, point).dot(point.m_normalWorldOnB) > kBounceSpeed;
       ballContacts.push_back(
-          a.IsBall() ? BallContact{&a, manifold, &point, point.m_positionWorldOnB, point.m_normalWorldOnB, early}
-                     : BallContact{&b, manifold, &point, point.m_positionWorldOnA, -point.m_normalWorldOnB, early});
+          a.IsBall() ? BallContact{&a, &b, manifold, &point, point.m_positionWorldOnB, point.m_normalWorldOnB, early}
+                     : BallContact{&b, &a, manifold, &point, point.m_positionWorldOnA, -point.m_normalWorldOnB, early});
     }
   }
+  SqueezeOut();
   DropFalseBallContacts();
 }
 
@@ -220,6 +223,91 @@ void Dynamics::DressContacts(std::vector<Touch>& touches) {
       AddOnce(touches, {a, b, false, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB),
                         FromBullet(approach)});
     }
+  }
+}
+
+// Whether the ball would run into anything but those within a short way.
+bool Dynamics::IsInTheWay(const Actor& ball, const btVector3& way, std::initializer_list<const Actor*> besides) {
+  constexpr float kLookAhead = 0.25f;
+  struct Ahead : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    const Actor* ball = nullptr;
+    std::initializer_list<const Actor*> besides;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const Actor& other = Actor::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return &other != ball && std::ranges::find(besides, &other) == besides.end() && !other.parts.empty() &&
+             LayersCollide(ball->layer, other.layer);
+    }
+  };
+  const btTransform from = ball.rigid.getWorldTransform();
+  btTransform to = from;
+  to.setOrigin(from.getOrigin() + way * kLookAhead);
+  Ahead ahead(from.getOrigin(), to.getOrigin());
+  ahead.ball = &ball;
+  ahead.besides = besides;
+  convexSweepTest(static_cast<const btConvexShape*>(ball.rigid.getCollisionShape()), from, to, ahead);
+  return ahead.hasHit() && ahead.m_hitNormalWorld.dot(way) < -kPinchCosine;
+}
+
+// A mover that comes down on a ball lying on the ground, or pushes it against a wall, asks the solver for a speed that
+// no ball can have, and wins by pressing the ball through the ground or the wall. Instead the mover gives way: it no
+// longer pushes a ball that it pinches against something still, and the ball slips out sideways, towards the nearer
+// edge of the mover, at twice the speed at which it closes, unless something else that it lies against is in the way.
+void Dynamics::SqueezeOut() {
+  const auto isMoving = [](const Actor& actor) {
+    return !actor.rigid.getLinearVelocity().isZero() || !actor.rigid.getAngularVelocity().isZero();
+  };
+  const auto isStill = [&](const BallContact& c) { return !c.dropped && !c.other->free && !isMoving(*c.other); };
+  struct Pinch {
+    const BallContact *pressing = nullptr, *holding = nullptr;
+    float facing = 1, closing = 0;
+  };
+  std::vector<std::pair<Actor*, Pinch>> pinches;
+  for (BallContact& mover : ballContacts) {
+    if (mover.dropped || mover.other->free || !isMoving(*mover.other)) continue;
+    const auto holder = std::ranges::find_if(ballContacts, [&](const BallContact& c) {
+      return c.ball == mover.ball && isStill(c) && mover.normal.dot(c.normal) < -kPinchCosine;
+    });
+    if (holder == ballContacts.end()) continue;
+    mover.dropped = true;
+    const btRigidBody& rigid = mover.other->rigid;
+    const float closing =
+        rigid.getVelocityInLocalPoint(mover.surface - rigid.getWorldTransform().getOrigin()).dot(mover.normal);
+    auto known = std::ranges::find(pinches, mover.ball, &std::pair<Actor*, Pinch>::first);
+    if (known == pinches.end()) known = pinches.insert(known, {mover.ball, {}});
+    if (const float facing = mover.normal.dot(holder->normal); closing > 0 && facing < known->second.facing) {
+      known->second = {&mover, &*holder, facing, closing};
+    }
+  }
+
+  for (const auto& [ball, pinch] : pinches) {
+    if (!pinch.pressing) continue;
+    // Sideways to what holds it, and only as the ball may move.
+    btRigidBody& rigid = ball->rigid;
+    const btVector3& held = pinch.holding->normal;
+    const auto sideways = [&](btVector3 v) {
+      v -= held * v.dot(held);
+      v *= rigid.getLinearFactor();
+      v -= held * v.dot(held);
+      return v.length2() < 1e-6f ? btVector3(0, 0, 0) : v.normalized();
+    };
+    const btVector3 fromMover =
+        rigid.getWorldTransform().getOrigin() - pinch.pressing->other->rigid.getWorldTransform().getOrigin();
+    btVector3 out(0, 0, 0);
+    for (const btVector3& way : {pinch.pressing->normal, fromMover, btVector3(0, 0, 1), btVector3(0, 1, 0)}) {
+      if (out.isZero()) out = sideways(way);
+    }
+    // Not into anything else that it lies against or is about to hit.
+    const auto blocked = [&](const btVector3& way) {
+      const bool touching = std::ranges::any_of(ballContacts, [&](const BallContact& c) {
+        return c.ball == ball && &c != pinch.pressing && &c != pinch.holding && way.dot(c.normal) < -kPinchCosine;
+      });
+      return touching || IsInTheWay(*ball, way, {pinch.pressing->other, pinch.holding->other});
+    };
+    if (blocked(out)) out = -out;
+    if (out.isZero() || blocked(out)) continue;
+    const float want = kSqueezeRatio * pinch.closing, have = rigid.getLinearVelocity().dot(out);
+    if (have < want) rigid.setLinearVelocity(rigid.getLinearVelocity() + out * (want - have));
   }
 }
 

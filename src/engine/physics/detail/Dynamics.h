@@ -95,7 +95,8 @@ class Dynamics final : DynamicsParts, btDiscreteDynamicsWorld, btOverlapFilterCa
  private:
   friend class Actor;
   struct BallContact {
-    const Actor* ball;
+    Actor* ball;
+    const Actor* other;
     btPersistentManifold* manifold;
     btManifoldPoint* point;
     btVector3 surface, normal;  // on the other, and towards the ball
@@ -108,6 +109,8 @@ class Dynamics final : DynamicsParts, btDiscreteDynamicsWorld, btOverlapFilterCa
   void Detect();
   void DropFalseBallContacts();
   void DressContacts(std::vector<Touch>& touches);
+  void SqueezeOut();
+  bool IsInTheWay(const Actor& ball, const btVector3& way, std::initializer_list<const Actor*> besides);
   void Glide(int substepsDone);
 
   std::vector<Actor*> freeActors, gliding;

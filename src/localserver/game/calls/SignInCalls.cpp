@@ -93,7 +93,8 @@ void Link(Call& call, const std::string& provider) {
 
 Json SetId(Call& call, const std::string& provider) {
   Link(call, provider);
-  call.SendGift("LINK", call.economy.progress.linkGift);
+  // An identity tied back and forth between two accounts would otherwise pay a gift at every move.
+  if (call.player.linkGifted.insert(provider).second) call.SendGift("LINK", call.economy.progress.linkGift);
   return {{"nick", call.player.nick}, {"nick_open", call.player.nick}, {"playerId", call.player.facebookId}};
 }
 
