@@ -52,7 +52,7 @@ guint32 ShowOnDesktop(const Notice& notice, int importance) {
 class Alarm {
  public:
   Alarm(const Notice& notice, int importance, const Presenter& presenter)
-      : waiter([=, this](std::stop_token stop) {
+      : notice(notice), waiter([=, this](std::stop_token stop) {
           std::mutex mutex;
           std::unique_lock lock(mutex);
           std::condition_variable_any nap;
@@ -68,6 +68,8 @@ class Alarm {
     if (desktopId == 0) return;
     if (GVariant* reply = CallDesktop("CloseNotification", g_variant_new("(u)", desktopId))) g_variant_unref(reply);
   }
+
+  const Notice notice;
 
  private:
   guint32 desktopId = 0;
@@ -87,6 +89,12 @@ void Schedule(const Notice& notice, const std::string& channelId) {
 }
 
 void CancelAll() { alarms.clear(); }
+
+std::vector<Notice> Scheduled() {
+  std::vector<Notice> notices;
+  for (const auto& alarm : alarms) notices.push_back(alarm->notice);
+  return notices;
+}
 
 void SetPresenter(Presenter presenter) { chosenPresenter = std::move(presenter); }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 
@@ -24,6 +25,7 @@ using Presenter = std::function<void(const Notice&)>;  // runs on another thread
 void RegisterChannel(const Channel& channel);
 void Schedule(const Notice& notice, const std::string& channelId);
 void CancelAll();                        // those waiting, and those on show
+std::vector<Notice> Scheduled();         // not yet cancelled, whether they have fired or not
 void SetPresenter(Presenter presenter);  // in place of the desktop's, for tests and tools; an empty one restores that
 
 }  // namespace Notifications

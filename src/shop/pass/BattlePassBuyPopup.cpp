@@ -1,0 +1,73 @@
+#include "shop/pass/BattlePassBuyPopup.h"
+
+#include "data/BattlePass.h"
+#include "engine/ui/Ui.h"
+#include "net/api/Box.h"
+#include "net/api/Shop.h"
+#include "services/Settings.h"
+#include "shell/home/Home.h"
+#include "shell/hub/MainUIManager.h"
+#include "shell/parts/Countdown.h"
+#include "shop/OrvantaAdManager.h"
+#include "shop/pass/BattlePassPage.h"
+
+REGISTER_COMPONENT(BattlePassBuyPopup);
+
+using Pass = OV::Data::BattlePass;
+
+namespace {
+
+constexpr int kPurchaseConfirmed = 2000;  // a row of "OS_error_Lang"
+
+}  // namespace
+
+void BattlePassBuyPopup::Describe(Fields& fields) {
+  fields.FIELD(remainTxt).FIELD(priceTxt).FIELD(fx).FIELD(stopToggle);
+  fields.ACTION(OnStopPopup).ACTION(onBuyRelease);
+}
+
+void BattlePassBuyPopup::OnEnable() {
+  fx->SetActive(true);
+  if (stopToggle) stopToggle->Get<Toggle>()->SetOnQuietly(Settings::GetInt(kDontShow) == 1);
+  const OrvantaAdManager* store = OrvantaAdManager::Instance;
+  if (const StoreProduct* product = store ? store->GetProduct(kProductId) : nullptr)
+    priceTxt->SetText(product->localizedPriceString);
+  OnFrame();
+}
+
+void BattlePassBuyPopup::OnDisable() {
+  if (fx) fx->SetActive(false);
+  stopToggle->SetActive(true);
+}
+
+void BattlePassBuyPopup::OnFrame() { remainTxt->SetText(Countdown::TextFor(Pass::seasonEndTime)); }
+
+void BattlePassBuyPopup::OnStopPopup(bool ticked) {
+  ticked ? Settings::SetInt(kDontShow, 1) : Settings::Delete(kDontShow);
+}
+
+void BattlePassBuyPopup::SetToggleActive(bool b) { stopToggle->SetActive(b); }
+
+// The store's sheet takes the taps while it asks, and the loading panel while the server confirms.
+void BattlePassBuyPopup::onBuyRelease() {
+  if (buying || !OrvantaAdManager::Instance) return;
+  OrvantaAdManager::Instance->BuyProductID(kProductId, Guard([this](const std::string& receipt) {
+                                             buying = true;
+                                             OV::Http::Shop::PurchaseProduct(
+                                                 receipt, Guard(&BattlePassBuyPopup::onBuyReleaseRes));
+                                           }));
+}
+
+void BattlePassBuyPopup::onBuyReleaseRes(int err, const std::string&) {
+  buying = false;
+  const Handle<MainUIManager> hub = MainUIManager::Instance();
+  if (hub->ShowIfError(err)) return;
+  Pass::buyBattlepass = true;
+  PopUpController::Of(this)->ClosePopup();
+  if (const auto page = hub->Find<BattlePassPage>()) page->BpPassItemUnlock();
+  hub->OpenPopupError(kPurchaseConfirmed);
+  OV::Http::Box::GetBoxInfo([](int, const std::string&) {
+    const Handle<MainUIManager> lobby = MainUIManager::Instance();
+    if (lobby && lobby->homePage) lobby->homePage->SetSlotList();
+  });
+}
