@@ -9,12 +9,14 @@
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "foundation/Dates.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
 #include "screens/mission/DaliyMission.h"
 #include "screens/mission/MissionList.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -145,6 +147,14 @@ TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   game.WaitFor("GiftBoxPopup/Delete");
   EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "drawn as the server wrote it";
   EXPECT_TRUE(game.SeesText("2 day ago"));
+  const json notice = game.Player()["mail"][0];
+  game.EditPlayer([](json& player) { player["mail"].clear(); });
+  game.Tap("GiftBoxPopup/Delete");
+  game.WaitFor("MessagePopup");
+  game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "a notice whose deletion was refused keeps its row";
+  game.EditPlayer([&](json& player) { player["mail"] = json::array({notice}); });
   game.EditPlayer([](json& player) { player["mail"].push_back({{"seq", 22}, {"text", "Later"}, {"sentAt", 0}}); });
   game.Tap("GiftBoxPopup/Delete");
   game.Wait(1.5f);
@@ -196,6 +206,26 @@ TEST(Rewards, AWonMatchShowsThePlayerClimbingTheLeague) {
   EXPECT_NE(game.TextOf("RankChange/RankUp").find(std::to_string(places)), std::string::npos);
   player.LeaveResult();
   EXPECT_EQ(game.Player()["wins"], 1);
+}
+
+// The match's own gold gift waits for the result, so that no shot clock runs while it is up.
+TEST(Rewards, TheDailyGoldGiftComesAfterTheDaysFirstMatch) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  const DateTime yesterday = Dates::Now() - 24h;
+  EnterMatch(game, MatchMode::Stadium, 1,
+             [&] { Settings::SetString("DailyReward", Dates::ToText(yesterday, "%Y/%m/%d")); });
+  EXPECT_FALSE(game.Sees("DailyRewardPopup")) << "not while the match is played";
+  player.PlayToResult();
+  game.WaitFor("DailyRewardPopup/Get");
+  const int gold = Settings::GetInt("Gold");
+  game.Tap("DailyRewardPopup/Get");
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("DailyRewardPopup"));
+  EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
+  EXPECT_EQ(Settings::GetString("DailyReward"), Dates::ToText(Dates::Now(), "%Y/%m/%d")) << "and not again today";
+  player.LeaveResult();
 }
 
 }  // namespace

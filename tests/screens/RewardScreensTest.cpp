@@ -4,6 +4,7 @@
 
 #include "data/Attendance.h"
 #include "data/DailyMission.h"
+#include "data/GiftBox.h"
 #include "data/LoginReward.h"
 #include "data/Ranking.h"
 #include "engine/core/Clock.h"
@@ -14,6 +15,7 @@
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "screens/attendance/DailyRewardPopup.h"
+#include "screens/mail/GiftBox.h"
 #include "screens/mail/GiftList.h"
 #include "screens/mail/MailList.h"
 #include "screens/mission/DaliyMission.h"
@@ -212,6 +214,36 @@ TEST_F(InPopups, AGiftsTitleIsDrawnAsWrittenInAnyScriptAndCutToFit) {
     EXPECT_EQ(title->IsCut(), cut) << written;
   }
   EXPECT_TRUE(qxJsonTable::TakeMissing().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InPopups, RebuiltInboxRowsGrowUpIntoTheirPlacesFromBelowOneAfterAnother) {
+  Data::GiftBox::list.clear();
+  for (int id = 1; id <= 3; ++id) Data::GiftBox::list.push_back({id, "Gift", Data::RewardType::Gem, 5, 0, Ago(1h)});
+  Hub().OpenPopup("GiftBoxPopup");
+  game.Wait(0.5f);
+  GiftBox* box = Hub().Find<GiftBox>();
+  box->ResetList(GiftBox::kGiftTab);
+  std::vector<Node*> rows;
+  for (Node* row : game.Find("GiftBoxPopup/Panel/List/Content")->Children()) {
+    if (row->IsActive()) rows.push_back(row);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  std::vector<float> starts;
+  for (const Node* row : rows) {
+    EXPECT_EQ(row->LocalScale().y, 0);
+    starts.push_back(row->LocalPosition().y);
+  }
+  game.Wait(0.15f);
+  EXPECT_GT(rows[0]->LocalScale().y, rows[2]->LocalScale().y) << "the first row grows first";
+  game.Wait(1);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(rows[k]->LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(rows[k]->LocalPosition().y, starts[k] + 80) << "row " << k;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the sign-in flows and the profile pictures do with a service's answers, over a service that answers at once.
 
 #include <fstream>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
@@ -87,14 +88,19 @@ TEST_F(SignInFlows, AppleKeepsItsNameWithoutSpacesAndSaysNothingOfARefusal) {
 }
 
 TEST_F(SignInFlows, APictureIsFetchedOnceAndOneTooLargeOrBrokenLeavesTheGuest) {
-  const auto shown = [&](const std::string& id) {
+  const std::string guest = "UI_NEW/thum/thum_guest_01";
+  // The picture is unpacked beside the game, so it may take some frames to come; the guest shows until then.
+  const auto shown = [&](const std::string& id, int patience = 20) {
     Image* image = Make(R"({ "Image": { "sprite": "UI_NEW/thum/thum_guest_01" } })")->Get<Image>();
     ProfilePicManager::GetPic(id, image);
+    for (int frame = 0; frame < patience && image->sprite && image->sprite.Name() == guest; ++frame) {
+      NextFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return image->sprite ? image->sprite.Name() : "none";
   };
-  const std::string guest = "UI_NEW/thum/thum_guest_01";
   service.picture = Portrait(3);
-  const std::string fetched = shown("1234");
+  const std::string fetched = shown("1234", 400);
   EXPECT_NE(fetched, guest);
   EXPECT_NE(fetched, "none");
   EXPECT_EQ(shown("1234"), fetched);
@@ -110,6 +116,12 @@ TEST_F(SignInFlows, APictureIsFetchedOnceAndOneTooLargeOrBrokenLeavesTheGuest) {
     service.picture = bad;
     EXPECT_EQ(shown("5678"), guest) << bad.size();
   }
+
+  service.picture = Portrait(4);
+  Image* waiting = Make(R"({ "Image": { "sprite": "UI_NEW/thum/thum_guest_01" } })")->Get<Image>();
+  ProfilePicManager::GetPic("4321", waiting);
+  EXPECT_EQ(waiting->sprite.Name(), guest) << "unpacked beside the frame, not in it";
+  EXPECT_NE(shown("4321", 400), guest);
 }
 
 TEST(ChangeNickRules, ANickIsCutAtTenCharactersOfAnyScript) {

@@ -3,9 +3,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Template.h"
+#include "foundation/Dates.h"
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
-#include "screens/attendance/DailyRewardPopup.h"
+#include "harness/MatchPlayer.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 
@@ -106,12 +107,15 @@ GALLERY_SET(logins) {
   ShootAfter(game, 1, "logins_taken");
 }
 
+// The match's own gold gift, where a player meets it: over the result of the day's first match.
 GALLERY_SET(dailygift) {
   Game game({.window = true});
-  Lobby::EnterAsRegular(game);
-  Settings::SetString("DailyReward", "2027/01/02");
-  Node* board = Template::Load("DailyRewardPopup").Instantiate(MainUIManager::Instance()->node);
-  board->Get<DailyRewardPopup>()->Open();
+  ScriptRival({"Bad"});
+  const std::string yesterday = Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d");
+  EnterMatch(game, MatchMode::Stadium, 1, [&] { Settings::SetString("DailyReward", yesterday); });
+  MatchPlayer player(game);
+  player.PlayToResult();
+  game.WaitFor("DailyRewardPopup/Get");
   ShootAfter(game, 0.6f, "dailygift");
   game.Tap("DailyRewardPopup/Get");
   ShootAfter(game, 0.3f, "dailygift_coins");

@@ -11,6 +11,7 @@
 #include "shop/OrvantaAdManager.h"
 
 REGISTER_COMPONENT(DailyRewardPopup);
+REGISTER_COMPONENT(DailyGiftAfterMatch);
 
 namespace {
 
@@ -22,6 +23,10 @@ constexpr float kBurstSeconds = 0.5f, kFlightSeconds = 0.6f;
 int DayOfMonth(const DateTime& time) {
   const auto day = std::chrono::floor<std::chrono::days>(time);
   return static_cast<int>(unsigned{std::chrono::year_month_day(std::chrono::sys_days(day.time_since_epoch())).day()});
+}
+
+bool MatchIsOver() {
+  return GameManager::Instance && GameManager::Instance->_GameStats == GameManager::GameState::Result;
 }
 
 int CurrentGold() { return GameManager::Instance ? GameManager::Instance->CurrentCoinCount : Settings::GetInt("Gold"); }
@@ -52,7 +57,7 @@ void DailyRewardPopup::Open() {
   boardObj->SetLocalPosition(Vec3(home.x - kBoardTravel, home.y, home.z));
   SetButtons(true);
   node->SetActive(true);
-  Tween::LocalMoveX(boardObj, home.x, kSlideSeconds);
+  Tween::LocalMoveX(boardObj, home.x, kSlideSeconds).Eased(Ease::Linear);
 }
 
 void DailyRewardPopup::GetOnClick() {
@@ -92,7 +97,7 @@ Routine DailyRewardPopup::ShowBonusCoinReady(int currentcoin, int prize, int add
   }
   co_await Seconds(kFlightSeconds);
   const float home = boardObj->LocalPosition().x;
-  Tween::LocalMoveX(boardObj, home + kBoardTravel, kSlideSeconds).OnComplete(Guard([this, home] {
+  Tween::LocalMoveX(boardObj, home + kBoardTravel, kSlideSeconds).Eased(Ease::Linear).OnComplete(Guard([this, home] {
     node->SetActive(false);
     boardObj->SetLocalPosition(Vec3(home, boardObj->LocalPosition().y, 0));
   }));
@@ -104,4 +109,18 @@ Routine DailyRewardPopup::ShowBonusCoinReady(int currentcoin, int prize, int add
 void DailyRewardPopup::SetButtons(bool usable) {
   getbtn->interactable = usable;
   adsBTN->interactable = usable;
+}
+
+void DailyGiftAfterMatch::Describe(Fields& fields) { fields.FIELD(popup); }
+
+void DailyGiftAfterMatch::OnStart() { Start(OfferWhenOver()); }
+
+// A tie that goes to a shoot-out is over only for a moment, so the match must still be over after the wait. The
+// first match of all teaches the game and gets no gift.
+Routine DailyGiftAfterMatch::OfferWhenOver() {
+  do {
+    co_await Until(MatchIsOver);
+    co_await Seconds(kAfterResultSeconds);
+  } while (!MatchIsOver());
+  if (popup && !GameManager::Instance->IsTutorial) popup->Open();
 }

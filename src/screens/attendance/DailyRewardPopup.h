@@ -30,3 +30,19 @@ class DailyRewardPopup : public Component {
   Handle<Node> boardObj, coinTarget;
   Template _randomgemEffect;
 };
+
+// Offers the gift once a match is over, when no shot clock runs any more and the result is on the screen. It sits on
+// the gift's parent in the match scene, since the gift itself stays hidden until it is offered.
+class DailyGiftAfterMatch : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  static constexpr float kAfterResultSeconds = 2.5f;  // the result panel comes 1.5 s after the last shot
+  Routine OfferWhenOver();
+
+  Handle<DailyRewardPopup> popup;
+};

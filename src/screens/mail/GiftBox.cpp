@@ -14,6 +14,7 @@ REGISTER_COMPONENT(GiftBox);
 namespace {
 
 constexpr float kRowStagger = 0.1f, kRowGrowSeconds = 0.2f;
+constexpr float kRowDrop = 80;  // how far below its place a rebuilt row starts
 
 template <class Row>
 void DestroyRows(std::vector<Handle<Row>>& rows) {
@@ -83,7 +84,7 @@ void GiftBox::FirstDrawMailList() {
   ShowEmpty();
 }
 
-// The list's layout places the rows, so they only grow in where it puts them.
+// Each rebuilt row starts flat and a little below its place, and grows up into it, one after the other.
 void GiftBox::ResetList(int tabNum) {
   DestroyGiftRows();
   DestroyMailRows();
@@ -92,12 +93,16 @@ void GiftBox::ResetList(int tabNum) {
   std::vector<Node*> rows;
   for (const auto& row : giftList) rows.push_back(row->node);
   for (const auto& row : mailList) rows.push_back(row->node);
+  Layout::Apply(listView.Get());  // their places, now, so that each can start below its own
   for (int k = 0; k < std::ssize(rows); ++k) {
     Node* row = rows[k];
+    const Vec3 place = row->LocalPosition();
+    row->SetLocalPosition(Vec3(place.x, place.y - kRowDrop, place.z));
     row->SetLocalScale(Vec3(1, 0, 1));
     Tween::Sequence(row)
         .Wait(static_cast<float>(k) * kRowStagger)
-        .Append(Tween::ScaleY(row, 1, kRowGrowSeconds).Eased(Ease::InOutQuart));
+        .Append(Tween::ScaleY(row, 1, kRowGrowSeconds).Eased(Ease::InOutQuart))
+        .Join(Tween::LocalMoveY(row, place.y, kRowGrowSeconds).Eased(Ease::InOutQuart));
   }
 }
 

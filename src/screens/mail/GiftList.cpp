@@ -17,7 +17,8 @@ using OV::Data::RewardType;
 namespace {
 
 constexpr float kItemScale = 0.67f, kGoldScale = 0.5f, kEmojiScale = 1.5f;
-constexpr float kFlyOffset = 30;  // right of the claim button
+constexpr float kFrameRoom = 130;  // the widest a picture may be drawn inside the row's 150-unit frame
+constexpr float kFlyOffset = 30;   // right of the claim button
 constexpr float kCollapseRise = 80, kCollapseSeconds = 0.5f, kRebuildAfter = 0.7f;
 
 int CalendarMonth(const DateTime& time) {
@@ -89,6 +90,10 @@ void GiftList::Draw(const std::string& title, const std::string& time) {
                       : myType == RewardType::Emoji ? kEmojiScale
                                                     : 1;
   img->node->SetLocalScale(Vec3(scale, scale, 1));
+  // The pictures come in several sizes: one that would spill out of its frame is brought down to fit it.
+  const Vec2 native = img->node->Size();
+  const float drawn = std::max(native.x, native.y) * scale;
+  if (drawn > kFrameRoom) img->node->SetSize(native * (kFrameRoom / drawn));
   messageTxt->SetPlainText(title);
   countTxt->SetText(myType == RewardType::CharacterSkin ? "x 1" : Format("x {0}", myCount));
   timeTxt->SetText(AgeText(time));

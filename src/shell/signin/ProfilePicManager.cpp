@@ -1,6 +1,10 @@
 #include "shell/signin/ProfilePicManager.h"
 
+#include <future>
+
 #include "engine/platform/Window.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "services/signin/SignInService.h"
 
@@ -26,14 +30,44 @@ bool IsPlainId(const std::string& id) {
       id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
+Picture DecodeWithinLimits(const std::string& bytes) {
+  if (bytes.empty() || bytes.size() > ProfilePicManager::kMaxBytes ||
+      StatesTooLarge(bytes, ProfilePicManager::kMaxSide)) {
+    return {};
+  }
+  Picture picture = Picture::Decode(bytes);
+  if (picture.width > ProfilePicManager::kMaxSide || picture.height > ProfilePicManager::kMaxSide) return {};
+  return picture;
+}
+
+// Unpacking a large picture can take longer than a frame, so it is done beside the game; the picture is handed over
+// in the first frame after it is ready. It outlives scene loads, as the pictures it keeps do.
+class PictureDecoder : public Component {
+ public:
+  static PictureDecoder& Instance() {
+    static Handle<PictureDecoder> decoder;
+    if (!decoder) {
+      Node* holder = Node::Create("ProfilePictures");
+      holder->KeepAcrossScenes();
+      decoder = holder->Add<PictureDecoder>();
+    }
+    return *decoder;
+  }
+
+  void Decode(std::string bytes, std::function<void(const Sprite&)> done) {
+    Start(Deliver(std::async(std::launch::async, DecodeWithinLimits, std::move(bytes)), std::move(done)));
+  }
+
+ private:
+  static Routine Deliver(std::future<Picture> picture, std::function<void(const Sprite&)> done) {
+    co_await Until([&picture] { return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    done(Sprite::FromPicture(picture.get()));
+  }
+};
+
 }  // namespace
 
-Sprite ProfilePicManager::Decode(const std::string& bytes) {
-  if (bytes.empty() || bytes.size() > kMaxBytes || StatesTooLarge(bytes, kMaxSide)) return {};
-  Picture picture = Picture::Decode(bytes);
-  if (picture.width > kMaxSide || picture.height > kMaxSide) return {};
-  return Sprite::FromPicture(std::move(picture));
-}
+Sprite ProfilePicManager::Decode(const std::string& bytes) { return Sprite::FromPicture(DecodeWithinLimits(bytes)); }
 
 void ProfilePicManager::GetPic(const std::string& profileId, std::function<void(const Sprite&)> cb) {
   if (profileId.empty() || !IsPlainId(profileId)) return;
@@ -42,11 +76,12 @@ void ProfilePicManager::GetPic(const std::string& profileId, std::function<void(
   if (!service.IsInitialized(SignInKind::Facebook)) {
     return service.Initialize(SignInKind::Facebook, [profileId, cb] { GetPic(profileId, cb); });
   }
-  service.FetchPicture(profileId, [profileId, cb](const std::string& bytes) {
-    const Sprite picture = Decode(bytes);
-    if (!picture) return;
-    const Sprite& kept = list.try_emplace(profileId, picture).first->second;
-    cb(kept);
+  service.FetchPicture(profileId, [profileId, cb](std::string bytes) {
+    PictureDecoder::Instance().Decode(std::move(bytes), [profileId, cb](const Sprite& picture) {
+      if (!picture) return;
+      const Sprite& kept = list.try_emplace(profileId, picture).first->second;
+      cb(kept);
+    });
   });
 }
 

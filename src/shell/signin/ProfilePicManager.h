@@ -1,7 +1,7 @@
 #pragma once
-// The pictures of linked sign-ins, fetched without holding up the frame and kept for the life of the process. A
-// picture that is too large, can't be read or never comes leaves the image as it was: the guest, where the lobby put
-// one first.
+// The pictures of linked sign-ins, fetched and unpacked without holding up the frame, and kept for the life of the
+// process. A picture that is too large, can't be read or never comes leaves the image as it was: the guest, where the
+// lobby put one first.
 
 #include <functional>
 #include <map>
