@@ -564,10 +564,18 @@ TEST_F(Shop, ChestsAndGoldSellForGems) {
 // interstitials.
 TEST_F(Shop, TheRightToSkipAdsPaysWithoutTheAdAndEndsInterstitials) {
   Lobby::EnterAsRegular(game);
-  MainUIManager::Instance()->OpenSkipRewardAdsPopup();
+  ASSERT_TRUE(game.Sees("HomePage/BtnNoAds"));
+  // Bought from the free rewards, which drop their skip-ads button at once; the home page its no-ads button.
+  MainUIManager::Instance()->OpenFreeRewardPopup();
+  game.Tap("FreeRewardPopup/SkipAds");
   game.Tap("SkipRewardAdsPopup/Buy");
   game.Tap("TestStoreSheet/Buy");
   CloseMessage(game, 2000);
+  game.WaitFor("FreeRewardPopup/FreeBtn");
+  EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
+  game.Tap("FreeRewardPopup/Close");
+  game.WaitUntil([&] { return !game.Sees("FreeRewardPopup"); }, "the free rewards to close");
+  EXPECT_FALSE(game.Sees("HomePage/BtnNoAds"));
   EXPECT_TRUE(Data::Account::IsSkipRewardAds());
   EXPECT_EQ(Settings::GetInt(OrvantaAdManager::PremiumId), 1);
   game.Wait(3);  // for the ads to load
@@ -633,6 +641,49 @@ TEST_F(Shop, ThePacksPopupsSellTheirPacksAndTheShopStopsOfferingThem) {
   OpenShop(game);
   EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
   EXPECT_FALSE(game.Sees("ShopPage/PremiumDeal"));
+}
+
+// The free offer is claimed with a plain call, no store, and its thanks lead straight into the next offer.
+TEST_F(Shop, TheFreeOfferIsClaimedWithoutTheStoreAndLeadsToTheNextOffer) {
+  Lobby::EnterAsRegular(game, OnDay(DayWhere([](int day) { return OnShow(day, 6); })));
+  const json before = game.Player();
+  const Goods goods = FromTable(Table(6));
+  ASSERT_FALSE(Table(7).empty());
+  ASSERT_TRUE(MainUIManager::Instance()->OpenSpecialProductPopup(6));
+  game.Tap("SpecialProductPopup1/Buy");
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_FALSE(game.Sees("TestStoreSheet"));
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Error_Lang", "POP_GET_CODE_GIFT_1"));
+  game.Tap(kThanks);
+  game.WaitFor("SpecialProductPopup4/Buy");
+  EXPECT_EQ(game.TextOf("SpecialProductPopup4/BarTxt"), Localized("BattlePass_Lang", "S_OFFER_DES_3", 4));
+  ExpectGranted(goods, before, game.Player());
+  EXPECT_TRUE(Data::Reward::list.empty());
+}
+
+// The shop's last section leads to the two pages that nothing else opens. The store does not sell the removal of
+// ads, so its buy button starts nothing and leaves the popup as usable as it was.
+TEST_F(Shop, TheShopLeadsToTheRemoveAdsPopupAndTheThankYouBanner) {
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  game.Tap("ShopPage/More/RemoveAds");
+  game.WaitFor("InAppPopup/Buy");
+  game.Tap("InAppPopup/Buy");
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("TestStoreSheet"));
+  EXPECT_FALSE(game.Sees("InAppPopup/Loading"));
+  EXPECT_FALSE(game.Sees("PanelLoading"));
+  game.Tap("InAppPopup/Cancel");
+  game.WaitUntil([&] { return !game.Sees("InAppPopup"); }, "the popup to close");
+
+  game.Tap("ShopPage/More/Thanks");
+  game.WaitFor("ThankReward/OkBtn");
+  EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "감사 상품!");
+  EXPECT_EQ(game.TextOf("ThankReward/b0_coinTxt"), "3000");
+  EXPECT_FALSE(game.Sees("ThankReward/BuyBtn"));
+  game.Tap("ThankReward/OkBtn");
+  game.WaitUntil([&] { return !game.Sees("ThankReward"); }, "the banner to close");
+  ExpectUsable(game, "the two pages");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shop/Checkout.h"
 #include "shop/OrvantaAdManager.h"
 #include "shop/StorePrice.h"
+#include "shop/free/FreeRewardPopup.h"
 #include "shop/offers/StarterPackPopup.h"
 #include "shop/page/Shop.h"
 
@@ -44,6 +45,10 @@ void SkipRewardAdsPopup::OnBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(err);
   Data::Account::skipRewardAds = true;
   if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
+  // The purchase's reply rebuilt the home page's buttons before the player was premium: the no-ads button goes now.
+  if (hub->homePage) hub->homePage->InitButtons();
+  // The free rewards drop their skip-ads button and centre the free gold at once, even when they were opened before.
+  if (const Handle<FreeRewardPopup> freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();
   Data::Reward::list.clear();
   PopUpController::Of(this)->ClosePopup();
   hub->OpenPopupMessage(MessagePopup::ErrorText(2000));

@@ -34,6 +34,12 @@ void ThankReward::Describe(Fields& fields) {
   fields.FIELD(b1_gemTxt).FIELD(chestCount).FIELD(b1_coinTxt).FIELD(b1_beforeTxt).FIELD(b1_priceTxt).FIELD(chestImg);
   fields.FIELD(b2_gemTxt).FIELD(b2_coinTxt).FIELD(b2_beforeTxt).FIELD(b2_priceTxt);
   fields.FIELD(b3_count).FIELD(b3_priceTxt).FIELD(b4_count0).FIELD(b4_count1).FIELD(b4_count2).FIELD(b4_priceTxt);
+  fields.ACTION(SetInfo).ACTION(Open);
+}
+
+void ThankReward::Open(int type) {
+  PopUpController::Of(this)->OpenPopup();
+  SetInfo(type);
 }
 
 void ThankReward::SetButton(int type, const std::string& price) {
@@ -101,16 +107,18 @@ void ThankReward::SetInfo(int type) {
 
 void InAppPopup::Describe(Fields& fields) {
   fields.FIELD(buyPopupObj).FIELD(confirmPopupObj).FIELD(loadingObj).FIELD(confirmText).FIELD(confirmBTNText);
-  fields.ACTION(OnBuyClick).ACTION(OnCancelClick);
+  fields.ACTION(OpenInappPopup).ACTION(OnBuyClick).ACTION(OnCancelClick);
 }
 
 void InAppPopup::OnEnable() { confirmBTNText->SetText(LocalizationController::localData().Confirm); }
 
+// Like every lobby popup it comes and goes through its controller, so the lobby dims behind it and the home page's
+// popups wait for it.
 void InAppPopup::OpenInappPopup() {
   loadingObj->SetActive(false);
   buyPopupObj->SetActive(true);
   confirmPopupObj->SetActive(false);
-  node->SetActive(true);
+  PopUpController::Of(this)->OpenPopup();
 }
 
 void InAppPopup::OpenConfirmPopup(const std::string& text) {
@@ -118,15 +126,19 @@ void InAppPopup::OpenConfirmPopup(const std::string& text) {
   buyPopupObj->SetActive(false);
   confirmPopupObj->SetActive(true);
   confirmText->SetText(text);
-  node->SetActive(true);
+  PopUpController::Of(this)->OpenPopup();
 }
 
+// The store does not sell the removal of ads, so no purchase starts: the spinner would turn for ever over the buttons.
 void InAppPopup::OnBuyClick() {
+  const Handle<OrvantaAdManager> store = OrvantaAdManager::Instance;
+  if (!store) return;
   loadingObj->SetActive(true);
-  if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyNoAds();
+  store->BuyNoAds();
+  if (!store->GetProduct(OrvantaAdManager::kProductIDNonConsumable)) loadingObj->SetActive(false);
 }
 
 void InAppPopup::OnCancelClick() {
   loadingObj->SetActive(false);
-  node->SetActive(false);
+  PopUpController::Of(this)->ClosePopup();
 }

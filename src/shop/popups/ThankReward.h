@@ -19,6 +19,7 @@ class ThankReward : public Component {
   void Describe(Fields& fields) override;
   void SetInfo(int type);
   void SetButton(int type, const std::string& price);
+  void Open(int type);  // the shop's thank-you tile: this popup, on layout `type`
 
  private:
   std::vector<Handle<Node>> imgBanners;
