@@ -1,9 +1,11 @@
 // What a match costs, played from its first hole to its result.
 #include <sys/resource.h>
 
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "bench/Bench.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Loop.h"
@@ -14,6 +16,22 @@
 namespace {
 
 constexpr int kDrawnFrame = 6;  // one frame in so many is drawn, to keep the whole bench short
+
+// The busiest hole of the game, with the most moving pieces and bodies: bricks, a steel ball, dominoes and a door.
+// The match plays it at every hole, with the rest of its own stadium's table: its wind, zone and shoot-out.
+constexpr const char* kBusiestHole = "BricksSteelDominoes";
+constexpr int kBusiestStadium = 6;
+
+// Before anything reads the stadium's table, which is then kept.
+void PlayOnlyTheBusiestHole() {
+  const std::string path = fmt::format("StageData/newStageData_{}.json", kBusiestStadium);
+  const std::optional<std::string> text = Assets::ReadText(path);
+  if (!text) throw std::runtime_error("the busiest hole's stadium has no table");
+  nlohmann::json table = nlohmann::json::parse(*text, nullptr, true, true);
+  table["stagename"] = std::vector(Common::kMatchHoles, kBusiestHole);
+  table["stagepercent"] = std::vector(Common::kMatchHoles, 1);
+  Assets::Provide(path, table.dump());
+}
 
 void Draw() {
   Frame::Draw();
@@ -40,7 +58,8 @@ BENCH(start, "first_frame_ms") {
 
 BENCH(match, "match_frame_ms_p50", "match_frame_ms_p99", "match_logic_ms", "preview_ms", "peak_rss_mb") {
   Game game({.window = true});
-  EnterMatch(game, MatchMode::Stadium);
+  PlayOnlyTheBusiestHole();
+  EnterMatch(game, MatchMode::Stadium, kBusiestStadium);
   std::vector<double> logic, whole;
   game.frame = [&] {
     logic.push_back(Bench::Milliseconds([] { Loop::Step(Game::kFrameSeconds); }));
