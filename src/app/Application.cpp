@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <thread>
@@ -20,10 +22,15 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr std::chrono::microseconds kFrameTime(1'000'000 / 60);
 constexpr std::chrono::milliseconds kMinimisedNap(50);
+constexpr int kLargeBlock = 4 << 20;  // bytes
 
 }  // namespace
 
 Application::Application(const Options& options) : profile(options.profileFolder) {
+  // Pictures, and without a graphics card the atlas's pages too, are blocks of megabytes that come and go with each
+  // screen. Left to itself, the C library raises its threshold for such blocks once the first is freed, and keeps the
+  // later ones in a heap that never shrinks: memory then grows with every match. A fixed threshold gives them back.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   Settings::Open(profile.Folder() / "settings.json");
   Credentials::Open(profile.Folder(), options.keyring);
   TestStore::ledgerFile = profile.Folder() / "test-store.json";
@@ -40,6 +47,7 @@ Application::Application(const Options& options) : profile(options.profileFolder
 
 Application::~Application() {
   Loop::Reset();
+  Settings::Save();  // a last try for a change that a full disk kept back
   Settings::Open({});
   Credentials::Open({});
   TestStore::ledgerFile.clear();

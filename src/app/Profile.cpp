@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 std::filesystem::path Profile::FolderOf(const std::string& name) {
@@ -31,6 +32,13 @@ Profile::Profile(std::filesystem::path where) : folder(std::move(where)) {
     close(lock);
     throw std::runtime_error("the profile " + folder.filename().string() +
                              " is already being played; use --profile NAME for a second player");
+  }
+  // A lock that is left from an earlier game opens even in a folder that has since become read-only, where every
+  // setting and the sign-in would be lost without a word.
+  if (access(folder.c_str(), W_OK) != 0) {
+    const int why = errno;
+    close(lock);
+    throw std::runtime_error(folder.string() + " can't be written: " + std::strerror(why));
   }
 }
 

@@ -25,7 +25,11 @@ void LogEvent(AdKind kind, AdEvent event) {
 
 }  // namespace
 
-GoogleAds::GoogleAds(AdService& network) : network(network) {
+// The network hands out its units in two rounds: a first pair to start from, and the pair it serves once started.
+GoogleAds::GoogleAds(AdService& network)
+    : network(network),
+      rewardAdUnitId(Settings::GetString("SpareFirstRewardAdUnitId")),
+      interstitialAdUnitId(Settings::GetString("SpareFirstInterstitialAdUnitId")) {
   network.reported.Connect(this, [this](AdKind kind, AdEvent event) { OnReport(kind, event); });
 }
 

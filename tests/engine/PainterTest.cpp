@@ -76,6 +76,22 @@ TEST_F(Painting, PicturesStayRightWhileTheAtlasFillsAndStartsAgain) {
   }
 }
 
+// A picture from a file that has gone a minute without being put in the atlas gives its pixels back; when the atlas
+// starts again, it is read again, the same.
+TEST_F(Painting, APictureThatGaveItsPixelsBackIsTheSameWhenDrawnAgain) {
+  Show(R"({ "name": "Kept", "position": [0, 600], "Image": { "sprite": "kit/circle" } },
+          { "name": "Changing", "size": 1000, "Image": {} })");
+  ASSERT_EQ(RgbAt({0, 600}), 0xffffffu);
+  NextFrames(4000);
+  for (unsigned shade = 1; shade < 80; ++shade) {
+    Picture picture{500, 500, std::vector<std::uint8_t>(4 * 500 * 500, 255)};
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) picture.pixels[i] = shade;
+    screen->At<Image>("Changing")->sprite = Sprite::FromPicture(std::move(picture));
+    ASSERT_EQ(RgbAt({0, 0}), shade << 16 | 0xffff);
+    ASSERT_EQ(RgbAt({0, 600}), 0xffffffu) << "after " << shade << " pictures";
+  }
+}
+
 // Reading ahead keeps only so much; a picture it had no room for is read again, whole and the same, when drawn.
 TEST(ReadAhead, APictureItHadNoRoomForIsTheSameWhenDrawn) {
   std::vector<std::unique_ptr<SpriteData>> read;

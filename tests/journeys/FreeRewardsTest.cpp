@@ -14,6 +14,7 @@
 #include "shell/popup/MessagePopup.h"
 #include "shell/popup/PopUpController.h"
 #include "shop/free/FlyingRewardPage.h"
+#include "shop/free/FreeRewardPopup.h"
 
 namespace {
 
@@ -65,10 +66,13 @@ TEST_F(FreeRewards, TheFreeGoldAndAnAdRewardEachPayAgainWhenTheirTimeComesRound)
   EXPECT_EQ(game.TextOf("FreeRewardPopup/FreeBtn/Amount"), "+ " + std::to_string(freeGold));
   EXPECT_FALSE(game.CanTap("FreeRewardPopup/Row2/Get"));  // the server pays its ads in order
 
+  // A second tap in the same frame asks for nothing more, so no refusal shows.
   std::int64_t gold = Gold();
   game.Tap("FreeRewardPopup/FreeBtn");
+  game.Find("FreeRewardPopup")->Get<FreeRewardPopup>()->OnFreeRelease();
   WaitForOff("FreeRewardPopup/FreeBtn", "the free gold to be taken");
   EXPECT_EQ(Gold(), gold + freeGold);
+  EXPECT_FALSE(game.Sees("MessagePopup"));
   EXPECT_TRUE(Data::Reward::list.empty());
   EXPECT_EQ(game.TextOf("FreeRewardPopup/TimeTxt"), "1h 59m");
   GoldSettles();
@@ -126,6 +130,31 @@ TEST_F(FreeRewards, AnOwnerOfTheSkipRightIsPaidWithoutTheAdButOnlyWhenOneIsReady
   Open();
   EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
   EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
+  const std::int64_t gold = Gold();
+  game.Wait(3);
+  game.Tap("FreeRewardPopup/Row1/Get");
+  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
+  EXPECT_FALSE(game.Sees("TestAdSheet"));
+  EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+}
+
+// Bought from the popup's own offer, the right takes effect there at once: no offer left, the free gold centred.
+TEST_F(FreeRewards, BuyingTheSkipRightFromThePopupTakesAwayItsOfferAtOnce) {
+  Lobby::EnterAsRegular(game);
+  Open();
+  const float freeX = game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x;
+  ASSERT_NE(freeX, 0);
+  game.Tap("FreeRewardPopup/SkipAds");
+  game.Tap("SkipRewardAdsPopup/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(2000));
+  game.Tap("MessagePopup/Ok");
+  game.WaitUntil([&] { return !game.Sees("SkipRewardAdsPopup"); }, "the offer to close");
+  EXPECT_TRUE(game.Sees("FreeRewardPopup"));
+  EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
+  EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
+
   const std::int64_t gold = Gold();
   game.Wait(3);
   game.Tap("FreeRewardPopup/Row1/Get");

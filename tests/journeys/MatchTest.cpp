@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "data/Account.h"
 #include "data/Deck.h"
+#include "engine/assets/Assets.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
+#include "play/director/PlayerTables.h"
 #include "play/shot/PredictionManager.h"
 #include "services/Settings.h"
 
@@ -227,5 +230,55 @@ TEST_F(Match, TheChampionshipsClockStandsWhileTheGameIsAway) {
   EXPECT_EQ(Now()._GameStats, State::Pause);
   EXPECT_NEAR(Now().worldPlayTime, 3.3, 0.5);
 }
+
+// Every hole that a stadium plays, read from the tables when the tests are listed, so that a new hole is played here
+// without a word changed. Tours always blow, so each hole is played in the strongest wind, from a direction of its own.
+std::vector<std::string> StadiumHoles() {
+  std::set<std::string> holes;
+  for (const std::string& table : Assets::List("StageData", ".json")) {
+    if (!table.starts_with("StageData/newStageData_")) continue;
+    const nlohmann::json stadium =
+        nlohmann::json::parse(Assets::ReadText(table + ".json").value(), nullptr, true, true);
+    for (const nlohmann::json& hole : stadium.at("stagename")) holes.insert(hole.get<std::string>());
+  }
+  return {holes.begin(), holes.end()};
+}
+
+class EveryHoleMatch : public testing::TestWithParam<std::string> {
+ protected:
+  static GameManager& Now() { return MatchPlayer::Director(); }
+};
+
+TEST_P(EveryHoleMatch, IsHoledByItsPlanWithinItsLivesInTheStrongestWind) {
+  const std::vector<std::string> holes = StadiumHoles();
+  const auto index = std::ranges::find(holes, GetParam()) - holes.begin();
+  // A table that no lobby names, past the first windy stadium. A process reads each table once, so each match has its
+  // own.
+  static int unlisted = 1000;
+  const int stadium = ++unlisted;
+  const nlohmann::json table{{"stagename", std::vector(Common::kMatchHoles, GetParam())},
+                             {"stagepercent", std::vector(Common::kMatchHoles, 10)},
+                             {"shootoutname", {"ShootOutMeadow"}},
+                             {"shootoutpercent", {10}},
+                             {"zoningIndex", 1}};
+  Assets::Provide(fmt::format("StageData/newStageData_{}.json", stadium), table.dump());
+  Game game;
+  MatchPlayer player(game);
+  ScriptRival({"Best"});
+  EnterMatch(game, MatchMode::Stadium, 1, [stadium] { Settings::SetInt("StageNumber", stadium); });
+  player.WaitForTurn();
+  ASSERT_EQ(Now()._Stage->node->name, GetParam());
+
+  const Vec3 winds[] = {kForward, -kForward, kUp, -kUp};
+  const auto strongest = static_cast<unsigned>(PlayerData::Get().windPower.size());  // as the course tool proves
+  Now().PvPWindSetting(winds[index % 4], strongest);
+  ASSERT_TRUE(Now().IsWindStage);
+
+  player.HoleOut();
+  EXPECT_TRUE(Now()._player->IsBallClear) << "not within " << Now()._player->MaxLife << " strokes";
+}
+
+INSTANTIATE_TEST_SUITE_P(StadiumHoles, EveryHoleMatch, testing::ValuesIn(StadiumHoles()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A monkey taps, drags, minimises and resizes at random, all over the game, while one call in twenty fails or is slow.
-// TANDREL_MONKEY_FRAMES sets the length of a run, and TANDREL_MONKEY_SEED the first of its seeds.
+// Half of the runs begin in a match, the others on the home page. TANDREL_MONKEY_FRAMES sets the length of a run
+// (15,000 frames; the long run is 200,000), and TANDREL_MONKEY_SEED the first of its seeds.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
+#include "harness/Matchmaking.h"
 #include "net/api/HttpRequest.h"
 #include "net/match/NetworkManager.h"
 
@@ -102,18 +104,32 @@ TEST_P(MonkeyRun, NeitherBreaksNorTrapsTheGame) {
   const auto seed = static_cast<std::uint32_t>(Setting("TANDREL_MONKEY_SEED", 1) + GetParam());
   Game game({.seed = seed});
   Lobby::EnterAsRegular(game);
+  if (GetParam() % 2 == 1) {
+    Matchmaking::TapPlay(game);
+    game.WaitForScene("GameScene");
+  }
   Monkey monkey(game, seed);
   HttpRequest::trouble = [&]() -> HttpRequest::Trouble {
     const int roll = monkey.Roll(60);
     return {.secondsLate = roll == 0 ? 4.f : 0, .losesRequest = roll == 1, .losesReply = roll == 2};
   };
 
+  // The clock goes on from the run before, when several share a process.
+  const std::int64_t end = Clock::Frame() + Setting("TANDREL_MONKEY_FRAMES", 15000);
+  std::int64_t framesInAMatch = 0;
   try {
-    while (Clock::Frame() < Setting("TANDREL_MONKEY_FRAMES", 15000) && !monkey.IsTrapped()) monkey.Move();
+    while (Clock::Frame() < end && !monkey.IsTrapped()) {
+      const std::int64_t before = Clock::Frame();
+      const bool inAMatch = Scenes::Current() == "GameScene";
+      monkey.Move();
+      if (inAMatch) framesInAMatch += Clock::Frame() - before;
+    }
   } catch (const std::exception& failure) {
     FAIL() << failure.what() << "\nafter " << monkey.LastMoves();
   }
   ASSERT_FALSE(monkey.IsTrapped()) << testing::PrintToString(game.Texts()) << "\nafter " << monkey.LastMoves();
+  RecordProperty("frames", std::to_string(Clock::Frame()));
+  RecordProperty("framesInAMatch", std::to_string(framesInAMatch));
 
   HttpRequest::trouble = {};
   if (NetworkManager::_userKey().empty()) return;  // it has logged out

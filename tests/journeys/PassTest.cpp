@@ -13,6 +13,8 @@
 #include "harness/Lobby.h"
 #include "localserver/game/Calendar.h"
 #include "shell/popup/MessagePopup.h"
+#include "shop/StorePrice.h"
+#include "shop/pass/BattlePassBuyPopup.h"
 #include "shop/pass/BattlePassList.h"
 #include "shop/pass/BattlePassPage.h"
 
@@ -73,11 +75,17 @@ TEST_F(BattlePass, ClaimsBothTracksOnceThePassIsBoughtThroughTheStore) {
   game.Tap(Row(1, "BattlePassItem"));
   game.WaitFor("BattlePassBuyPopup/Buy");
   EXPECT_FALSE(game.Sees("BattlePassBuyPopup/StopToggle"));
+  EXPECT_EQ(game.TextOf("BattlePassBuyPopup/Buy/Price"), StorePrice::Current("golf_battlepass").value_or("?"));
+  // A second tap on the way buys nothing more.
   game.Tap("BattlePassBuyPopup/Buy");
+  game.Find("BattlePassBuyPopup")->Get<BattlePassBuyPopup>()->onBuyRelease();
   game.Tap("TestStoreSheet/Buy");
   game.WaitFor("MessagePopup/Message");
   EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(2000));
   game.Tap("MessagePopup/Ok");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("TestStoreSheet"));
+  EXPECT_FALSE(game.Sees("MessagePopup"));
   EXPECT_TRUE(game.Player()["pass"]["bought"]);
   EXPECT_FALSE(game.Sees(Row(1, "ImgLock")));
   EXPECT_FALSE(game.CanTap("BattlePassPage/Header/BuyPass"));

@@ -45,12 +45,12 @@ const Family kFamilies[] = {
     {"Sensor", "Trapdoor", Piece::Senser},
     {"MovingPlatform", "Elevator", std::nullopt, WherePlatformsAre},
     {"BreakableWall", "BreakThrough", Piece::Wall},
-    {"Car", "", Piece::Car},
-    {"Portal", "", Piece::Portal},
-    {"Magnet", "", std::nullopt, MagnetsLeft},
-    {"SteelBall", "", Piece::SteelBall},
-    {"Domino", "", Piece::Domino},
-    {"Balloon", "", Piece::Ballon},
+    {"Car", "CarOnTheCup", Piece::Car},
+    {"Portal", "BlueRing", Piece::Portal},
+    {"Magnet", "RingToRing", std::nullopt, MagnetsLeft},
+    {"SteelBall", "SteelBallTunnel", Piece::SteelBall},
+    {"Domino", "ToppleTheDominoes", Piece::Domino},
+    {"Balloon", "BalloonOverTheCup", Piece::Ballon},
     {"Coin", "IceRink", std::nullopt, CoinsTaken},
 };
 

@@ -177,3 +177,41 @@ TEST(Rankings, AClaimedSeasonRewardEmptiesThePendingListAndClosesThePopupAMoment
 }
 
 }  // namespace
+
+namespace {
+
+// The world's top list is the longest; a later tab's reply replaces its rows rather than adding to them, and only the
+// player's own row is highlighted.
+TEST(Rankings, EachTabDrawsEveryRowOfItsTopListInOrderAndReplacesThoseBefore) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Rank");
+  const auto drawn = [&](const Data::Ranking& page) {
+    const Node* content = game.Find("ChapterPage/Rank/Ranking/List/Content");
+    return content && !page.list.empty() && content->ChildCount() == std::ssize(page.list) &&
+           content->Children().front()->Get<RankList>()->GetMyRank() == page.list.front().rank;
+  };
+  const auto rows = [&] { return game.Find("ChapterPage/Rank/Ranking/List/Content")->Children(); };
+
+  game.Tap("ChapterPage/Tabs/Tab3");
+  game.WaitUntil([&] { return drawn(Data::WorldRanking::ranking); }, "the world's rows");
+  ASSERT_GE(std::ssize(rows()), 100);
+  Data::Account::nick_unique = Data::WorldRanking::ranking.list.at(4).nick;
+
+  game.Tap("ChapterPage/Tabs/Tab1");
+  game.WaitUntil([&] { return drawn(Data::LeagueRanking::ranking); }, "the league's rows");
+  game.Tap("ChapterPage/Tabs/Tab3");
+  game.WaitUntil([&] { return drawn(Data::WorldRanking::ranking); }, "the world's rows again");
+  game.Step();
+  std::vector<int> places, highlighted;
+  for (const Node* row : rows()) {
+    places.push_back(row->Get<RankList>()->GetMyRank());
+    if (row->Find("MyBg")->IsActive()) highlighted.push_back(places.back());
+  }
+  std::vector<int> sent;
+  for (const Data::RankingInfo& entry : Data::WorldRanking::ranking.list) sent.push_back(entry.rank);
+  EXPECT_EQ(places, sent);
+  EXPECT_EQ(highlighted, std::vector<int>{sent.at(4)});
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
+#include <set>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -15,6 +17,13 @@
 namespace {
 
 constexpr int kStadiums = 6;
+constexpr int kLeastHolesPerPiece = 3;
+
+// Templates of the kit that a player does not see as a piece of the course: the hole itself, what every hole or map
+// brings along, and the parts that other pieces are made of.
+const std::set<std::string> kNotPieces = {
+    "Hole",     "TeeBox",      "Cup",         "SideFlag",       "StateSign",    "PickupBurst", "Track", "PortalRing",
+    "FreeZone", "TargetRings", "ShootOutMap", "ShootOutTarget", "LuckyShotMap", "Ground",      "Axle",  "Horseshoe"};
 
 using Job = std::function<Report(const std::string&)>;
 
@@ -125,6 +134,50 @@ bool ToursNarrow(const std::map<std::string, float>& windows) {
   return good;
 }
 
+void NameTheTemplates(const nlohmann::json& node, std::set<std::string>& named) {
+  if (node.is_object() && node.contains("template") && node["template"].is_string()) named.insert(node["template"]);
+  if (node.is_structured()) {
+    for (const nlohmann::json& inner : node) NameTheTemplates(inner, named);
+  }
+}
+
+// Every kind of piece has to be met in a few stadium holes, so that a player learns it and then sees it again. A hole
+// counts once, however many stadiums hold it and however many of the piece it has.
+bool EveryPieceIsMet() {
+  std::set<std::string> holes;
+  for (int number = 1; number <= kStadiums; ++number) {
+    if (const std::optional<StageNameData> stadium = StageNameData::Load(number))
+      holes.insert(stadium->stagename.begin(), stadium->stagename.end());
+  }
+  std::map<std::string, int> met;
+  for (const std::string& path : Assets::List("templates/course", ".json")) {
+    const std::string kind = path.substr(path.rfind('/') + 1);
+    if (!kNotPieces.contains(kind)) met[kind] = 0;
+  }
+  for (const std::string& name : holes) {
+    const std::string file = "StagePrefabs/" + name + ".json";
+    const std::optional<std::string> text = Assets::ReadText(file);
+    if (!text) throw std::runtime_error(file + " cannot be read");
+    std::set<std::string> named;
+    NameTheTemplates(nlohmann::json::parse(*text, nullptr, true, true), named);
+    for (const std::string& kind : named) {
+      if (met.contains(kind)) ++met[kind];
+    }
+  }
+  std::string few;
+  for (const auto& [kind, count] : met) {
+    if (count < kLeastHolesPerPiece) few += fmt::format("{}{} in {}", few.empty() ? "" : ", ", kind, count);
+  }
+  if (few.empty()) {
+    fmt::print("ok   pieces: each of the {} kinds is in at least {} of the {} stadium holes\n", met.size(),
+               kLeastHolesPerPiece, holes.size());
+  } else {
+    fmt::print("FAIL pieces: of the {} kinds, these are in fewer than {} of the {} stadium holes: {}\n", met.size(),
+               kLeastHolesPerPiece, holes.size(), few);
+  }
+  return few.empty();
+}
+
 // Each map has been proved as the lucky shot's on its own (see Check); here they have only to be there.
 bool LuckyShotMapsPlay(const std::map<std::string, float>& windows) {
   const std::optional<LuckyShotData> table = LuckyShotData::Load();
@@ -157,6 +210,7 @@ int main(int count, char** words) {
     const auto windows = RunEach(Check, names);
     if (!windows || !all) return windows.has_value();
     const bool stadiums = StadiumsNarrow(*windows), tours = ToursNarrow(*windows);
-    return LuckyShotMapsPlay(*windows) && stadiums && tours;
+    const bool pieces = EveryPieceIsMet();
+    return LuckyShotMapsPlay(*windows) && stadiums && tours && pieces;
   });
 }

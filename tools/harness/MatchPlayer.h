@@ -49,7 +49,4 @@ class MatchPlayer {
   void ShootInStep(AIDataValue shot, int stroke);
 
   Game& game;
-  // Where the player's moving platforms are at each of the computer rival's thinking times, as the hole's plan
-  // expects them when it is launched: one is tried for each stroke.
-  std::vector<std::optional<std::vector<std::string>>> cues;
 };

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/ui/SpriteData.h"
@@ -90,6 +91,27 @@ class ReadAhead {
 constexpr std::size_t kMostHeldAhead = std::size_t{40} << 20;  // bytes
 std::atomic<std::size_t> heldAhead = 0;
 
+// The pixels of a sprite from a file are let go once it has gone this long without being drawn anew, and read again
+// when it next is: else every golfer, item and chest ever shown stays in memory, and an evening's play keeps growing.
+constexpr std::int64_t kFramesPixelsKept = 3600;
+
+std::vector<std::shared_ptr<SpriteData>>& FromFiles() {
+  static auto& all = *new std::vector<std::shared_ptr<SpriteData>>;
+  return all;
+}
+
+void LetGoOfUnusedPixels(const SpriteData& drawn) {
+  static std::int64_t lastSweep = 0;
+  if (Clock::Frame() - lastSweep < kFramesPixelsKept) return;
+  lastSweep = Clock::Frame();
+  for (const std::shared_ptr<SpriteData>& each : FromFiles()) {
+    SpriteData& data = *each;
+    if (&data == &drawn) continue;
+    const std::lock_guard lock(data.reading);
+    if (data.fromFile && data.held == 0 && data.lastDrawn + kFramesPixelsKept < Clock::Frame()) data.levels.clear();
+  }
+}
+
 }  // namespace
 
 SpriteData::SpriteData() {
@@ -154,9 +176,13 @@ const Picture& SpriteData::Level(int halvings) {
 }
 
 void SpriteData::Drawn() {
-  const std::lock_guard lock(reading);
-  heldAhead -= held;
-  held = 0;
+  {
+    const std::lock_guard lock(reading);
+    heldAhead -= held;
+    held = 0;
+    lastDrawn = Clock::Frame();
+  }
+  LetGoOfUnusedPixels(*this);
 }
 
 Sprite Sprite::Load(const std::string& name) {
@@ -170,6 +196,7 @@ Sprite Sprite::Load(const std::string& name) {
   if (!Assets::Exists("art/" + name + ".svg") && !std::filesystem::exists(FileOf(name), tooLong)) return sprite;
   sprite.data = std::make_shared<SpriteData>();
   sprite.data->name = name;
+  FromFiles().push_back(sprite.data);
   if (Window::IsOpen()) {
     static ReadAhead readAhead;
     readAhead.Add(sprite.data);

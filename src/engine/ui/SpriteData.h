@@ -23,7 +23,8 @@ struct SpriteData {
   std::deque<Picture> levels;
   std::mutex reading;
   bool read = false, fromFile = false;
-  std::size_t held = 0;  // bytes counted against the read-ahead's room
+  std::size_t held = 0;        // bytes counted against the read-ahead's room
+  std::int64_t lastDrawn = 0;  // the frame when it last went into the atlas
 
  private:
   bool Read();  // with reading locked; false when it was read before

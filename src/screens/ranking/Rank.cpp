@@ -123,24 +123,13 @@ void Rank::SetTopInfo(int menuNum) {
   }
 }
 
-void Rank::DrawList(int tab) {
-  for (const RankingInfo& entry : PageOf(tab).list) {
-    Handle<RankList> shown = row.Instantiate<RankList>(listView.Get());
-    shown->SetInfo(entry);
-    shown->SetMyBg(entry.nick == Account::nick_unique);
-    rankList.push_back(shown);
-  }
-}
+void Rank::DrawList(int tab) { DrawRankingRows(row, listView.Get(), PageOf(tab).list, rankList); }
 
 void Rank::DrawLeagueList() { DrawList(kLeague); }
 void Rank::DrawLocalList() { DrawList(kCountry); }
 void Rank::DrawWorldList() { DrawList(kWorld); }
 
-void Rank::DestoryList() {
-  for (const Handle<RankList>& shown : std::exchange(rankList, {})) {
-    if (shown) shown->DestroyAll();
-  }
-}
+void Rank::DestoryList() { DestroyRankingRows(rankList); }
 
 void Rank::ResetScroll() { scrollView->ScrollToStart(); }
 

@@ -140,8 +140,6 @@ void RankChange::SetFx(int num) {
 }
 
 void RankChange::DeleteListAll() {
-  for (const Handle<RankList>& shown : std::exchange(rankList, {})) {
-    if (shown) shown->DestroyAll();
-  }
+  DestroyRankingRows(rankList);
   myRankList = {};
 }

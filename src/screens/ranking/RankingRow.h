@@ -48,13 +48,31 @@ class PlacedRow : public RankingRow {
   int myRank = 0, key = 0;
 };
 
-// Replaces the rows below `parent` with one for each entry, the player's own highlighted. A Row has SetInfo(entry).
+// Adds one row below `parent` for each entry, in order, the player's own highlighted, and keeps them in `rows`, which
+// owns them. A Row has SetInfo(entry).
+template <class Row, class Entry>
+void DrawRankingRows(const Template& rowTemplate, Node* parent, const std::vector<Entry>& entries,
+                     std::vector<Handle<Row>>& rows) {
+  for (const Entry& entry : entries) {
+    Handle<Row> row = rowTemplate.Instantiate<Row>(parent);
+    row->SetInfo(entry);
+    row->SetMyBg(entry.nick == OV::Data::Account::nick_unique);
+    rows.push_back(row);
+  }
+}
+
+// Replaces the rows below `parent` with one for each entry.
 template <class Row, class Entry>
 void DrawRankingRows(const Template& rowTemplate, Node* parent, const std::vector<Entry>& entries) {
   parent->DestroyChildren();
-  for (const Entry& entry : entries) {
-    Row* row = rowTemplate.Instantiate(parent)->template Get<Row>();
-    row->SetInfo(entry);
-    row->SetMyBg(entry.nick == OV::Data::Account::nick_unique);
+  std::vector<Handle<Row>> rows;
+  DrawRankingRows(rowTemplate, parent, entries, rows);
+}
+
+// Destroys every row of `rows` that still stands, and forgets them all.
+template <class Row>
+void DestroyRankingRows(std::vector<Handle<Row>>& rows) {
+  for (const Handle<Row>& row : std::exchange(rows, {})) {
+    if (row) row->DestroyAll();
   }
 }

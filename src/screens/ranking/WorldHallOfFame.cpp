@@ -1,6 +1,5 @@
 #include "screens/ranking/WorldHallOfFame.h"
 
-#include "data/Account.h"
 #include "data/Ranking.h"
 #include "net/api/Ranking.h"
 #include "screens/ranking/WorldHallOfFameItem.h"
@@ -17,16 +16,7 @@ void WorldHallOfFame::OnEnable() {
 
 void WorldHallOfFame::DrawLeagueList() {
   DestoryList();
-  for (const OV::Data::HallOfFameInfo& entry : OV::Data::Ranking::hallOfFame) {
-    Handle<WorldHallOfFameItem> shown = row.Instantiate<WorldHallOfFameItem>(scrollview.Get());
-    shown->SetInfo(entry);
-    shown->SetMyBg(entry.nick == OV::Data::Account::nick_unique);
-    rankList.push_back(shown);
-  }
+  DrawRankingRows(row, scrollview.Get(), OV::Data::Ranking::hallOfFame, rankList);
 }
 
-void WorldHallOfFame::DestoryList() {
-  for (const Handle<WorldHallOfFameItem>& shown : std::exchange(rankList, {})) {
-    if (shown) shown->DestroyAll();
-  }
-}
+void WorldHallOfFame::DestoryList() { DestroyRankingRows(rankList); }

@@ -3,12 +3,12 @@
 #include "data/BattlePass.h"
 #include "engine/ui/Ui.h"
 #include "net/api/Box.h"
-#include "net/api/Shop.h"
 #include "services/Settings.h"
 #include "shell/home/Home.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/parts/Countdown.h"
-#include "shop/OrvantaAdManager.h"
+#include "shop/Checkout.h"
+#include "shop/StorePrice.h"
 #include "shop/pass/BattlePassPage.h"
 
 REGISTER_COMPONENT(BattlePassBuyPopup);
@@ -29,9 +29,7 @@ void BattlePassBuyPopup::Describe(Fields& fields) {
 void BattlePassBuyPopup::OnEnable() {
   fx->SetActive(true);
   if (stopToggle) stopToggle->Get<Toggle>()->SetOnQuietly(Settings::GetInt(kDontShow) == 1);
-  const OrvantaAdManager* store = OrvantaAdManager::Instance;
-  if (const StoreProduct* product = store ? store->GetProduct(kProductId) : nullptr)
-    priceTxt->SetText(product->localizedPriceString);
+  StorePrice::Show(kProductId, priceTxt);
   OnFrame();
 }
 
@@ -48,18 +46,10 @@ void BattlePassBuyPopup::OnStopPopup(bool ticked) {
 
 void BattlePassBuyPopup::SetToggleActive(bool b) { stopToggle->SetActive(b); }
 
-// The store's sheet takes the taps while it asks, and the loading panel while the server confirms.
-void BattlePassBuyPopup::onBuyRelease() {
-  if (buying || !OrvantaAdManager::Instance) return;
-  OrvantaAdManager::Instance->BuyProductID(kProductId, Guard([this](const std::string& receipt) {
-                                             buying = true;
-                                             OV::Http::Shop::PurchaseProduct(
-                                                 receipt, Guard(&BattlePassBuyPopup::onBuyReleaseRes));
-                                           }));
-}
+// The shop's one purchase sequence: a second tap while it runs buys nothing more.
+void BattlePassBuyPopup::onBuyRelease() { Checkout::Buy(kProductId, Guard(&BattlePassBuyPopup::onBuyReleaseRes)); }
 
 void BattlePassBuyPopup::onBuyReleaseRes(int err, const std::string&) {
-  buying = false;
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (hub->ShowIfError(err)) return;
   Pass::buyBattlepass = true;

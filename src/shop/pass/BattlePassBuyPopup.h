@@ -28,5 +28,4 @@ class BattlePassBuyPopup : public Component {
  private:
   Handle<Text> remainTxt, priceTxt;
   Handle<Node> fx, stopToggle;
-  bool buying = false;  // a purchase is being confirmed by the server
 };
