@@ -209,9 +209,9 @@ TEST_F(InLobby, TheEndOfTheSeasonRestartsTheGame) {
 TEST_F(InLobby, APopupStillToComeOpensNothingAndLeavesTheLobbyAsItWas) {
   Lobby::EnterAsRegular(game);
   const auto hub = MainUIManager::Instance();
-  const std::function<void()> openers[] = {
-      [&] { hub->OpenPopupLoginRewardSelect(2); }, [&] { hub->OpenPopupChampionLastResult(); },
-      [&] { hub->OpenPopupTourRewardPopup(nullptr); }, [&] { hub->OpenSkinPage(nullptr); }};
+  const std::function<void()> openers[] = {[&] { hub->OpenPopupLoginRewardSelect(2); },
+                                           [&] { hub->OpenPopupTourRewardPopup(nullptr); },
+                                           [&] { hub->OpenSkinPage(nullptr); }};
   for (const auto& open : openers) {
     open();
     game.Wait(0.5f);

@@ -110,7 +110,7 @@ TEST_F(ModeResults, AChampionshipRoundShowsTheServersFiguresAndANewRecord) {
 
   const nlohmann::json best = game.Player()["championship"]["best"];
   EXPECT_EQ(best["holes"], 2);
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0}{1}", 2));
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0} {1}", 2));
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Balls/Value"), std::to_string(best["balls"].get<int>()));
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Time/Value"),
             WorldTimerLabel::TimeText(best["timeMs"].get<int>() / 1000.0));
@@ -129,7 +129,7 @@ TEST_F(ModeResults, AChampionshipChestIsShownAndLandsInAFreeSlot) {
   StartChampionshipAfterThreeHoles();
   PlayAndFail(0);
   game.WaitFor("ChampionshipResult/Continue", 20);
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0}{1}", 3));
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0} {1}", 3));
   game.Tap("ChampionshipResult/Continue");
   game.WaitFor("ChampionshipPrize/Collect");
   EXPECT_EQ(game.TextOf("ChampionshipPrize/Chest/Name"), OV::Data::ChestName(1));

@@ -22,7 +22,8 @@ namespace {
 
 constexpr float kSlide = 0.2f;  // seconds for a row to slide in
 
-std::string Holes(int count) { return Format("{0}{1}", count, Localized("Ingame_Lang", "HOLE")); }
+// "5 HOLE", as the season table and the tour write it.
+std::string Holes(int count) { return Format("{0} {1}", count, Localized("Ingame_Lang", "HOLE")); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ constexpr int kMsPerMinute = 60'000, kMsPerSecond = 1000, kMsPerHundredth = 10, 
 
 void ChampionshipRankItem::Describe(Fields& fields) {
   PlacedRow::Describe(fields);
-  fields.FIELD(holeText).FIELD(ballText).FIELD(timeText);
+  fields.FIELD(holeText).FIELD(ballText).FIELD(timeText).OPTIONAL_FIELD(placeText);
 }
 
 void ChampionshipRankItem::SetInfo(int rank, const std::string& thum, const std::string& name,
@@ -22,6 +22,7 @@ void ChampionshipRankItem::SetInfo(int rank, const std::string& thum, const std:
                                    const OV::Data::Championship::RankingInfo* info) {
   ShowPlayer(thum, name, country, level);
   SetRank(rank);
+  if (rank <= 0 && placeText) placeText->SetText("-");
   if (!info) return;
   holeText->SetText(Format("{0} {1}", info->hole, Localized("Ingame_Lang", "HOLE")));
   ballText->SetText(Format("x{0}", info->ball));

@@ -19,4 +19,5 @@ class ChampionshipRankItem : public PlacedRow {
 
  private:
   Handle<Text> holeText, ballText, timeText;
+  Handle<Text> placeText;  // the place's label, which reads "-" for a player without a round
 };

@@ -1,0 +1,3 @@
+#include "screens/ranking/ChampionshipHallOfFameItem.h"
+
+REGISTER_COMPONENT(ChampionshipHallOfFameItem);
