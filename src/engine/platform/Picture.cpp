@@ -35,6 +35,8 @@ Picture Picture::Decode(const std::string& bytes) {
   return Adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
+void Picture::ForgetThreadState() { SDL_TLSCleanup(); }
+
 void Picture::SavePng(const std::filesystem::path& file) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
                                                            width * 4, SDL_PIXELFORMAT_RGBA32),

@@ -16,7 +16,9 @@ struct Picture {
 
   static Picture Load(const std::filesystem::path& file);  // throws AssetError
   static Picture Decode(const std::string& bytes);         // empty when they are no picture
-  void SavePng(const std::filesystem::path& file) const;   // throws std::runtime_error
+  // A worker thread that decoded pictures calls this before it ends: the library keeps an error text per thread.
+  static void ForgetThreadState();
+  void SavePng(const std::filesystem::path& file) const;  // throws std::runtime_error
 };
 
 namespace Window {

@@ -40,6 +40,12 @@ Picture DecodeWithinLimits(const std::string& bytes) {
   return picture;
 }
 
+Picture DecodeBesideTheGame(const std::string& bytes) {
+  Picture picture = DecodeWithinLimits(bytes);
+  Picture::ForgetThreadState();
+  return picture;
+}
+
 // Unpacking a large picture can take longer than a frame, so it is done beside the game; the picture is handed over
 // in the first frame after it is ready. It outlives scene loads, as the pictures it keeps do.
 class PictureDecoder : public Component {
@@ -55,7 +61,7 @@ class PictureDecoder : public Component {
   }
 
   void Decode(std::string bytes, std::function<void(const Sprite&)> done) {
-    Start(Deliver(std::async(std::launch::async, DecodeWithinLimits, std::move(bytes)), std::move(done)));
+    Start(Deliver(std::async(std::launch::async, DecodeBesideTheGame, std::move(bytes)), std::move(done)));
   }
 
  private:
