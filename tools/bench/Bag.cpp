@@ -1,7 +1,4 @@
 #include "bench/Bench.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Frame.h"
-#include "engine/scene/Loop.h"
 #include "harness/Lobby.h"
 
 // Flings each of the bag's three lists down and up again.
@@ -10,13 +7,7 @@ BENCH(bag, "bag_frame_ms_p99") {
   Lobby::EnterAsRegular(game);
   game.Tap("BottomBar/Bag");
   std::vector<double> frames;
-  game.frame = [&] {
-    frames.push_back(Bench::Milliseconds([] {
-      Loop::Step(Game::kFrameSeconds);
-      Frame::Draw();
-      Window::Finish();
-    }));
-  };
+  Bench::TimeEachFrame(game, frames);
   for (const char* tab : {"BagPage/Tab0", "BagPage/Tab1", "BagPage/Tab2"}) {
     game.Tap(tab);
     for (const float way : {1.f, -1.f}) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Game;
+
 namespace Bench {
 
 void Report(const std::string& name, double value, const std::string& unit);
@@ -19,6 +21,9 @@ double Milliseconds(Work&& work) {
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// From now on each frame that the game steps and draws is timed into `frames`.
+void TimeEachFrame(Game& game, std::vector<double>& frames);
 
 bool Add(const char* name, std::vector<std::string> figures, void (*measure)());
 

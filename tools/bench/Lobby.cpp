@@ -1,21 +1,12 @@
 #include "harness/Lobby.h"
 
 #include "bench/Bench.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Frame.h"
-#include "engine/scene/Loop.h"
 #include "shell/hub/MainUIManager.h"
 
 BENCH(lobby, "lobby_ready_ms", "lobby_frame_ms_p50", "lobby_frame_ms_p99") {
   Game game({.window = true});
   std::vector<double> frames;
-  game.frame = [&] {
-    frames.push_back(Bench::Milliseconds([] {
-      Loop::Step(Game::kFrameSeconds);
-      Frame::Draw();
-      Window::Finish();
-    }));
-  };
+  Bench::TimeEachFrame(game, frames);
   const double signingUp = Bench::Milliseconds([&] { Lobby::SignUpRegular(game); });
   game.BootInto("UI");
   game.WaitUntil([&] { return game.CanTap("HomePage/Play"); }, "a lobby that takes taps");

@@ -1,8 +1,5 @@
 #include "bench/Bench.h"
 #include "data/Ranking.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Frame.h"
-#include "engine/scene/Loop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "harness/Lobby.h"
@@ -24,13 +21,7 @@ BENCH(rank, "rank_frame_ms_p99") {
   Lobby::EnterAsRegular(game);
   game.Tap("BottomBar/Rank");
   std::vector<double> frames;
-  game.frame = [&] {
-    frames.push_back(Bench::Milliseconds([] {
-      Loop::Step(Game::kFrameSeconds);
-      Frame::Draw();
-      Window::Finish();
-    }));
-  };
+  Bench::TimeEachFrame(game, frames);
   game.Tap("ChapterPage/Tabs/Tab3");
   const Node* content = game.WaitFor("ChapterPage/Rank/Ranking/List/Content/RankRow")->Parent();
   game.WaitUntil([&] { return content->ChildCount() == std::ssize(OV::Data::WorldRanking::ranking.list); },

@@ -6,6 +6,10 @@
 #include "app/CommandLine.h"
 #include "bench/Bench.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Frame.h"
+#include "engine/scene/Loop.h"
+#include "harness/Game.h"
 #include "harness/Studio.h"
 
 namespace {
@@ -46,6 +50,16 @@ bool Bench::Add(const char* name, std::vector<std::string> figures, void (*measu
 void Bench::Report(const std::string& name, double value, const std::string& unit) {
   fmt::print("{} {:.{}f} {}\n", name, value, value == std::floor(value) || value >= 100 ? 0 : 2, unit);
   std::fflush(stdout);
+}
+
+void Bench::TimeEachFrame(Game& game, std::vector<double>& frames) {
+  game.frame = [&frames] {
+    frames.push_back(Milliseconds([] {
+      Loop::Step(Game::kFrameSeconds);
+      Frame::Draw();
+      Window::Finish();
+    }));
+  };
 }
 
 double Bench::Percentile(std::vector<double> samples, double percent) {

@@ -7,10 +7,7 @@
 
 namespace {
 
-void ShootAfter(Game& game, float seconds, const std::string& name) {
-  game.Wait(seconds);
-  Gallery::Shoot(name);
-}
+using Gallery::ShootAfter;
 
 // A rival from the league table, as their card would come from the server.
 void FillRival() {

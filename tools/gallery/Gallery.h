@@ -5,11 +5,16 @@
 
 #include <string>
 
+#include "harness/Game.h"
 #include "harness/Studio.h"
 
 namespace Gallery {
 
 void Shoot(const std::string& name);
+// Lets the game run for a while, then shoots; or taps a control first.
+void ShootAfter(Game& game, float seconds, const std::string& name);
+void TapAndShoot(Game& game, const std::string& control, const std::string& name, float seconds = 1);
+
 bool IsWanted(const std::string& name);  // a long set can skip what was not asked for
 
 bool Add(const char* set, void (*draw)());

@@ -15,10 +15,7 @@ using OV::Data::RewardType;
 
 namespace {
 
-void ShootAfter(Game& game, float seconds, const std::string& name) {
-  game.Wait(seconds);
-  Gallery::Shoot(name);
-}
+using Gallery::ShootAfter;
 
 }  // namespace
 

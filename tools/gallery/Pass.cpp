@@ -10,16 +10,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-void Show(Game& game, const std::string& control, const std::string& picture, float seconds = 1) {
-  game.Tap(control);
-  game.Wait(seconds);
-  Gallery::Shoot(picture);
-}
-
-}  // namespace
-
 GALLERY_SET(pass) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](nlohmann::json& player) {
@@ -28,11 +18,11 @@ GALLERY_SET(pass) {
                       {"points", 14},
                       {"freeTaken", {1, 2, 3}}};
   });
-  Show(game, "HomePage/BattlePass", "pass_page", 1.5f);
-  Show(game, "BattlePassPage/Step2/BattlePassItem", "pass_buy");
+  Gallery::TapAndShoot(game, "HomePage/BattlePass", "pass_page", 1.5f);
+  Gallery::TapAndShoot(game, "BattlePassPage/Step2/BattlePassItem", "pass_buy");
   game.Tap("BattlePassBuyPopup/Close");
   game.Wait(0.5f);
-  Show(game, "BattlePassPage/Step5/GemButton", "pass_skip");
+  Gallery::TapAndShoot(game, "BattlePassPage/Step5/GemButton", "pass_skip");
   game.Tap("NoticeGemBuyBattlepass/Close");
   game.Wait(0.5f);
 
@@ -59,7 +49,7 @@ GALLERY_SET(pass) {
 GALLERY_SET(free) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game);
-  Show(game, "HomePage/FreeRewards", "free_rewards");
+  Gallery::TapAndShoot(game, "HomePage/FreeRewards", "free_rewards");
   game.Tap("FreeRewardPopup/FreeBtn");
   game.Wait(1.5f);
   Gallery::Shoot("free_rewards_waiting");

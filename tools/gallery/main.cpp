@@ -80,6 +80,16 @@ void Gallery::Shoot(const std::string& name) {
   ++shots;
 }
 
+void Gallery::ShootAfter(Game& game, float seconds, const std::string& name) {
+  game.Wait(seconds);
+  Shoot(name);
+}
+
+void Gallery::TapAndShoot(Game& game, const std::string& control, const std::string& name, float seconds) {
+  game.Tap(control);
+  ShootAfter(game, seconds, name);
+}
+
 int main(int count, char** words) {
   CommandLine line("tandrel-gallery", "Draws the game's screens, holes and golfers to DIR/NAME.png.");
   std::string directory, set;
