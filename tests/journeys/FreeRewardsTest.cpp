@@ -34,6 +34,18 @@ struct FreeRewards : testing::Test {
     game.Wait(2);
     EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
   }
+  // The popup offers no skip right, its free gold sits in the middle, and an ad reward pays without the ad.
+  void ExpectTheSkipRightInForce() {
+    EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
+    EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
+
+    const std::int64_t gold = Gold();
+    game.Wait(3);
+    game.Tap("FreeRewardPopup/Row1/Get");
+    WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
+    EXPECT_FALSE(game.Sees("TestAdSheet"));
+    EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+  }
   // Its button stays shown, and no longer takes taps.
   void WaitForOff(const std::string& button, const std::string& what) {
     game.WaitUntil([&] { return !game.WaitFor(button)->Get<Button>()->interactable; }, what);
@@ -128,14 +140,7 @@ TEST_F(FreeRewards, ARefusedClaimShowsTheErrorAndNothingFlies) {
 TEST_F(FreeRewards, AnOwnerOfTheSkipRightIsPaidWithoutTheAdButOnlyWhenOneIsReady) {
   Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["owns"] = {"golf_skiprewardads"}; });
   Open();
-  EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
-  EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
-  const std::int64_t gold = Gold();
-  game.Wait(3);
-  game.Tap("FreeRewardPopup/Row1/Get");
-  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
-  EXPECT_FALSE(game.Sees("TestAdSheet"));
-  EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+  ExpectTheSkipRightInForce();
 }
 
 // Bought from the popup's own offer, the right takes effect there at once: no offer left, the free gold centred.
@@ -152,15 +157,7 @@ TEST_F(FreeRewards, BuyingTheSkipRightFromThePopupTakesAwayItsOfferAtOnce) {
   game.Tap("MessagePopup/Ok");
   game.WaitUntil([&] { return !game.Sees("SkipRewardAdsPopup"); }, "the offer to close");
   EXPECT_TRUE(game.Sees("FreeRewardPopup"));
-  EXPECT_FALSE(game.Sees("FreeRewardPopup/SkipAds"));
-  EXPECT_EQ(game.Find("FreeRewardPopup/FreeBtn")->LocalPosition().x, 0);
-
-  const std::int64_t gold = Gold();
-  game.Wait(3);
-  game.Tap("FreeRewardPopup/Row1/Get");
-  WaitForOff("FreeRewardPopup/Row1/Get", "the ad reward to be taken");
-  EXPECT_FALSE(game.Sees("TestAdSheet"));
-  EXPECT_EQ(Gold(), gold + Data::AdReward::list.at(1).num);
+  ExpectTheSkipRightInForce();
 }
 
 TEST_F(FreeRewards, WithNoAdReadyEvenAnOwnerOfTheSkipRightIsToldSoAndPaidNothing) {
