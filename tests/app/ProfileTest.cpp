@@ -79,8 +79,13 @@ TEST(Profile, AFolderThatCannotBeWrittenIsNamedBeforeAnythingIsLost) {
       },
       [] {
         if (geteuid() != 0) return std::string("skipped");
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount(kFolder.c_str(), kFolder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        // Inside a chroot "/" is no mount of its own, so there the mounts are kept from the host by the folder's
+        // own disk instead; where neither can be made private (a container without the right), it is skipped.
+        const bool kept = unshare(CLONE_NEWNS) == 0 &&
+                          (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ||
+                           mount(nullptr, kFolder.parent_path().c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
+        if (!kept) return std::string("skipped");
+        if (mount(kFolder.c_str(), kFolder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
             mount(nullptr, kFolder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
           return std::string("no mount");
         }
