@@ -318,6 +318,24 @@ TEST(EveryText, OfAnErrorThatTheServerOrTheGameCanShowExists) {
   for (const std::string& code : codes) EXPECT_TRUE(qxJsonTable::isKeyExist("OS_error_Lang", code)) << code;
 }
 
+// The stand-in server writes the titles of its gifts and mails, and its notice, in the player's language.
+TEST(EveryText, ThatTheServerSendsIsThereInAllLanguages) {
+  const auto texts = nlohmann::json::parse(*Assets::ReadText("Economy/texts.json"))["texts"];
+  for (const auto& [key, row] : texts.items()) {
+    for (const char* language : qxJsonTable::kLanguages) {
+      EXPECT_FALSE(row.value(language, "").empty()) << key << " in " << language;
+    }
+  }
+  static const std::regex kSent(R"re((?:SendGift|SendMail|AddOrSend)\(\s*"(\w+)"|noticeText = "(\w+)")re");
+  int sent = 0;
+  for (const auto& [name, text] : Sources::Under("src/localserver", {".cpp", ".h"})) {
+    for (std::sregex_iterator match(text.begin(), text.end(), kSent), end; match != end; ++match, ++sent) {
+      EXPECT_TRUE(texts.contains(match->str(1) + match->str(2))) << match->str(0) << " in " << name;
+    }
+  }
+  EXPECT_GT(sent, 5);
+}
+
 TEST(EveryText, OfTheOlderStringsIsThereInElevenLanguages) {
   const std::vector<std::string> files = Assets::List("LanguageData", ".json");
   EXPECT_EQ(files.size(), 11);
