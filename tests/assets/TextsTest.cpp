@@ -337,11 +337,15 @@ TEST(EveryText, ThatTheServerSendsIsThereInAllLanguages) {
 }
 
 TEST(EveryText, OfTheOlderStringsIsThereInElevenLanguages) {
-  const std::vector<std::string> files = Assets::List("LanguageData", ".json");
-  EXPECT_EQ(files.size(), 11);
-  for (const std::string& file : files) {
-    EXPECT_TRUE(LoadData<LocalizateData>(file));
-    EXPECT_EQ(Value::OfFile(file)->Members().size(), sizeof(LocalizateData) / sizeof(std::string)) << file;
+  EXPECT_EQ(Assets::List("LanguageData", ".json").size(), 11);
+  for (const char* code : {"EN", "FR", "DE", "IT", "JA", "KR", "PT", "RU", "ES", "ZH-CN", "ZH-TW"}) {
+    const std::string file = std::string("LanguageData/") + code;
+    EXPECT_TRUE(LoadData<LocalizateData>(file)) << file;
+    const auto strings = Value::OfFile(file)->Members();
+    EXPECT_EQ(strings.size(), sizeof(LocalizateData) / sizeof(std::string)) << file;
+    for (const auto& [name, text] : strings) {
+      EXPECT_TRUE(text.IsString() && !text.String().empty()) << file << " leaves " << name << " empty";
+    }
   }
 }
 
