@@ -187,9 +187,11 @@ std::map<std::string, std::pair<std::string, std::vector<std::string>>> KeyFamil
   }
   std::vector<std::string> languages;
   for (const std::string code : qxJsonTable::kLanguages) languages.push_back("LANGUAGE_" + code);
-  std::smatch tipCount;
+  std::size_t tips = 0;  // that the loading screen draws from
+  const std::regex kTipCount(R"(kTipCount = (\d+))");
   for (const auto& [name, text] : Sources::GameCode()) {
-    if (tipCount.empty()) std::regex_search(text, tipCount, std::regex(R"(kTipCount = (\d+))"));
+    std::smatch count;
+    if (std::regex_search(text, count, kTipCount)) tips = std::stoul(count.str(1));
   }
   const std::size_t skills = static_cast<std::size_t>(ItemButton::Type::Remote);
   const std::size_t missions = static_cast<std::size_t>(OV::Data::DailyMissionType::WatchAd);
@@ -197,7 +199,7 @@ std::map<std::string, std::pair<std::string, std::vector<std::string>>> KeyFamil
   const std::size_t chapters = std::max(modes["stadiums"].size(), modes["tours"].size());
   const std::size_t tiers = std::max(modes["stadiums"].size(), seasons["leagueBands"].size());
   return {
-      {"TIP_{0:D2}", {"Main_Lang", upTo("TIP_{:02}", tipCount.empty() ? 0 : std::stoul(tipCount.str(1)))}},
+      {"TIP_{0:D2}", {"Main_Lang", upTo("TIP_{:02}", tips)}},
       {"TIER_{0}", {"Mission_Gift_Rank_Lang", upTo("TIER_{}", tiers)}},
       {"SKILL_{0:D2}", {"Item_Lang", upTo("SKILL_{:02}", skills)}},
       {"SKILL_", {"Item_Lang", upTo("SKILL_{:02}", skills)}},
@@ -251,6 +253,7 @@ std::vector<std::string> MissingTexts(const std::vector<Sources::File>& files) {
       continue;
     }
     const auto& [table, keys] = family->second;
+    if (keys.empty()) faults.push_back(where + " puts together keys " + pattern + " of which this check finds none");
     for (const std::string& key : keys) {
       if (!qxJsonTable::isKeyExist(table, key)) faults.push_back(where + " can ask for " + table + "/" + key);
     }
