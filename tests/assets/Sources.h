@@ -40,19 +40,38 @@ inline std::vector<File> GameCode() {
   return files;
 }
 
+// Where the literal that opens at `at` ends (its closing quote), or npos: "a\"b", 'x', R"(a"b)".
+inline std::size_t EndOfLiteral(const std::string& text, std::size_t at) {
+  const char quote = text[at];
+  if (quote == '"' && at > 0 && text[at - 1] == 'R') {
+    const std::size_t open = text.find('(', at);
+    if (open == std::string::npos) return open;
+    const std::size_t close = text.find(")" + text.substr(at + 1, open - at - 1) + "\"", open);
+    return close == std::string::npos ? close : close + open - at;
+  }
+  for (std::size_t end = at + 1; end < text.size(); ++end) {
+    if (text[end] == '\\')
+      ++end;
+    else if (text[end] == quote)
+      return end;
+  }
+  return std::string::npos;
+}
+
 // The arguments of the call whose opening bracket is at `open`, split at the commas that belong to it.
 inline std::vector<std::string> Arguments(const std::string& text, std::size_t open) {
   std::vector<std::string> arguments(1);
   int depth = 0;
   for (std::size_t at = open + 1; at < text.size(); ++at) {
     const char c = text[at];
-    if (c == '"') {  // a literal's commas and brackets are its own
-      const std::size_t end = text.find('"', at + 1);
+    if (c == '"' || c == '\'') {  // a literal's commas and brackets are its own
+      const std::size_t end = EndOfLiteral(text, at);
+      if (end == std::string::npos) break;
       arguments.back() += text.substr(at, end - at + 1);
       at = end;
       continue;
     }
-    if (depth == 0 && c == ')') break;
+    if (depth == 0 && (c == ')' || c == '}' || c == ']')) break;
     if (depth == 0 && c == ',') {
       arguments.emplace_back();
       continue;

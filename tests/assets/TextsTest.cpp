@@ -275,7 +275,8 @@ TEST(EveryText, CheckFindsEveryWayOfAskingForAMissingText) {
                    Localized("Main_Lang",
                              "TIMER_S", 5);
                    Localized("Popup_Lang", isGem ? "NO_GEM_ROW" : "NO_GOLD_ROW");
-                   Localized(closed ? "BattlePass_Lang" : "Main_Lang", closed ? "CHAMP_BEGIN" : "NO_OPEN_ROW");)"},
+                   Localized(closed ? "BattlePass_Lang" : "Main_Lang", closed ? "CHAMP_BEGIN" : "NO_OPEN_ROW");
+                   const Row rows[] = {{"Main_Lang", "TIMER_S"}, {"Main_Lang", "NO_BRACED_ROW"}};)"},
       {"b.cpp", R"(std::string Connect(const char* key) { return Localized("Connect_Lang", key); }
                    void F() { Connect("NO_CONNECT_ROW"); }
                    Localized("Shop_Lang", Numbered("GEM_", id)); Format("NEWS_{0}", id);)"},
@@ -284,14 +285,14 @@ TEST(EveryText, CheckFindsEveryWayOfAskingForAMissingText) {
   const auto has = [&faults](const std::string& words) {
     return std::ranges::any_of(faults, [&words](const std::string& fault) { return fault.ends_with(words); });
   };
-  for (const char* fault :
-       {"a.cpp:1 asks for Main_Lang/NO_SUCH_ROW", "a.cpp:4 asks for Popup_Lang/NO_GEM_ROW",
-        "a.cpp:4 asks for Popup_Lang/NO_GOLD_ROW", "a.cpp:5 asks for Main_Lang/NO_OPEN_ROW",
-        "b.cpp:2 asks for Connect_Lang/NO_CONNECT_ROW", "c.json:1 asks for Common_Lang/NO_COMMON_ROW",
-        "b.cpp:3 puts together keys NEWS_{0} that this check does not know"}) {
+  for (const char* fault : {"a.cpp:1 asks for Main_Lang/NO_SUCH_ROW", "a.cpp:4 asks for Popup_Lang/NO_GEM_ROW",
+                            "a.cpp:4 asks for Popup_Lang/NO_GOLD_ROW", "a.cpp:5 asks for Main_Lang/NO_OPEN_ROW",
+                            "b.cpp:2 asks for Connect_Lang/NO_CONNECT_ROW",
+                            "c.json:1 asks for Common_Lang/NO_COMMON_ROW", "a.cpp:6 asks for Main_Lang/NO_BRACED_ROW",
+                            "b.cpp:3 puts together keys NEWS_{0} that this check does not know"}) {
     EXPECT_TRUE(has(fault)) << fault << " was not found among\n" << testing::PrintToString(faults);
   }
-  EXPECT_EQ(faults.size(), 7) << testing::PrintToString(faults);
+  EXPECT_EQ(faults.size(), 8) << testing::PrintToString(faults);
 
   // A seventh gem pack in the shop needs a seventh name.
   auto shop = nlohmann::json::parse(*Assets::ReadText("Economy/shop.json"));
