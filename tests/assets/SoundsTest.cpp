@@ -29,18 +29,26 @@ std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind
 // its own folder call.
 std::vector<SoundCall> SoundCalls(const std::vector<Sources::File>& files) {
   std::vector<SoundCall> calls = {{"PlayEffect", 0, ""}, {"PlaySound", 0, ""}};
-  static const std::regex kCall(R"((\w+)\()"), kParameter(R"(^\s*const (?:char\s*\*|std::string\s*&)\s*sound\s*$)");
+  static const std::regex kParameter(R"(const (?:char\s*\*|std::string\s*&)\s*sound\b)");
   for (const auto& [name, text] : files) {
-    if (text.find(" sound") == std::string::npos) continue;
-    for (std::sregex_iterator match(text.begin(), text.end(), kCall), end; match != end; ++match) {
-      const std::vector<std::string> arguments = Sources::Arguments(text, match->position() + match->length() - 1);
-      for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const SoundCall call{match->str(1), at, FolderOf(name)};
-        const auto same = [&call](const SoundCall& known) {
-          return std::tie(known.name, known.position, known.folder) == std::tie(call.name, call.position, call.folder);
-        };
-        if (std::regex_match(arguments[at], kParameter) && std::ranges::none_of(calls, same)) calls.push_back(call);
+    for (std::sregex_iterator match(text.begin(), text.end(), kParameter), end; match != end; ++match) {
+      // Back to the bracket that opens the parameter list, counting the parameters before this one.
+      std::size_t position = 0;
+      int depth = 0;
+      std::size_t at = match->position();
+      while (at > 0 && (depth > 0 || text[at - 1] != '(')) {
+        const char c = text[--at];
+        depth += (c == ')' || c == '>') - (c == '(' || c == '<');
+        position += depth == 0 && c == ',';
       }
+      std::size_t first = at == 0 ? 0 : at - 1;
+      while (first > 0 && (std::isalnum(static_cast<unsigned char>(text[first - 1])) || text[first - 1] == '_'))
+        --first;
+      SoundCall call{text.substr(first, at == 0 ? 0 : at - 1 - first), position, FolderOf(name)};
+      const auto same = [&call](const SoundCall& known) {
+        return std::tie(known.name, known.position, known.folder) == std::tie(call.name, call.position, call.folder);
+      };
+      if (!call.name.empty() && std::ranges::none_of(calls, same)) calls.push_back(std::move(call));
     }
   }
   return calls;
@@ -55,7 +63,7 @@ std::pair<std::vector<Played>, std::vector<std::string>> KeysPlayed(const std::v
   for (const auto& [call, position, folder] : SoundCalls(files)) {
     const std::regex kCall("\\b" + call + "\\(");
     for (const auto& [name, text] : files) {
-      if (!folder.empty() && FolderOf(name) != folder) continue;
+      if ((!folder.empty() && FolderOf(name) != folder) || text.find(call + "(") == std::string::npos) continue;
       for (std::sregex_iterator match(text.begin(), text.end(), kCall), end; match != end; ++match) {
         const std::size_t open = match->position() + match->length() - 1;
         const std::vector<std::string> arguments = Sources::Arguments(text, open);

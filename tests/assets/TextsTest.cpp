@@ -130,6 +130,7 @@ std::vector<Asked> KeysSpelledOut(const std::vector<Sources::File>& files) {
       kTwoTables(R"re(\?\s*"(\w+_Lang)"\s*:\s*"(\w+_Lang)"\s*,\s*[^,?;]*\?\s*"(\w+)"\s*:\s*"(\w+)")re");
   std::vector<Asked> asked;
   for (const auto& [name, text] : files) {
+    if (text.find("_Lang") == std::string::npos) continue;  // which most files lack; the regular expressions are slow
     const auto where = [&name, &text](std::size_t offset) {
       return name + ":" + std::to_string(Sources::LineOf(text, offset));
     };
