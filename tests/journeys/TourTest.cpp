@@ -13,6 +13,7 @@
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
+#include "play/ui/PlayChestPopup.h"
 #include "shell/popup/MessagePopup.h"
 
 namespace {
@@ -36,10 +37,24 @@ TEST(Tour, IsPlayedFromTheLobbyToItsLastHoleAndBack) {
   EXPECT_EQ(OV::Data::Deck::currentDeckType, OV::Data::DeckType::PVP) << "a tour is played with the deck of matches";
   const int holes = Tour::currentTour->hole;
   ASSERT_EQ(holes, 6);
+  // The chest of the third hole drops between it and the fourth, and no other hole shows one.
+  std::vector<int> chestAfter;
   while (MatchPlayer::Director()._GameStats != GameManager::GameState::Result) {
     player.HoleOut();
-    player.WaitForNextHole();
+    const int hole = MatchPlayer::Director().worldShipStageIndex + 1;
+    bool sawAChest = false;
+    game.WaitUntil(
+        [&] {
+          sawAChest |= Director::Hud().playChestPopup->isPlaying;
+          return MatchPlayer::Director().worldShipStageIndex + 1 != hole ||
+                 MatchPlayer::Director()._GameStats == GameManager::GameState::Result || game.Sees("SpinPage");
+        },
+        "the next hole", 90);
+    if (sawAChest) chestAfter.push_back(hole);
+    while (game.Sees("SpinPage")) game.Tap("SpinPage/Cancel");
+    if (MatchPlayer::Director()._GameStats != GameManager::GameState::Result) player.WaitForTurn();
   }
+  EXPECT_EQ(chestAfter, std::vector<int>{3});
   game.WaitFor("TourResult/Continue", 30);
   EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT_TOUR", 1));
   EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")));

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the championship's 18 holes from the stadiums' holes, easiest first.
 
-Each of the 18 steps draws one of a few neighbouring holes (two, or more when there are many holes), in the order of how forgiving `tandrel-course check` finds
-them: the angle window times the power window, shared between the strokes that the hole needs. Run it from the
-repository's root after holes have been added to the stadiums (assets/StageData/newStageData_1..6.json), with
-tandrel-course built:
+Each of the 18 steps draws one of a few neighbouring holes (two, or more when there are many holes), in the order of the
+angle window that `tandrel-course check` finds, widest first, so that no step's mean window is wider than the one before
+(which tandrel-course check then proves). Holes of the same window go by how forgiving they are: the angle window times
+the power window, shared between the strokes that the hole needs. Run it from the repository's root after holes have
+been added to the stadiums (assets/StageData/newStageData_1..6.json), with tandrel-course built:
 
     ./build.sh -j3 tandrel-course && tools/course/championship_holes.py
 """
@@ -35,7 +36,8 @@ def stadium_holes():
     return names
 
 
-def forgiveness(names):
+def measure(names):
+    """Each hole's angle window, and its forgiveness."""
     course = ROOT / "build/release/tandrel-course"
     result = subprocess.run([str(course), "check", *names], capture_output=True, text=True, cwd=ROOT)
     found = {}
@@ -43,7 +45,8 @@ def forgiveness(names):
         match = LINE.match(line)
         if match:
             strokes = 1 + match.group(4).count(", then")
-            found[match.group(1)] = int(match.group(2)) * int(match.group(3)) / strokes
+            window = int(match.group(2))
+            found[match.group(1)] = (window, window * int(match.group(3)) / strokes)
     missing = [name for name in names if name not in found]
     if missing:
         sys.exit("tandrel-course did not prove: " + " ".join(missing) + "\n" + result.stdout + result.stderr)
@@ -52,8 +55,8 @@ def forgiveness(names):
 
 def main():
     names = stadium_holes()
-    score = forgiveness(names)
-    ordered = sorted(names, key=lambda name: -score[name])
+    score = measure(names)
+    ordered = sorted(names, key=lambda name: (-score[name][0], -score[name][1], name))
     # Neighbouring steps share holes, and every hole has a step.
     size = max(2, -(-len(ordered) // STEPS) + 1)
     steps = []
@@ -66,7 +69,7 @@ def main():
                    '// easiest first. Written by tools/course/championship_holes.py.\n'
                    f'{{ "zoningIndex": {zone}, "stages": [\n{rows} ] }}\n')
     for step, pair in enumerate(steps, 1):
-        print(f"{step:2} " + " / ".join(f"{name} ({score[name]:.0f})" for name in pair))
+        print(f"{step:2} " + " / ".join(f"{name} ({score[name][0]}°, {score[name][1]:.0f})" for name in pair))
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kStadiums = 6;
 constexpr int kLeastHolesPerPiece = 3;
+constexpr int kChampionshipHoles = 18;
 
 // Templates of the kit that a player does not see as a piece of the course: the hole itself, what every hole or map
 // brings along, and the parts that other pieces are made of.
@@ -83,12 +84,13 @@ std::optional<std::map<std::string, float>> RunEach(const Job& job, const std::v
 
 float MeanWindow(const std::map<std::string, float>& windows, const std::vector<std::string>& holes,
                  const std::string& what) {
-  float mean = 0;
+  // Summed first, so that two lists of the same windows in another order have the same mean.
+  float sum = 0;
   for (const std::string& name : holes) {
     if (!windows.contains(name)) throw std::runtime_error(fmt::format("{}: there is no hole {}", what, name));
-    mean += windows.at(name) / static_cast<float>(holes.size());
+    sum += windows.at(name);
   }
-  return mean;
+  return holes.empty() ? 0 : sum / static_cast<float>(holes.size());
 }
 
 // Says whether it is no wider than the one before, and makes it the one before.
@@ -111,7 +113,23 @@ bool StadiumsNarrow(const std::map<std::string, float>& windows) {
   return good;
 }
 
-// A tour's holes are drawn from a list each; they count by the mean of their list.
+// The mean window of a run of holes, each drawn from a list and counted by the mean of its list. A run gives its own
+// lives, which have to be enough for the rival's way in, as a hole's own are.
+float MeanOfDraws(const std::map<std::string, float>& windows, const std::vector<StageList>& draws,
+                  const std::string& what, bool& good) {
+  float mean = 0;
+  for (const StageList& draw : draws) {
+    mean += MeanWindow(windows, draw.stageList, what) / static_cast<float>(draws.size());
+    for (const std::string& name : draw.stageList) {
+      if (std::ssize(RivalPlan::Load(name)) <= draw.MaxLife) continue;
+      fmt::print("FAIL {}: {} lives are too few for {}\n", what, draw.MaxLife, name);
+      good = false;
+    }
+  }
+  return mean;
+}
+
+// Each tour is harder than the one before.
 bool ToursNarrow(const std::map<std::string, float>& windows) {
   bool good = true;
   float before = 360;
@@ -119,17 +137,25 @@ bool ToursNarrow(const std::map<std::string, float>& windows) {
     const std::optional<WorldShipStageData> tour = WorldShipStageData::LoadTour(number);
     if (!tour) break;
     const std::string what = fmt::format("tour {}", number);
-    float mean = 0;
-    for (const StageList& draw : tour->stages) {
-      mean += MeanWindow(windows, draw.stageList, what) / static_cast<float>(tour->stages.size());
-      // A tour gives its own lives, which have to be enough for the rival's way in, as a hole's own are.
-      for (const std::string& name : draw.stageList) {
-        if (std::ssize(RivalPlan::Load(name)) <= draw.MaxLife) continue;
-        fmt::print("FAIL {}: {} lives are too few for {}\n", what, draw.MaxLife, name);
-        good = false;
-      }
-    }
-    good = Narrows(what, mean, before) && good;
+    good = Narrows(what, MeanOfDraws(windows, tour->stages, what, good), before) && good;
+  }
+  return good;
+}
+
+// The championship's holes get harder one by one, so that how far a round gets is what ranks it.
+bool ChampionshipNarrows(const std::map<std::string, float>& windows) {
+  const std::optional<WorldShipStageData> championship = WorldShipStageData::LoadChampionship();
+  if (!championship) throw std::runtime_error("StageData/WorldShipStageData_1.json cannot be read");
+  bool good = true;
+  if (std::ssize(championship->stages) != kChampionshipHoles) {
+    fmt::print("FAIL championship: {} holes, not {}\n", championship->stages.size(), kChampionshipHoles);
+    good = false;
+  }
+  float before = 360;
+  for (int hole = 1; hole <= std::ssize(championship->stages); ++hole) {
+    const std::string what = fmt::format("championship hole {}", hole);
+    const std::vector<StageList> draw(1, championship->stages[hole - 1]);
+    good = Narrows(what, MeanOfDraws(windows, draw, what, good), before) && good;
   }
   return good;
 }
@@ -210,7 +236,7 @@ int main(int count, char** words) {
     const auto windows = RunEach(Check, names);
     if (!windows || !all) return windows.has_value();
     const bool stadiums = StadiumsNarrow(*windows), tours = ToursNarrow(*windows);
-    const bool pieces = EveryPieceIsMet();
-    return LuckyShotMapsPlay(*windows) && stadiums && tours && pieces;
+    const bool championship = ChampionshipNarrows(*windows), pieces = EveryPieceIsMet();
+    return LuckyShotMapsPlay(*windows) && stadiums && tours && championship && pieces;
   });
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Clock.h"
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
+#include "screens/championship/ChampionshipHallOfFame.h"
+#include "screens/championship/ChampionshipRewardRank.h"
 #include "screens/championship/ChampionshipRules.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
@@ -77,6 +79,28 @@ GALLERY_SET(championship_empty) {
   game.Tap("HomePage/BtnChampionship");
   game.WaitFor("ChampionshipPage/Main");
   Shoot(game, "championship_empty_page");
+
+  // A season that nobody has played yet, and a hall of fame with nobody in it: the server's computer players are
+  // taken away once it has answered.
+  namespace Data = OV::Data::Championship;
+  game.Tap("ChampionshipPage/Main/Views/Ranking");
+  game.Wait(1);
+  Data::Ranking::list.clear();
+  Data::Ranking::myRank = {};
+  ChampionshipRewardRank& ranking = *MainUIManager::Instance()->Find<ChampionshipRewardRank>();
+  ranking.DestoryList();
+  ranking.DrawLeagueList();
+  ranking.MyRankUpdate();
+  Shoot(game, "championship_empty_ranking");
+  game.Tap("ChampionshipPage/Back");
+  game.Tap("ChampionshipPage/Main/Views/HallOfFame");
+  game.Wait(1);
+  Data::Ranking::hallOfFame.clear();
+  ChampionshipHallOfFame& hallOfFame = *MainUIManager::Instance()->Find<ChampionshipHallOfFame>();
+  hallOfFame.DestoryList();
+  hallOfFame.DrawLeagueList();
+  Shoot(game, "championship_empty_hall_of_fame");
+  game.Tap("ChampionshipPage/Back");
   game.Tap("ChampionshipPage/Back");
   MainUIManager::Instance()->OpenPopupChampionLastResult();
   Shoot(game, "championship_empty_last_rank");

@@ -3,6 +3,7 @@
 
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
 #include "net/api/Spin.h"
 #include "screens/spin/Spin.h"
 #include "shell/hub/MainUIManager.h"
@@ -41,4 +42,21 @@ GALLERY_SET(roulette) {
   game.Tap("SpinPage/Gem/GemStart");
   game.WaitFor("SpinPage/Result", 10);
   ShootAfter(game, 1, "roulette_skill");
+}
+
+// Between the holes of a tour, over the match: the third hole wins a free spin.
+GALLERY_SET(roulette_between_holes) {
+  Game game({.window = true});
+  EnterMatch(game, MatchMode::Tour);
+  MatchPlayer player(game);
+  for (int hole = 0; hole < 2; ++hole) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  player.HoleOut();
+  game.WaitFor("SpinPage/Free/Start", 120);
+  ShootAfter(game, 1, "roulette_between_holes");
+  game.Tap("SpinPage/Free/Start");
+  game.WaitFor("SpinPage/Result", 10);
+  ShootAfter(game, 2.5f, "roulette_between_holes_prize");
 }
