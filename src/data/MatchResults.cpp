@@ -29,6 +29,7 @@ void BattleResult::SetData(const Reply& json) {
   reward = json.Int("gainGold");
   rewardBonus = json.Int("gainBonusGold");
   exp = json.Int("gainExp");
+  gem = json.Int("gainGem");
   nextMaxExp = json.Int("maxExp");
   gainPrize = json.Int("gainPrize");
   boxSlotId = Box::UpdateData(json["boxInfo"]);

@@ -13,6 +13,7 @@ class BattleResult {
   static inline int win = 0;                      // 1 for a win
   static inline int reward = 0, rewardBonus = 0;  // gold
   static inline int exp = 0, nextMaxExp = 0;
+  static inline int gem = 0;        // gems that came with the match itself, as the tutorial's do
   static inline int boxSlotId = 0;  // the slot that received a chest; 0 for none
   static inline int rank_from = 0, rank_to = 0;
   static inline int gainPrize = 0;

@@ -49,6 +49,8 @@ TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
     game.WaitForScene("GameScene");
     MatchPlayer player(game);
     player.PlayToResult();
+    player.WaitForResult();  // the result counts in what the tutorial gave, as the lobby will show it
+    EXPECT_EQ(game.TextOf("Result/Counters/Gems/Value"), game.Player()["gems"].dump());
     player.LeaveResult();
 
     game.WaitFor("UnlockHint");

@@ -1,8 +1,11 @@
 // One shot, from the first touch to its end.
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/render/WorldLine.h"
+#include "engine/ui/Image.h"
 #include "harness/MatchPlayer.h"
+#include "net/match/PVPManager.h"
 #include "play/director/AIPlayController.h"
 #include "play/director/GameManager.h"
 #include "play/director/Stage.h"
@@ -110,6 +113,36 @@ TEST_F(Sling, AShotThatComesToRestDuringAPauseEndsAfterIt) {
   ASSERT_TRUE(Golfer().IsShot);
   Match()._GameStats = GameManager::GameState::Play;
   game.WaitUntil(MatchPlayer::CanShoot, "the next stroke", 3);
+}
+
+// A newcomer has to see that the sling holds more than the pad shows.
+TEST_F(Sling, APullThatCouldShootCallsOutItsPowerUpToTheTop) {
+  const struct {
+    Vec2 to;
+    const char* shown;  // nothing when it is hidden
+  } cases[] = {{{-100, -100}, "POWER 1"}, {{-226, -226}, "POWER 3"}, {{-240, -240}, "POWER 4"},
+               {{-500, -500}, "POWER 6"}, {{200, -300}, nullptr},    {{-60, -60}, nullptr}};
+  for (const auto& [to, shown] : cases) {
+    game.Press(Centre());
+    game.MoveTo(Centre() + to);
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Sees("Sling/PowerLevel"), shown != nullptr) << to.x << ", " << to.y;
+    if (shown) EXPECT_EQ(game.TextOf("Sling/PowerLevel"), shown);
+    game.MoveTo(Centre() + Vec2(60, 60));  // a release there does not shoot
+    game.Release();
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.Sees("Sling/PowerLevel"));
+  }
+}
+
+// The tutorial's rival names no picture of its own.
+TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
+  EXPECT_EQ(game.TextOf("PlayerTag"), "Newcomer");
+  EXPECT_EQ(game.TextOf("RivalTag"), PVPManager::Instance()->rivalData.nick);
+  const auto portrait = [&](const char* board) { return game.Find(board)->Get<Image>()->sprite.Name(); };
+  EXPECT_NE(portrait("RivalBoard/Portrait"), portrait("PlayerBoard/Portrait"));
+  EXPECT_EQ(portrait("RivalBoard/Portrait"),
+            Format("UI_NEW/thum/thum_cha_{0:D2}", PVPManager::Instance()->rivalData.characterId.at(0)));
 }
 
 // The marker is drawn clear once while the hole opens, so that its first showing costs no frame; then it is seen.

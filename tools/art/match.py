@@ -91,11 +91,16 @@ def draw_hud():
             (40, 20), (436, 36), (436, 44),
             (40, 60), soft=3), WHITE, lip=8) + solid(circle(40, 40, 34), RED, edge=6) + flat(circle(40, 38, 11), WHITE),
         (440, 80), None)
+    # One unit is one canvas unit. The pad is what is pressed; the arcs down and to the left, where a pull can shoot, mark
+    # power 4 and the full pull (power 6), at 80 + 60 units for each level.
     save(
         "hud/sling",
-        flat(circle(240, 240, 236), radial((0.2, INK, 0.1),
-                                           (1, INK, 0.28))) + line(circle(240, 240, 236), WHITE, 5, 0.7) +
-        line(circle(240, 240, 160) + circle(240, 240, 84), WHITE, 4, 0.45), 480, None)
+        flat(circle(480, 480, 211), radial((0.2, INK, 0.1),
+                                           (1, INK, 0.28))) + line(circle(480, 480, 211), WHITE, 5, 0.7) +
+        line(circle(480, 480, 143) + circle(480, 480, 75), WHITE, 4, 0.45) +
+        flat(sector(480, 480, 211, 440, 180, 270), WHITE, 0.1) +
+        line(arc(480, 480, 320, 182, 268), WHITE, 4, 0.45) + line(arc(480, 480, 440, 180, 270), WHITE, 6, 0.8), 960,
+        None)
     save("hud/touch", flat(circle(64, 64, 62), WHITE, 0.35) + inked(circle(64, 64, 38), WHITE, 6), 128)
     save("hud/chevron", line("M40 22l46 42-46 42", WHITE, 24), 64)
     save("hud/aim_dot", inked(circle(64, 64, 52), WHITE, 18), 32)

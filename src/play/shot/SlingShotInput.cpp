@@ -85,6 +85,7 @@ void SlingShotInput::SlingUpdate() {
 
   const float level = std::min(pull, static_cast<float>(GameManager::Instance->_powerMaxLevel));
   if (isFireReady && static_cast<int>(level) > static_cast<int>(power)) GameSoundController::PlayEffect("pull", 0.6f);
+  UIManager::Instance->ShowPowerLevel(isFireReady ? static_cast<int>(level) : 0);
   LevelLabelUpdate(level);
   power = level;
   arrows->flow = std::max(level, 0.f) * kArrowsPerLevel;

@@ -79,10 +79,15 @@ void ShowPlayerPortrait(Image* image) {
   LobbySprites::SetProfileThum(image, OV::Data::Account::profileThum, OV::Data::Account::facebookId);
 }
 
+// A rival whose card names no picture, as the tutorial's does, shows the face of the golfer it plays first, so that
+// it never wears the player's own guest picture.
 void ShowRivalPortrait(Image* image) {
-  LobbySprites::SetProfileThum(image, 0, {});  // stays when the rival's card names none
-  if (const Handle<PVPManager> link = PVPManager::Instance())
-    LobbySprites::SetProfileThum(image, link->rivalData.thumId);
+  LobbySprites::SetProfileThum(image, 0, {});
+  const Handle<PVPManager> link = PVPManager::Instance();
+  if (!link) return;
+  const PvPPlayerData& card = link->rivalData;
+  if (!card.thumId.empty()) return LobbySprites::SetProfileThum(image, card.thumId);
+  if (!card.characterId.empty()) LobbySprites::SetProfileThum(image, card.characterId.front() + 1, {});
 }
 
 }  // namespace Display

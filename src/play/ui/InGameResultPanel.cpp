@@ -187,6 +187,7 @@ Routine InGameResultPanel::OnResult() {
   CoinEvent(gold, goldObj->Position());
   co_await LevelUpStep();
   if (IsLevelUp && BattleResult::levelReward.type == OV::Data::RewardType::Gold) gold += BattleResult::levelReward.num;
+  co_await RainGems(BattleResult::gem);
 
   Log::Debug(" To :{}  From:{}", BattleResult::rank_to, BattleResult::rank_from);
   const int placesGained = Match().IsTutorial ? 0 : BattleResult::rank_from - BattleResult::rank_to;

@@ -63,6 +63,7 @@ class InGameResultPanel : public Component {
   // A gift of gems in place of the verdict.
   void TutorialInit();
   Routine TutoOnResult();
+  Routine RainGems(int gems);
 
  private:
   struct Card {

@@ -25,7 +25,8 @@ namespace {
 constexpr int kGoldPerCoin = 10, kMostCoins = 50;
 constexpr int kCountedGold = 50, kGoldPerFrame = 4;  // the counter runs through so much, and then jumps
 constexpr float kGemCountSeconds = 0.6f;
-constexpr int kTutorialGems = 100, kTutorialGemIcons = 30, kGemsPerFrame = 3;
+constexpr int kMostGemIcons = 30;
+constexpr float kGemFlight = 1.15f;  // seconds until the first gem reaches the counter
 
 }  // namespace
 
@@ -157,13 +158,17 @@ void InGameResultPanel::TutorialInit() {
 Routine InGameResultPanel::TutoOnResult() {
   co_await Seconds(0.5f);
   IsClear = true;
-  FlyIcons(gemuiObj, kTutorialGemIcons, tutorialPrizeBox->Position(), gemIcon);
-  co_await Seconds(1.15f);
+  co_await RainGems(BattleResult::gem);
   tapTocontinue->SetActive(true);
-  for (int gems = 0; gems + kGemsPerFrame < kTutorialGems; gems += kGemsPerFrame) {
-    gemLabel->SetText(gems);
-    co_await NextFrame();
-  }
-  gemLabel->SetText(kTutorialGems);
   co_await Seconds(1);
+}
+
+// The gems that the match itself brought fly from the winnings into the counter, which counts them in.
+Routine InGameResultPanel::RainGems(int gems) {
+  if (gems <= 0) co_return;
+  FlyIcons(gemuiObj, std::min(gems, kMostGemIcons), tutorialPrizeBox->Position(), gemIcon);
+  GameSoundController::PlayEffect("gem");
+  co_await Seconds(kGemFlight);
+  CountGems(gems);
+  co_await Seconds(kGemCountSeconds);
 }

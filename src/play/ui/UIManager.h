@@ -41,6 +41,7 @@ class UIManager : public Component {
   Handle<Node> _rectTransform;  // the canvas
   Handle<Node> _slingShotBoard;
   Handle<Image> _touchBallCont;
+  Handle<Text> powerLevelLabel;  // over the sling while it is pulled
   Handle<PlayScoreBoard> playScoreBoard, rivalScoreBoard;
   Handle<GameScoreBoard> _GameScoreBoard;
   Handle<BillboardUI> _playerNameInGameUI, _rivalNameInGameUI;  // their nodes stand in the world
@@ -137,6 +138,7 @@ class UIManager : public Component {
   void TouchIconBegin();
   void TouchIconUpdate(int powerLevel);
   void TutoTouchIconUp(bool hasShot);
+  void ShowPowerLevel(int level);  // of a pull that would shoot; 0 hides it
 
   // Items.
   void ShowItemButtons(bool on) { itemButtonRoot->SetActive(on); }
@@ -165,6 +167,8 @@ class UIManager : public Component {
   void ShowPortraits();
   void ItemsUpdate();
   std::size_t PrizeCount() const;
+
+  int shownPowerLevel = 0;
 
   Handle<Node> matchOverlays;  // all that the result screen replaces
   Handle<Node> _mainPanel, _playPanel, _LoadingUIObject, _retryBTNObj, lookIconObject;

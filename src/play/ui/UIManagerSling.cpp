@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/qxJsonTable.h"
 #include "play/shot/BasePlayer.h"
 #include "play/ui/Display.h"
 #include "play/ui/TutorialTipPopup.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kOverPull = 780, kOverPullShake = 5.5f;  // canvas units
 constexpr int kStrokesBeforeSkip = 2;
+constexpr float kPowerPop = 1.35f, kPowerPopSeconds = 0.2f;  // a new level swells the label and settles
 
 bool IsGuided() { return Match().IsTutorial && Match().TutorialType == 0; }
 
@@ -22,7 +24,19 @@ Vec2 RandomInCircle(float radius) {
 
 }  // namespace
 
-void UIManager::ShowTouchIcon(bool on) { _touchBallCont->SetActive(on); }
+void UIManager::ShowTouchIcon(bool on) {
+  _touchBallCont->SetActive(on);
+  if (!on) ShowPowerLevel(0);
+}
+
+// Each level that the pull reaches is called out, so that a new player sees how much more the sling holds.
+void UIManager::ShowPowerLevel(int level) {
+  if (level == std::exchange(shownPowerLevel, level)) return;
+  powerLevelLabel->SetActive(level > 0);
+  if (level <= 0) return;
+  powerLevelLabel->SetText(Localized("Ingame_Lang", "POWER_LEVEL", level));
+  ScaleIn(powerLevelLabel->node, kPowerPop, kPowerPopSeconds, EaseType::EaseOutBack);
+}
 
 void UIManager::TouchIconBegin() {
   _touchBallCont->node->SetPosition(_slingShotBoard->Position());

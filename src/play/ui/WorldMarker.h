@@ -16,6 +16,8 @@ class WorldMarker : public Component {
   void OnLateFrame() override;
 
  private:
+  Vec2 Reach() const;
+
   Handle<Node> target;
   Vec2 inset{0};            // it keeps so far from the edges
   bool alwaysSeen = false;  // even while the target is hidden or out of view

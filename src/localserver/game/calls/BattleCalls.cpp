@@ -94,6 +94,7 @@ Json BattleEnd(Call& call) {
   if (tutorial) {
     player.tutorialStep = 1;
     player.gems += call.economy.progress.tutorial.gems;
+    reply["gainGem"] = call.economy.progress.tutorial.gems;  // the result screen shows them arrive
     WinChest(call, call.economy.progress.tutorial.chest, reply);
   } else if (won) {
     WinChest(call, call.dice.Weighted(stadium.chestOdds) + 1, reply);
