@@ -150,6 +150,7 @@ MaterialRef PlayerDataController::GetBallMaterial(int index) {
 }
 
 Template PlayerDataController::GetSkinPlayerObj(int chid, int skinid) {
+  Log::Debug("golfer {} in skin {}", chid, skinid);
   const auto* character = OV::Data::Nth(CharacterData::Get().characters, chid);
   const bool hasSkin = character && skinid >= 1 && skinid <= character->skins;
   const std::string name = fmt::format("Golfers/Golfer{}_{}", character ? chid : 1, hasSkin ? skinid : 1);
