@@ -146,11 +146,11 @@ TEST_F(Arena, RelaysEachEventOnceInOrderAndOnlyFromItsSender) {
   EXPECT_EQ(Numbers(cal), std::vector{9});
 }
 
-// A payload that is no JSON object would go out as a packet that the arena refuses every time, and the rival would
-// wait for its number for ever.
-TEST_F(Arena, APayloadThatIsNoObjectIsNotSentAndTakesNoNumber) {
+// A payload that is no JSON would go out in a packet that the arena refuses every time, and the rival would wait for
+// its number for ever.
+TEST_F(Arena, APayloadThatIsNoJsonIsNotSentAndTakesNoNumber) {
   StartMatch();
-  for (const char* payload : {"", "not json", "[1]"}) bea.SendData(PROTOCOL_STAGEREADY, payload, false);
+  for (const char* payload : {"", "not json", R"({"n":)"}) bea.SendData(PROTOCOL_STAGEREADY, payload, false);
   EXPECT_EQ(Log::TakeErrors().size(), 3u);
   bea.SendData(PROTOCOL_STAGEREADY, " {\n \"n\" : \"1\" } ", false);
   Pass();

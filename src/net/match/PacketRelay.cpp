@@ -47,9 +47,10 @@ void PacketRelay::Clear() {
 }
 
 void PacketRelay::SendData(PROTOCOL protocol, const std::string& info, bool bReturn) {
-  // Written again compactly, so that the packet is well formed whatever the payload's spacing.
+  // Written again compactly. A payload that is no JSON would make a packet that the arena refuses each time it comes,
+  // and the rival would wait for its number for ever.
   const nlohmann::json data = nlohmann::json::parse(info, nullptr, /*allow_exceptions=*/false);
-  if (!data.is_object()) return Log::Error("A match event of type {} has no payload", static_cast<int>(protocol));
+  if (data.is_discarded()) return Log::Error("A match event of type {} has no payload", static_cast<int>(protocol));
 
   const std::lock_guard guard(resendLock);
   if (!_bThreadLive) return;
