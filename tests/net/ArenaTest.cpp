@@ -1,6 +1,7 @@
 // The game's session and the stand-in arena, against each other.
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "harness/ArenaPlayer.h"
 #include "localserver/ServerTest.h"
 #include "net/socketio/ArenaEvents.h"
@@ -143,6 +144,18 @@ TEST_F(Arena, RelaysEachEventOnceInOrderAndOnlyFromItsSender) {
   Pass(3);
   EXPECT_EQ(Numbers(bea), std::vector{9});
   EXPECT_EQ(Numbers(cal), std::vector{9});
+}
+
+// A payload that is no JSON would go out in a packet that the arena refuses every time, and the rival would wait for
+// its number for ever.
+TEST_F(Arena, APayloadThatIsNoJsonIsNotSentAndTakesNoNumber) {
+  StartMatch();
+  for (const char* payload : {"", "not json", R"({"n":)"}) bea.SendData(PROTOCOL_STAGEREADY, payload, false);
+  EXPECT_EQ(Log::TakeErrors().size(), 3u);
+  bea.SendData(PROTOCOL_STAGEREADY, " {\n \"n\" : \"1\" } ", false);
+  Pass();
+  ASSERT_EQ(Numbers(cal), std::vector{1});
+  EXPECT_EQ(cal.events[0].payload["n"].Text(), "1");
 }
 
 TEST_F(Arena, TellsOnlyTheOtherPlayerOfASurrender) {

@@ -49,7 +49,10 @@ void MatchSession::Connect() {
     };
   };
   const auto seqOf = [](const std::string& text) { return Reply::Parse(text).Int("seq"); };
-  const auto startBattle = later([this](const std::string& text) { StartBattle(Reply::Parse(text)); });
+  const auto startBattle = later([this](const std::string& text) {
+    Log::Debug(" DATA : {:.2000}", text);
+    StartBattle(Reply::Parse(text));
+  });
 
   using namespace ArenaEvent;
   socket.Connect(

@@ -18,7 +18,6 @@ REGISTER_COMPONENT(PVPManager);
 namespace {
 
 constexpr int kDeckSlots = 4;
-constexpr std::size_t kMatchHoles = 4;
 constexpr std::size_t kMostUndelivered = 1000;
 
 // Every value of a payload travels as a text.
@@ -161,12 +160,10 @@ void PVPManager::Receive(PROTOCOL type, const Reply& payload) {
   Deliver();
 }
 
-// The play scene looks the names up in its own tables.
+// The play scene takes the holes by their index, and looks the names up in its own tables; a list that comes again
+// only lengthens this one.
 void PVPManager::TakeHoles(const Reply& payload) {
-  if (IsHost || !bgObject.empty()) return Log::Warning("Dropped a list of holes: the match already has one");
-  for (std::size_t hole = 0; hole < std::min(payload.Count(), kMatchHoles); ++hole) {
-    bgObject.push_back(payload.Text(std::to_string(hole)));
-  }
+  for (std::size_t hole = 0; hole < payload.Count(); ++hole) bgObject.push_back(payload.Text(std::to_string(hole)));
   if (mapListAction) mapListAction();
 }
 

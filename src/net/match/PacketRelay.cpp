@@ -47,12 +47,17 @@ void PacketRelay::Clear() {
 }
 
 void PacketRelay::SendData(PROTOCOL protocol, const std::string& info, bool bReturn) {
+  // Written again compactly. A payload that is no JSON would make a packet that the arena refuses each time it comes,
+  // and the rival would wait for its number for ever.
+  const nlohmann::json data = nlohmann::json::parse(info, nullptr, /*allow_exceptions=*/false);
+  if (data.is_discarded()) return Log::Error("A match event of type {} has no payload", static_cast<int>(protocol));
+
   const std::lock_guard guard(resendLock);
   if (!_bThreadLive) return;
   const int seq = myPeer.packetSeq++;
-  const std::string packet =
-      fmt::format(R"({{"id":{},"seq":{},"type":{},"data":{}{}}})", SocketIo::JsonText(myPeer.id), seq,
-                  static_cast<int>(protocol), info, bReturn ? R"(,"immediately":1,"return":1)" : "");
+  const std::string packet = fmt::format(R"({{"id":{},"seq":{},"type":{},"data":{}{}}})", SocketIo::JsonText(myPeer.id),
+                                         seq, static_cast<int>(protocol), SocketIo::JsonText(data),
+                                         bReturn ? R"(,"immediately":1,"return":1)" : "");
   if (bReturn) awaitedEchoes.insert(seq);
   sentPackets.push_back(packet);
   resendEventList[seq] = 0;
