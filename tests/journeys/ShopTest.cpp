@@ -15,6 +15,7 @@
 #include "foundation/qxUtil.h"
 #include "harness/Lobby.h"
 #include "localserver/game/Calendar.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
 #include "services/ads/TestAds.h"
@@ -22,7 +23,6 @@
 #include "shell/home/HomePopupChain.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/Checkout.h"
 #include "shop/OrvantaAdManager.h"
 #include "shop/popups/ProductPopups.h"
 

@@ -5,12 +5,12 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
 #include "foundation/qxJsonTable.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "screens/bag/BagMySlot.h"
 #include "screens/bag/ItemKind.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/Checkout.h"
 #include "shop/StorePrice.h"
 
 REGISTER_COMPONENT(BuySpecialProductPopup1);
