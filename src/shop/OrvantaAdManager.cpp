@@ -20,7 +20,8 @@ constexpr const char* kProducts[] = {
     "golf_magicchest", "golf_luckyshot", "golf_championshipticket", "golf_premiumdeal", "golf_battlepass",
     "golf_specialproduct1", "golf_specialproduct2", "golf_specialproduct3_1", "golf_specialproduct3_2",
     "golf_specialproduct3_3", "golf_specialproduct4", "golf_specialproduct5_1", "golf_specialproduct5_2",
-    "golf_specialproduct5_3", "golf_specialproduct7", "golf_skiprewardads"};
+    "golf_specialproduct5_3", "golf_specialproduct7", "golf_skiprewardads",
+    OrvantaAdManager::kProductIDNonConsumable};
 // clang-format on
 
 constexpr int kMostRetryDoublings = 6;  // 64 s

@@ -11,7 +11,7 @@
 class OrvantaAdManager : public Component, public StoreListener, public Checkout::Counter {
  public:
   static constexpr char PremiumId[] = "Premium";
-  static constexpr char kProductIDNonConsumable[] = "noads_01";  // not registered with the store
+  static constexpr char kProductIDNonConsumable[] = "noads_01";  // removes the interstitials: premium for good
   static inline Handle<OrvantaAdManager> Instance;
 
   using RewardedAdReceivedRewardDelegate = std::function<void(const std::string& adUnitId)>;

@@ -36,6 +36,15 @@ constexpr int kMagicChestItems = 3;
 
 void SkipRewardAdsPopup::Describe(Fields& fields) { fields.FIELD(priceTxt).ACTION(OnRelease); }
 
+void BecomePremium() {
+  if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
+  const Handle<MainUIManager> hub = MainUIManager::Instance();
+  if (!hub) return;
+  // The purchase's reply rebuilt the home page's buttons before the player was premium: the no-ads button goes now.
+  if (hub->homePage) hub->homePage->InitButtons();
+  if (const Handle<Shop> shop = hub->Find<Shop>()) shop->DrawRemoveAds();
+}
+
 void SkipRewardAdsPopup::OnEnable() { StorePrice::Show("golf_skiprewardads", priceTxt); }
 
 void SkipRewardAdsPopup::OnRelease() { Checkout::Buy("golf_skiprewardads", Guard(&SkipRewardAdsPopup::OnBought)); }
@@ -44,9 +53,7 @@ void SkipRewardAdsPopup::OnBought(int err, const std::string&) {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(err);
   Data::Account::skipRewardAds = true;
-  if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
-  // The purchase's reply rebuilt the home page's buttons before the player was premium: the no-ads button goes now.
-  if (hub->homePage) hub->homePage->InitButtons();
+  BecomePremium();
   // The free rewards drop their skip-ads button and centre the free gold at once, even when they were opened before.
   if (const Handle<FreeRewardPopup> freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();
   Data::Reward::list.clear();
