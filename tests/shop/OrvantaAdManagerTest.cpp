@@ -157,7 +157,7 @@ TEST_F(Store, WhatIsNotBoughtTakesTheLoadingPanelDownAndCallsNobody) {
   Seller seller;
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   hub->ShowLoading();
-  OrvantaAdManager::Instance->BuyNoAds();
+  OrvantaAdManager::Instance->BuyProductID("golf_gem_7", {});  // a pack that the store does not sell
   EXPECT_FALSE(LobbyWaits());
   EXPECT_FALSE(game->Sees("TestStoreSheet"));
 
