@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/Reward.h"
 #include "foundation/GameSoundController.h"
+#include "foundation/LocalizationController.h"
 #include "foundation/qxJsonTable.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
@@ -215,8 +216,10 @@ void OrvantaAdManager::OnPurchaseFailed(const std::string&, PurchaseFailureReaso
   awaitedProduct.clear();
   onInAppPurchaseSuccess = nullptr;
   After(0, [] { SetLobbyWaiting(false); });
-  const std::string text =
-      reason == PurchaseFailureReason::UserCancelled ? Localized("Common_Lang", "CANCEL_IT") : "PaymentDeclined";
+  // A player who cancelled is told so; a refused payment gets the older interface line for an unfinished purchase.
+  const std::string text = reason == PurchaseFailureReason::UserCancelled
+                               ? Localized("Common_Lang", "CANCEL_IT")
+                               : LocalizationController::localData().AdsCancel;
   if (const auto abandoned = std::exchange(purchaseAbandoned, nullptr)) abandoned(text);
   if (!inAppFail) return;
   inAppFail(text);
