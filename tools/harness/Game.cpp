@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -81,6 +82,7 @@ Game::Game(Options chosen) : options(std::move(chosen)), ownsFolder(options.prof
 
 Game::~Game() {
   application.reset();
+  Assets::ForgetProvided();  // what the journey supplied in place of files
   std::error_code ignored;
   if (ownsFolder) std::filesystem::remove_all(options.profileFolder, ignored);
 }
