@@ -43,7 +43,7 @@ constexpr char kGuestLink[] = "TANDREL_GUEST_LINK", kGuestFolder[] = "TANDREL_GU
 
 pid_t StartGuest(int link, const std::filesystem::path& folder) {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  std::string program = "/proc/self/exe";  // this very program, even if a build has replaced its file since
   std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
   std::vector<std::string> settings{fmt::format("{}={}", kGuestLink, link),
                                     fmt::format("{}={}", kGuestFolder, folder.native())};
