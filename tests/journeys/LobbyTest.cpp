@@ -280,8 +280,9 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   // The step is reported from the reply that opens the chest.
   const std::string session = NetworkManager::_sessionKey;
   int replies = 0;
+  const Object listening;  // goes before what it counts into, so that a later journey never reaches them
   OV::Http::HttpRequest::requestEnded.Connect(
-      [&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
+      &listening, [&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/AdReward.h"
 #include "engine/ui/Ui.h"
+#include "foundation/FirstValues.h"
 #include "foundation/GameSoundController.h"
 #include "foundation/qxJsonTable.h"
 #include "net/api/Account.h"
@@ -279,3 +280,9 @@ void OpenReward::Close() {
   if (std::exchange(endsTutorial, false)) Hub()->TutorialDone();
   Hub()->homePage->ResumeHomePopups();
 }
+
+namespace {
+
+const bool kRemembered = FirstValues::Remember(OpenReward::canUseOneMore);
+
+}  // namespace
