@@ -39,6 +39,7 @@ class OpenReward : public Component {
   void ShowOneMore();
   void OnResOneMoreShowAd(int err, const std::string& data);
   void AllowTap(bool allow);
+  void ShowTapHint(const char* key);  // none hides it
   void Clear();
   void Close();
   Tween Timeline();
