@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Box.h"
 #include "data/Items.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
@@ -46,6 +47,7 @@ class InLobby : public testing::Test {
   void OpenCardByCard() {
     game.WaitFor("RewardReveal/TapHint");
     EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_OPEN"));
+    EXPECT_EQ(game.TextOf("RewardReveal/NameBar"), OV::Data::ChestName(Reward::chestId));
     EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
     const std::vector<OV::Data::RewardInfo> granted = Reward::list;
     ASSERT_FALSE(granted.empty());

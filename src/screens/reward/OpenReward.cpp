@@ -95,9 +95,9 @@ void OpenReward::SetInfo() {
 }
 
 // The hint waits until the chest has landed, and asks for what a tap then does.
-void OpenReward::ShowChestDrop() {
+void OpenReward::ShowChestDrop(bool named) {
   bChestOpen = false;
-  chest->Drop(Reward::chestId);
+  chest->Drop(Reward::chestId, named);
   ShowTapHint(nullptr);
   Timeline().CallAt(kLandAt, [] { GameSoundController::PlayEffect("chest"); }).CallAt(kOpenHintAt, [this] {
     if (btn->IsActive() && !bChestOpen) ShowTapHint(kTapToOpen);
@@ -229,7 +229,7 @@ void OpenReward::ShowOneMore() {
   groupOneMore->SetAnchoredPosition({0, isTutorial ? -kOffScreen : 0});
   txtOneMoreCount->SetActive(!isTutorial);
   txtOneMoreCount->SetText(Format("{0}/{1}", AdReward::oneMoreBoxCount, AdReward::oneMoreBoxMaxCount));
-  if (!isTutorial) return ShowChestDrop();
+  if (!isTutorial) return ShowChestDrop(false);  // the offer's ribbon names it
 
   endsTutorial = true;
   tutorialOneMore->SetActive(true);

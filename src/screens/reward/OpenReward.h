@@ -30,7 +30,7 @@ class OpenReward : public Component {
 
  private:
   void SetInfo();
-  void ShowChestDrop();
+  void ShowChestDrop(bool named = true);
   void ShowChestOpen();
   void ShowReward();
   void ShowCardBack(const OV::Data::RewardInfo& reward);
