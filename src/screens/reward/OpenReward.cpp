@@ -78,7 +78,10 @@ void OpenReward::SetInfo() {
   AllowTap(true);
   Hub()->ClearGetObjList();
   Hub()->TopUIFirstSetting();
-  if (std::exchange(skipChestDrop, false)) return ShowTapHint(kTapToOpen);
+  if (std::exchange(skipChestDrop, false)) {
+    chest->ShowName(true);
+    return ShowTapHint(kTapToOpen);
+  }
 
   Clear();
   bChestOpen = true;

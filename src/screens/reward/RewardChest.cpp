@@ -26,12 +26,16 @@ void RewardChest::Drop(int chestId, bool named) {
     if (model) model->SetActive(id == current);
   }
   unknownChest->SetActive(!chestObjects[current]);
-  // Only a chest that the game knows has a name.
-  const std::string name = chestObjects[current] ? OV::Data::ChestName(current) : "";
-  nameTxt->SetText(name);
-  nameBar->SetActive(named && !name.empty());
+  ShowName(named);
   SetActive(true);
   Play("Result_Drop_Ani");
+}
+
+// Only a chest that the game knows has a name.
+void RewardChest::ShowName(bool show) {
+  const std::string name = chestObjects[current] ? OV::Data::ChestName(current) : "";
+  nameTxt->SetText(name);
+  nameBar->SetActive(show && !name.empty());
 }
 
 void RewardChest::Open() {

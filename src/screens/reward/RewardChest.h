@@ -13,6 +13,7 @@ class RewardChest : public Component {
   void Describe(Fields& fields) override;
 
   void Drop(int chestId, bool named = true);  // shows it
+  void ShowName(bool show);
   void Open();
 
  private:
