@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Box.h"
 #include "data/Items.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
+#include "harness/Studio.h"
 #include "net/api/HttpRequest.h"
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
@@ -38,15 +42,23 @@ class InLobby : public testing::Test {
     EXPECT_EQ(game.Player()["tutorialStep"], 3);
     ExpectServersBalances();
   }
-  // Taps the closed chest open, then turns its cards one at a time, reading the counter and the face of each.
+  // Taps the closed chest open, then turns its cards one at a time, reading the counter, the hint and the face of
+  // each. While the chest opens, nothing asks for a tap.
   void OpenCardByCard() {
     game.WaitFor("RewardReveal/TapHint");
+    EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_OPEN"));
+    EXPECT_EQ(game.TextOf("RewardReveal/NameBar"), OV::Data::ChestName(Reward::chestId));
     EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
     const std::vector<OV::Data::RewardInfo> granted = Reward::list;
     ASSERT_FALSE(granted.empty());
     game.Tap("RewardReveal/Tap");
+    for (int frame = 0; frame < 50; ++frame, game.Step()) {
+      if (game.Sees("RewardReveal/CounterBar")) break;
+      EXPECT_FALSE(game.Sees("RewardReveal/TapHint")) << "frame " << frame << " of the opening";
+    }
     for (std::size_t card = 1; card <= granted.size(); ++card) {
       game.WaitFor("RewardReveal/TapHint");
+      EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_CONTINUE"));
       EXPECT_EQ(game.TextOf("RewardReveal/CounterBar"), std::to_string(card) + " / " + std::to_string(granted.size()));
       const OV::Data::RewardInfo& reward = granted[card - 1];
       const std::string face = game.TextOf("RewardReveal/Cards");
@@ -85,6 +97,20 @@ TEST_F(InLobby, AChestIsUnlockedWaitedForAndOpened) {
   game.Tap("NoThanks");
   EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
   ExpectServersBalances();
+}
+
+TEST_F(InLobby, ALockedModeSaysWhenItOpens) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["level"] = 2; });
+  EXPECT_FALSE(game.Sees("HomePage/BtnTour"));
+  for (const auto& [tile, mode] :
+       {std::pair{"OnTourLocked", "HOME_WORLD_TOUR"}, {"OnChampionshipLocked", "HOME_CHAMPIONSHIP"}}) {
+    game.Tap(std::string("HomePage/") + tile);
+    game.WaitFor("Messages/Toast");
+    EXPECT_EQ(game.TextOf("Messages/Toast"),
+              Localized("Main_Lang", "HOME_MODE_LOCKED", Localized("Main_Lang", mode), 3));
+    EXPECT_FALSE(game.Sees("TourPage") || game.Sees("ChampionshipPage"));
+    game.WaitUntil([&] { return !game.Sees("Messages/Toast"); }, "the toast to go");
+  }
 }
 
 TEST_F(InLobby, AnAdBringsOneMoreChestAndEachOpensCardByCard) {
@@ -287,6 +313,34 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);
   FinishTutorial();
+}
+
+// In every language the home page's side buttons leave a clear gap under their captions, and no label of the page
+// gives way to the ellipsis.
+TEST(HomeInEveryLanguage, NothingIsCutAndNoCaptionCrowdsTheNextButton) {
+  constexpr float kGap = 24;  // canvas units: two steps of the grid
+  for (const char* language : {"EN", "FR", "DE", "KR", "PT", "RU", "ES"}) {
+    HarnessDefaults::language = language;
+    Game game;
+    Lobby::EnterAsRegular(game, [](json& player) { player["level"] = 2; });
+    for (Text* label : game.Find("HomePage")->GetAllInChildren<Text>()) {
+      EXPECT_FALSE(label->IsCut()) << language << ": " << label->GetText();
+    }
+    for (const char* column : {"HomePage/LeftButtons", "HomePage/RightButtons"}) {
+      std::vector<Node*> buttons;
+      std::ranges::copy_if(game.Find(column)->Children(), std::back_inserter(buttons), &Node::IsActive);
+      for (std::size_t below = 1; below < buttons.size(); ++below) {
+        const std::vector<Text*> labels = buttons[below - 1]->GetAllInChildren<Text>();
+        const auto found = std::ranges::find(labels, "Caption", [](const Text* label) { return label->node->name; });
+        if (found == labels.end() || (*found)->GetText().empty()) continue;
+        Text* caption = *found;
+        const float captionFoot = Canvas::BoundsOf(caption->node).Center().y - caption->DrawnSize().y / 2;
+        EXPECT_GE(captionFoot - Canvas::BoundsOf(buttons[below]).max.y, kGap)
+            << language << ": " << caption->GetText() << " over " << buttons[below]->name;
+      }
+    }
+  }
+  HarnessDefaults::language = "EN";
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ GALLERY_SET(home) {
   shootPopup("home_short_of_gems");
 }
 
+// A player below the level that opens the tour and the championship taps one of them.
+GALLERY_SET(home_locked) {
+  Game game({.window = true});
+  Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["level"] = 2; });
+  ShootAfter(game, 0.5f, "home_locked");
+  Gallery::TapAndShoot(game, "HomePage/OnTourLocked", "home_locked_tapped", 0.5f);
+}
+
 GALLERY_SET(reveal) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["slots"][0]["chest"] = 1; });
