@@ -3,6 +3,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/WorldLine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/effects/BillboardUI.h"
@@ -146,6 +147,19 @@ TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
   EXPECT_NE(portrait("RivalBoard/Portrait"), portrait("PlayerBoard/Portrait"));
   EXPECT_EQ(portrait("RivalBoard/Portrait"),
             Format("UI_NEW/thum/thum_cha_{0:D2}", PVPManager::Instance()->rivalData.characterId.at(0)));
+}
+
+// After three strokes a release that does not shoot offers the skip, which leaves the hole as a finished one does:
+// through the board to the next hole, within the match.
+TEST_F(Sling, TheTutorialsSkipMovesOnThroughTheBoard) {
+  for (int i = 0; i < 3; ++i) player.Miss();
+  game.Drag(Centre(), Centre() + Vec2(-40, -40));
+  game.Tap("SkipHole");
+  game.WaitFor("Standings");
+  game.WaitUntil([] { return Match().CurrentRoundIndex == 1; }, "the next hole");
+  EXPECT_EQ(Scenes::Current(), "GameScene");
+  EXPECT_EQ(Match().playerTotalShotCount, 3);
+  EXPECT_FALSE(game.Sees("SkipHole"));
 }
 
 // A golfer at the screen's left edge keeps its whole tag on the screen, however long the name.
