@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "engine/core/Clock.h"
+#include "play/course/Rhythm.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/director/AIPlayController.h"
 
@@ -11,8 +13,7 @@ namespace {
 
 using Common::GimmickType;
 
-constexpr float kGoToStart = 0.31f, kSwing = 0.73f;  // seconds
-constexpr float kSettling = 0.2f;
+constexpr float kSettling = 0.2f;                 // seconds before a shot on a hole where nothing moves by itself
 constexpr float kAngleStep = 2, kPowerStep = 30;  // of a search
 constexpr int kAngleReach = 3, kPowerReach = 2;   // steps around a shot that count towards its score
 constexpr float kWindProofBonus = 1.5f;
@@ -73,16 +74,38 @@ std::vector<float> ThinkingTimes(const Range& range) {
   return range.IsTimed() ? times : std::vector{times.front()};
 }
 
+AIDataValue Route::Step(ShotData shot, Common::GimmickType piece) const {
+  return {shot.angle, shot.power, piece, range.IsTimed() ? Rhythm::FirstSwing(thinking) : 0};
+}
+
+bool Route::AwaitThePieces(float swing) {
+  const Rhythm rhythm(range.Side());
+  for (float waited = 0; !rhythm.IsAt(swing); waited += Clock::kFixedStep) {
+    if (waited > rhythm.Round()) return false;
+    range.Wait(Clock::kFixedStep);
+  }
+  return true;
+}
+
+// As the rival plays it: the first swing after the walk to the tee and the thinking, a later one that long after the
+// ball before came to rest, and either once the pieces that move by themselves stand as the step says.
 int Route::Try(const Plan& steps) {
   range.Open();
-  seconds = kGoToStart;
+  const Rhythm rhythm(range.Side());
+  seconds = Rhythm::kGoToStart;
   int worth = 0;
   for (const AIDataValue& step : steps) {
     const bool isFirst = &step == &steps.front();
-    range.Wait(isFirst && !range.IsTimed() ? kSettling : (isFirst ? kGoToStart : 0) + thinking + kSwing);
+    if (isFirst && !rhythm.IsTimed()) {
+      range.Wait(kSettling);
+    } else {
+      range.Wait((isFirst ? Rhythm::kGoToStart : 0) + thinking);
+      if (rhythm.IsTimed() && !AwaitThePieces(step.swing)) return 0;
+      range.Wait(Rhythm::kSwing);
+    }
     const int pressed = PressedSwitches(range.Side());
     const Range::Outcome outcome = range.Play({step.angle, step.power});
-    seconds += thinking + kSwing + outcome.seconds;
+    seconds += thinking + rhythm.Round() + Rhythm::kSwing + outcome.seconds;
     if (outcome.holed) return 1;
     if (!outcome.ended || !outcome.DidSetOff(step.gimmickType)) return 0;
     worth = PressedSwitches(range.Side()) > pressed ? 2 : 1;
@@ -127,7 +150,7 @@ std::vector<AIDataValue> Route::Search(Plan steps, std::string& map) {
   std::vector<AIDataValue> best;
   while (!working.empty() && best.size() < kCandidates) {
     const int cell = working.front();
-    best.push_back({grid.At(cell).angle, grid.At(cell).power, steps.back().gimmickType});
+    best.push_back(Step(grid.At(cell), steps.back().gimmickType));
     std::erase_if(working, [&](int other) { return grid.AreNear(cell, other); });
   }
   return best;
@@ -135,7 +158,7 @@ std::vector<AIDataValue> Route::Search(Plan steps, std::string& map) {
 
 bool Route::Extend(Plan& plan, const std::vector<GimmickType>& goals, std::string& map) {
   if (plan.size() == goals.size()) return true;
-  plan.push_back({.gimmickType = goals[plan.size()]});
+  plan.push_back(Step({}, goals[plan.size()]));
   for (const AIDataValue& candidate : Search(plan, map)) {
     plan.back() = candidate;
     if (Extend(plan, goals, map)) return true;
