@@ -105,7 +105,7 @@ TEST_F(InLobby, ALockedModeSaysWhenItOpens) {
   Lobby::EnterAsRegular(game, [](json& player) { player["level"] = 2; });
   EXPECT_FALSE(game.Sees("HomePage/BtnTour"));
   for (const auto& [tile, mode] :
-       {std::pair{"OnTourLocked", "HOME_WORLD_TOUR"}, {"OnChampionshipLocked", "HOME_CHAMPIONSHIP"}}) {
+       {std::pair{"LockedTour", "HOME_WORLD_TOUR"}, {"LockedChampionship", "HOME_CHAMPIONSHIP"}}) {
     game.Tap(std::string("HomePage/") + tile);
     game.WaitFor("Messages/Toast");
     EXPECT_EQ(game.TextOf("Messages/Toast"),

@@ -67,7 +67,7 @@ GALLERY_SET(home_locked) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["level"] = 2; });
   ShootAfter(game, 0.5f, "home_locked");
-  Gallery::TapAndShoot(game, "HomePage/OnTourLocked", "home_locked_tapped", 0.5f);
+  Gallery::TapAndShoot(game, "HomePage/LockedTour", "home_locked_tapped", 0.5f);
 }
 
 GALLERY_SET(reveal) {
