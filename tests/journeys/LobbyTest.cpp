@@ -8,6 +8,7 @@
 #include "data/Box.h"
 #include "data/Items.h"
 #include "data/Reward.h"
+#include "data/Tour.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
+#include "shell/tutorial/UITutorial.h"
 
 namespace {
 
@@ -103,7 +105,7 @@ TEST_F(InLobby, ALockedModeSaysWhenItOpens) {
   Lobby::EnterAsRegular(game, [](json& player) { player["level"] = 2; });
   EXPECT_FALSE(game.Sees("HomePage/BtnTour"));
   for (const auto& [tile, mode] :
-       {std::pair{"OnTourLocked", "HOME_WORLD_TOUR"}, {"OnChampionshipLocked", "HOME_CHAMPIONSHIP"}}) {
+       {std::pair{"LockedTour", "HOME_WORLD_TOUR"}, {"LockedChampionship", "HOME_CHAMPIONSHIP"}}) {
     game.Tap(std::string("HomePage/") + tile);
     game.WaitFor("Messages/Toast");
     EXPECT_EQ(game.TextOf("Messages/Toast"),
@@ -295,6 +297,20 @@ TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
   EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
   EXPECT_EQ(game.Player()["gold"], gold + reward);
   ExpectServersBalances();
+}
+
+// Its hints for the step after the first chest lead through the play button to the first course, which starts at once.
+TEST_F(InLobby, TheTutorialsFirstCourseCardStartsTheTour) {
+  game.SignUp("Newcomer", [](json& player) { player["tutorialStep"] = 2; });
+  Lobby::Enter(game);
+  UITutorial* tutorial = game.Find("Lobby")->GetInChildren<UITutorial>(true);
+  tutorial->Init();
+  tutorial->ShowSteps(2, true);
+  game.Tap("Tutorial/PlayHint/Play");
+  EXPECT_EQ(game.TextOf("ChList/TourName"), Localized("Main_Lang", "TOUR_NUM", OV::Data::Tour::list.front().chapter));
+  game.Tap("ChList/Play");
+  game.WaitForScene("GameScene", 30);
+  EXPECT_EQ(game.Player()["tutorialStep"], 3);
 }
 
 TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {

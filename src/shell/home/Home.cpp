@@ -272,9 +272,9 @@ void Home::OnEnterLuckyShot() {
   Scenes::LoadInBackground("Loading");
 }
 
-void Home::OnTourLocked() { SayWhenModeOpens("OnTourLocked", "HOME_WORLD_TOUR"); }
+void Home::OnTourLocked() { SayWhenModeOpens("LockedTour", "HOME_WORLD_TOUR"); }
 
-void Home::OnChampionshipLocked() { SayWhenModeOpens("OnChampionshipLocked", "HOME_CHAMPIONSHIP"); }
+void Home::OnChampionshipLocked() { SayWhenModeOpens("LockedChampionship", "HOME_CHAMPIONSHIP"); }
 
 // A locked tile shakes its head and says when it opens, so that a new player knows it is not broken.
 void Home::SayWhenModeOpens(const char* tile, const char* modeKey) {
