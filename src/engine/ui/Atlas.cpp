@@ -25,9 +25,8 @@ struct Page {
   std::vector<Shelf> shelves;
   int used = 0;
   Painter::Patch white;
-  // Of its pixels, so that what is still shown can move to another page. Only what is written is ever touched.
-  std::unique_ptr<std::uint8_t[]> copy = std::make_unique_for_overwrite<std::uint8_t[]>(kRowBytes * kPageSide);
-  std::int64_t lastFrame = 0;  // when something on it was last drawn
+  std::unique_ptr<std::uint8_t[]> copy;  // of its pixels, so that what is still shown can move to another page
+  std::int64_t lastFrame = 0;            // when something on it was last drawn
 };
 // Where an entry lies on its page, with the frame of repeated edge pixels around it.
 struct Place {
@@ -113,12 +112,15 @@ std::optional<std::pair<Painter::Patch, Place>> Put(Page& page, const Picture& p
   return std::pair{PatchAt(page, *place), *place};
 }
 
-// A page's texture is slow to make in software, so one that gathering freed waits here for the next page.
+// A page's texture is slow to make in software, and the memory of its copy slow to touch for the first time, so
+// those that gathering freed wait here for the next page.
 GLuint spareTexture = 0;
+std::unique_ptr<std::uint8_t[]> spareCopy;
 
 void AddPage(GLuint texture = 0) {
   if (!texture) texture = std::exchange(spareTexture, 0);
   Page& page = pages.emplace_back(Page{texture ? texture : NewTexture(kPageSide, kPageSide, nullptr)});
+  page.copy = spareCopy ? std::move(spareCopy) : std::make_unique_for_overwrite<std::uint8_t[]>(kRowBytes * kPageSide);
   page.white = Put(page, {1, 1, {255, 255, 255, 255}})->first;
   page.white.white = true;
 }
@@ -141,7 +143,7 @@ void DropOwnTextures(std::int64_t unusedSince) {
 
 // A frame that draws from two pages switches between them, and each switch costs a draw call: a popup over a page
 // that was shown before does so on every glyph. What the last frame drew moves to a page of its own, copied from the
-// pages' own copies, with what was drawn lately as far as it fills three quarters of the page; the rest is dropped
+// pages' own copies, with what was drawn lately as far as it fills half the page; the rest is dropped
 // until its owner adds it again. Only when the last frame's takes at most half a page, so that the new one has room
 // to grow; once the screen has settled and added nothing, so that its first frames are not made longer still; and not
 // again soon, so that two screens that take turns can't make it thrash.
@@ -161,7 +163,7 @@ void GatherWhatIsShown() {
   std::size_t kept = 0;
   for (; kept < shown.size() && shown[kept]->lastFrame == frame; ++kept) area += areaOf(shown[kept]);
   if (area > kPageArea / 2) return;
-  for (; kept < shown.size() && area + areaOf(shown[kept]) <= kPageArea * 3 / 4; ++kept) area += areaOf(shown[kept]);
+  for (; kept < shown.size() && area + areaOf(shown[kept]) <= kPageArea / 2; ++kept) area += areaOf(shown[kept]);
   shown.resize(kept);
   gatheredFrame = frame;
 
@@ -187,11 +189,12 @@ void GatherWhatIsShown() {
   for (auto& [key, slot] : slots) {
     if (slot.page == -2) slot.page = 0;
   }
-  Upload(page, {0, 0, kPageSide, page.used});
-  for (const Page& gone : std::span(old).subspan(1)) {
+  for (const Shelf& shelf : page.shelves) Upload(page, {0, shelf.y, shelf.used, shelf.height});
+  for (Page& gone : std::span(old).subspan(1)) {
     if (spareTexture) glDeleteTextures(1, &spareTexture);
     spareTexture = gone.texture;
   }
+  spareCopy = std::move(old.back().copy);
   lastPage = 0;
 }
 
@@ -245,6 +248,7 @@ void Release() {
   ClearPages();
   if (spareTexture) glDeleteTextures(1, &spareTexture);
   spareTexture = 0;
+  spareCopy.reset();
   DropOwnTextures(frame);
 }
 
