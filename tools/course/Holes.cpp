@@ -17,6 +17,11 @@ constexpr float kHardestShot = 3200;  // the best golfer's, with an item and the
 
 Report Failure(std::string text) { return {false, std::move(text)}; }
 
+bool IsWindProof(const AIDataValue& step) {
+  const Limits& limits = Limits::Get();
+  return step.power - limits.wind.power >= limits.weakest && step.power + limits.wind.power <= limits.strongest;
+}
+
 std::string Describe(const Plan& plan) {
   std::string text;
   for (const AIDataValue& step : plan) {
@@ -39,7 +44,7 @@ void Save(const std::string& name, const Plan& plan) {
     file << fmt::format(R"({} {{ "angle": {}, "power": {}, "gimmickType": "{}"{} }})",
                         &step == &plan.front() ? "" : ",\n ", step.angle, step.power,
                         EnumNames(step.gimmickType)[static_cast<int>(step.gimmickType)],
-                        step.swing > 0 ? fmt::format(R"(, "swing": {})", step.swing) : "");
+                        step.swing > 0 ? fmt::format(R"(, "swing": {:g})", step.swing) : "");
   }
   if (!(file << " ]\n").flush()) throw std::runtime_error("cannot write " + path.string());
 }
@@ -118,6 +123,7 @@ Report Solve(const std::string& name, bool showMap) {
   range.hurried = true;
   Plan best;
   float widest = 0;
+  bool bestIsWindProof = false;
   std::string map;
   if (!range.Original().Get<Stage>()) {
     best = SolveShootOut(range);
@@ -126,9 +132,13 @@ Report Solve(const std::string& name, bool showMap) {
       Route route(range, thinking);
       const std::optional<Plan> plan = route.Solve(wanted->first, map);
       const Route::Window window = plan ? route.Measure(*plan) : Route::Window();
-      // A plan whose powers are too few for a person counts for nothing.
+      // A plan whose powers are too few for a person counts for nothing. One whose shots the starting deck can also
+      // play into the strongest wind goes before any other.
       const float angles = window.powers >= Limits::kLeastPowers ? window.angles : 0;
-      if (angles > widest) std::tie(best, widest) = std::tie(*plan, angles);
+      const bool windProof = plan && std::ranges::all_of(*plan, IsWindProof);
+      if (angles > 0 && std::pair(windProof, angles) > std::pair(bestIsWindProof, widest)) {
+        std::tie(best, widest, bestIsWindProof) = std::tuple(*plan, angles, windProof);
+      }
     }
   }
   const std::string picture = showMap && !map.empty() ? "\n" + map : "";

@@ -18,6 +18,7 @@ constexpr float kAngleStep = 2, kPowerStep = 30;  // of a search
 constexpr int kAngleReach = 3, kPowerReach = 2;   // steps around a shot that count towards its score
 constexpr float kWindProofBonus = 1.5f;
 constexpr std::size_t kCandidates = 4;  // tried for a step before the hole is given up
+constexpr int kSwingsTried = 8;         // in a round of the movers, for each step after the first
 
 int PressedSwitches(const Node& side) {
   return static_cast<int>(std::ranges::count_if(side.GetAllInChildren<SwitchGimmick>(), &SwitchGimmick::ison));
@@ -135,7 +136,7 @@ Route::Window Route::Measure(const Plan& plan) {
 }
 
 // The best few shots for the last step, well apart.
-std::vector<AIDataValue> Route::Search(Plan steps, std::string& map) {
+std::pair<std::vector<AIDataValue>, float> Route::Search(Plan steps, std::string& map) {
   ShotGrid grid;
   std::vector<int> working;
   for (int cell = 0; cell < std::ssize(grid.worth); ++cell) {
@@ -147,19 +148,37 @@ std::vector<AIDataValue> Route::Search(Plan steps, std::string& map) {
   map = grid.Picture();
 
   std::ranges::stable_sort(working, std::greater(), [&grid](int cell) { return grid.Score(cell); });
+  const float score = working.empty() ? 0 : grid.Score(working.front());
   std::vector<AIDataValue> best;
   while (!working.empty() && best.size() < kCandidates) {
     const int cell = working.front();
-    best.push_back(Step(grid.At(cell), steps.back().gimmickType));
+    AIDataValue step = steps.back();
+    step.angle = grid.At(cell).angle;
+    step.power = grid.At(cell).power;
+    best.push_back(step);
     std::erase_if(working, [&](int other) { return grid.AreNear(cell, other); });
   }
-  return best;
+  return {best, score};
 }
 
+// A later step may wait for the movers to stand otherwise than the first did: moments spread over their round are
+// tried, and the one with the most forgiving shots kept.
 bool Route::Extend(Plan& plan, const std::vector<GimmickType>& goals, std::string& map) {
   if (plan.size() == goals.size()) return true;
   plan.push_back(Step({}, goals[plan.size()]));
-  for (const AIDataValue& candidate : Search(plan, map)) {
+  std::vector<float> swings{plan.back().swing};
+  if (plan.size() > 1 && range.IsTimed()) {
+    const float round = Rhythm(range.Side()).Round();
+    for (int part = 1; part < kSwingsTried; ++part) swings.push_back(swings.front() + round * part / kSwingsTried);
+  }
+  std::vector<AIDataValue> candidates;
+  float best = 0;
+  for (const float swing : swings) {
+    plan.back().swing = swing;
+    auto [found, score] = Search(plan, map);
+    if (score > best) std::tie(candidates, best) = std::tie(found, score);
+  }
+  for (const AIDataValue& candidate : candidates) {
     plan.back() = candidate;
     if (Extend(plan, goals, map)) return true;
   }

@@ -28,7 +28,8 @@ class Route {
   bool HoldsInWind(Plan plan, Vec3 direction);
 
  private:
-  std::vector<AIDataValue> Search(Plan steps, std::string& map);
+  // The best few shots for the last step, and the score of the best.
+  std::pair<std::vector<AIDataValue>, float> Search(Plan steps, std::string& map);
   bool Extend(Plan& plan, const std::vector<Common::GimmickType>& goals, std::string& map);
 
   bool AwaitThePieces(float swing);  // false when they never stand as they should

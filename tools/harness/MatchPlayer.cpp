@@ -27,9 +27,9 @@ constexpr float kPowerPerUnit = 12.5f;  // on a shoot-out map
 
 constexpr Vec2 kBottomOfScreen{0, -800};
 
-// A shot leaves this long after the sling is let go: the gauge reaches its middle after half its sweep, and the
-// golfer then swings.
-constexpr float kNeedleToMiddle = 0.5f, kLead = kNeedleToMiddle + Rhythm::kSwing;
+// A shot leaves this long after the sling is let go: the gauge shows 0.3 s later, its needle reaches the middle a
+// third of its eased sweep after that, and the golfer then swings.
+constexpr float kNeedleToMiddle = 0.3f + 0.5f, kLead = kNeedleToMiddle + Rhythm::kSwing;
 constexpr float kClockMargin = 1;  // second
 
 void AwaitReply(Game& game, const std::function<void(OV::Http::HttpResponseCallback)>& call) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -14,6 +15,7 @@ constexpr int kPageSide = 2048;            // what every OpenGL ES 3 device can 
 constexpr int kLargestShared = 520 * 520;  // pixels
 constexpr int kShelfStep = 8;              // shelves' heights are multiples of it, so that near sizes share one
 constexpr std::int64_t kFramesKeptUnused = 1800;
+constexpr std::size_t kRowBytes = std::size_t{4} * kPageSide;
 
 struct Shelf {
   int y, height, used;
@@ -23,8 +25,8 @@ struct Page {
   std::vector<Shelf> shelves;
   int used = 0;
   Painter::Patch white;
-  std::vector<std::uint8_t> copy;  // of its rows up to `used`, so that what is still shown can move to another page
-  std::int64_t lastFrame = 0;      // when something on it was last drawn
+  std::unique_ptr<std::uint8_t[]> copy;  // of its pixels, so that what is still shown can move to another page
+  std::int64_t lastFrame = 0;            // when something on it was last drawn
 };
 // Where an entry lies on its page, with the frame of repeated edge pixels around it.
 struct Place {
@@ -39,7 +41,7 @@ struct Slot {
 
 std::vector<Page> pages;
 std::unordered_map<std::uint64_t, Slot> slots;
-std::int64_t frame = 0, clearedFrame = 0, gatheredFrame = 0;
+std::int64_t frame = 0, clearedFrame = 0, gatheredFrame = 0, addedFrame = 0;
 std::size_t pageLimit = 2;
 int lastPage = 0;
 
@@ -68,8 +70,6 @@ std::vector<std::uint8_t> Framed(const Picture& picture) {
   return framed;
 }
 
-constexpr std::size_t kRowBytes = std::size_t{4} * kPageSide;
-
 // Finds room for an entry of that many pixels, frame included, and takes it.
 std::optional<Place> Reserve(Page& page, int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -80,7 +80,6 @@ std::optional<Place> Reserve(Page& page, int width, int height) {
     if (page.used + shelfHeight > kPageSide) return std::nullopt;
     shelf = page.shelves.insert(shelf, {page.used, shelfHeight, 0});
     page.used += shelfHeight;
-    page.copy.resize(kRowBytes * page.used);
   }
   const Place place{shelf->used, shelf->y, width, height};
   shelf->used += width;
@@ -113,13 +112,15 @@ std::optional<std::pair<Painter::Patch, Place>> Put(Page& page, const Picture& p
   return std::pair{PatchAt(page, *place), *place};
 }
 
-// A page's texture is slow to make in software, so one that gathering freed waits here for the next page.
+// A page's texture is slow to make in software, and the memory of its copy slow to touch for the first time, so
+// those that gathering freed wait here for the next page.
 GLuint spareTexture = 0;
+std::unique_ptr<std::uint8_t[]> spareCopy;
 
 void AddPage(GLuint texture = 0) {
   if (!texture) texture = std::exchange(spareTexture, 0);
   Page& page = pages.emplace_back(Page{texture ? texture : NewTexture(kPageSide, kPageSide, nullptr)});
-  page.copy.reserve(kRowBytes * kPageSide);
+  page.copy = spareCopy ? std::move(spareCopy) : std::make_unique_for_overwrite<std::uint8_t[]>(kRowBytes * kPageSide);
   page.white = Put(page, {1, 1, {255, 255, 255, 255}})->first;
   page.white.white = true;
 }
@@ -142,21 +143,28 @@ void DropOwnTextures(std::int64_t unusedSince) {
 
 // A frame that draws from two pages switches between them, and each switch costs a draw call: a popup over a page
 // that was shown before does so on every glyph. What the last frame drew moves to a page of its own, copied from the
-// pages' own copies, and the rest is dropped until its owner adds it again. Only when it takes at most half a page,
-// so that the new one has room to grow; and not again soon, so that two screens that take turns can't make it thrash.
-constexpr std::int64_t kFramesBetweenGatherings = 120;
+// pages' own copies, with what was drawn lately as far as it fills half the page; the rest is dropped
+// until its owner adds it again. Only when the last frame's takes at most half a page, so that the new one has room
+// to grow; once the screen has settled and added nothing, so that its first frames are not made longer still; and not
+// again soon, so that two screens that take turns can't make it thrash.
+constexpr std::int64_t kFramesBetweenGatherings = 120, kFramesLately = 600;
+constexpr std::int64_t kPageArea = std::int64_t{kPageSide} * kPageSide;
 
 void GatherWhatIsShown() {
   const std::int64_t drawnFrom = std::ranges::count_if(pages, [](const Page& page) { return page.lastFrame == frame; });
-  if (drawnFrom < 2 || frame - gatheredFrame < kFramesBetweenGatherings) return;
+  if (drawnFrom < 2 || addedFrame == frame || frame - gatheredFrame < kFramesBetweenGatherings) return;
   std::vector<Slot*> shown;
-  std::int64_t area = 0;
   for (auto& [key, slot] : slots) {
-    if (slot.page < 0 || slot.lastFrame != frame) continue;
-    shown.push_back(&slot);
-    area += std::int64_t{slot.place.width} * slot.place.height;
+    if (slot.page >= 0 && slot.lastFrame >= frame - kFramesLately) shown.push_back(&slot);
   }
-  if (area > std::int64_t{kPageSide} * kPageSide / 2) return;
+  std::ranges::sort(shown, std::greater{}, [](const Slot* slot) { return slot->lastFrame; });
+  const auto areaOf = [](const Slot* slot) { return std::int64_t{slot->place.width} * slot->place.height; };
+  std::int64_t area = 0;
+  std::size_t kept = 0;
+  for (; kept < shown.size() && shown[kept]->lastFrame == frame; ++kept) area += areaOf(shown[kept]);
+  if (area > kPageArea / 2) return;
+  for (; kept < shown.size() && area + areaOf(shown[kept]) <= kPageArea / 2; ++kept) area += areaOf(shown[kept]);
+  shown.resize(kept);
   gatheredFrame = frame;
 
   std::vector<Page> old = std::exchange(pages, {});
@@ -181,11 +189,12 @@ void GatherWhatIsShown() {
   for (auto& [key, slot] : slots) {
     if (slot.page == -2) slot.page = 0;
   }
-  Upload(page, {0, 0, kPageSide, page.used});
-  for (const Page& gone : std::span(old).subspan(1)) {
+  for (const Shelf& shelf : page.shelves) Upload(page, {0, shelf.y, shelf.used, shelf.height});
+  for (Page& gone : std::span(old).subspan(1)) {
     if (spareTexture) glDeleteTextures(1, &spareTexture);
     spareTexture = gone.texture;
   }
+  spareCopy = std::move(old.back().copy);
   lastPage = 0;
 }
 
@@ -214,7 +223,7 @@ const Entry& Add(std::uint64_t key, const Picture& premultiplied, Rect box) {
     put = Put(pages.back(), premultiplied);
   }
   lastPage = static_cast<int>(pages.size()) - 1;
-  pages[lastPage].lastFrame = frame;
+  pages[lastPage].lastFrame = addedFrame = frame;
   return (slots[key] = {{put->first, box}, lastPage, frame, put->second}).entry;
 }
 
@@ -239,6 +248,7 @@ void Release() {
   ClearPages();
   if (spareTexture) glDeleteTextures(1, &spareTexture);
   spareTexture = 0;
+  spareCopy.reset();
   DropOwnTextures(frame);
 }
 
