@@ -723,7 +723,7 @@ TEST_F(Shop, TheThankYouBannerGivesItsGiftOnceAndSellsWhatEachLayoutShows) {
   json before = game.Player();
   game.Tap("ShopPage/More/Thanks");
   game.WaitFor("ThankReward/OkBtn");
-  EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "감사 상품!");
+  EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "A thank-you gift!");  // in the player's language
   EXPECT_FALSE(game.Sees("ThankReward/BuyBtn"));
   const Goods gift{.gems = Number(game.TextOf("ThankReward/b0_gemTxt")),
                    .gold = Number(game.TextOf("ThankReward/b0_coinTxt"))};
