@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
+#include "foundation/effects/TwinklEffect.h"
 
 REGISTER_COMPONENT(RewardChest);
 
@@ -28,8 +29,12 @@ void RewardChest::Drop(int chestId) {
   Play("Result_Drop_Ani");
 }
 
+// The chest flashes white as the lid bursts open.
 void RewardChest::Open() {
   Play(current == kMagicChest ? "Result_TapOpen_Ani_M" : Format("Result_TapOpen_Ani_00{0}", current));
+  if (const Node* model = chestObjects[current]) {
+    if (TwinklEffect* flash = model->Get<TwinklEffect>()) flash->ShowEffect();
+  }
 }
 
 void RewardChest::Play(const std::string& clip) {
