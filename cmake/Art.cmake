@@ -27,5 +27,13 @@ endforeach()
 
 add_custom_target(art ALL DEPENDS ${pictures})
 
+# Made only when it is missing or wrong: making it again takes it away for a moment, and a configure that a build
+# starts while tests run would then fail whichever of them was reading an asset.
 file(RELATIVE_PATH assets_from_build ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/assets)
-file(CREATE_LINK ${assets_from_build} ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+set(assets_linked "")
+if(IS_SYMLINK ${CMAKE_BINARY_DIR}/assets)
+  file(READ_SYMLINK ${CMAKE_BINARY_DIR}/assets assets_linked)
+endif()
+if(NOT assets_linked STREQUAL assets_from_build)
+  file(CREATE_LINK ${assets_from_build} ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+endif()

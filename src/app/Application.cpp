@@ -12,6 +12,7 @@
 #include "engine/render/Frame.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/FirstValues.h"
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
 #include "services/store/TestStore.h"
@@ -27,6 +28,7 @@ constexpr int kLargeBlock = 4 << 20;  // bytes
 }  // namespace
 
 Application::Application(const Options& options) : profile(options.profileFolder) {
+  FirstValues::RestoreAll();  // what a game before this one in the process left
   // Pictures, and without a graphics card the atlas's pages too, are blocks of megabytes that come and go with each
   // screen. Left to itself, the C library raises its threshold for such blocks once the first is freed, and keeps the
   // later ones in a heap that never shrinks: memory then grows with every match. A fixed threshold gives them back.

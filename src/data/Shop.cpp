@@ -48,6 +48,7 @@ void Shop::SetData(const Reply& json) {
   SetDataDailySpecial(json["dailySpecial"]);
   ReadStarterPack(staterPackInfo, json["starterPack"]);
   premiumDeal = json.Has("premiumDeal");
+  thanksGift = json.Has("thanksGift");
   RefillIfPresent(shopBoxTable, json["chestInfo"], [](ShopBoxInfo& chest, const Reply& row) {
     chest = {row.Int("ID"), row.Int("PRICE"), row.Int("MAX_GRADE")};
   });

@@ -65,6 +65,7 @@ class Shop {
   static inline std::vector<ShopBoxInfo> shopBoxTable;
   static inline StarterPackInfo staterPackInfo;
   static inline bool premiumDeal = true;
+  static inline bool thanksGift = false;  // the thank-you banner's gift waits to be taken
 
   static inline std::vector<DailySpecialInfo> dailySpecialTable;
   static inline std::string dailySpecialEndTime;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "net/match/NetworkManager.h"
+#include "net/match/PVPManager.h"
 #include "services/Settings.h"
 
 // Picks a stage and a loadout, and starts a match with them.
@@ -58,16 +59,24 @@ class DevUIController : public Component {
     Scenes::Load("Loading");
   }
 
+  // The spinner turns while the arena seeks a rival, and goes once one is found or the arena cannot be reached.
   void Match() {
     mathcingPanel->SetActive(true);
     SavemyData();
+    NetworkManager::Instance()->_callbackOnBattleStart = Guard(&DevUIController::OnRivalFound);
     NetworkManager::Instance()->ConnectServer(Guard(&DevUIController::OnConnectPVPServer));
+  }
+
+  void OnRivalFound() {
+    NetworkManager::Instance()->_callbackOnBattleStart = nullptr;
+    Log::Info("Rival : {}", NetworkManager::Instance()->pvpManager->rivalData.nick);
+    mathcingPanel->SetActive(false);
   }
 
   // The card holds the values shown when the arena answers.
   void OnConnectPVPServer(int errorCode) {
     Log::Info("ErrorCode : {}", errorCode);
-    if (errorCode > 0) return;
+    if (errorCode > 0) return mathcingPanel->SetActive(false);
     const std::string card = loadout.MatchCard();
     Log::Info(" OnConnectPVPServer{}", card);
     NetworkManager::Instance()->MatchStart(card);

@@ -24,4 +24,4 @@ std::span<const char* const> EnumNames(GimmickType) {
 
 void WindData::Describe(Fields& fields) { fields.FIELD(power).FIELD(angle); }
 
-void AIDataValue::Describe(Fields& fields) { fields.FIELD(angle).FIELD(power).FIELD(gimmickType); }
+void AIDataValue::Describe(Fields& fields) { fields.FIELD(angle).FIELD(power).FIELD(gimmickType).FIELD(swing); }

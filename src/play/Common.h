@@ -35,6 +35,9 @@ struct AIDataValue {
   float angle = 315;                                            // the ball's Euler x: 270 is straight up, 360 flat
   float power = 0;                                              // base power included
   Common::GimmickType gimmickType = Common::GimmickType::None;  // setting this off leads to the next step
+  // Seconds: where pieces move by themselves, how long after play began on a fresh copy of the hole they stood as
+  // this shot's swing began when the plan was proven; 0 where nothing moves.
+  float swing = 0;
 
   void Describe(Fields& fields);
 };

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/Reward.h"
 #include "foundation/GameSoundController.h"
+#include "foundation/LocalizationController.h"
 #include "foundation/qxJsonTable.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
@@ -20,7 +21,8 @@ constexpr const char* kProducts[] = {
     "golf_magicchest", "golf_luckyshot", "golf_championshipticket", "golf_premiumdeal", "golf_battlepass",
     "golf_specialproduct1", "golf_specialproduct2", "golf_specialproduct3_1", "golf_specialproduct3_2",
     "golf_specialproduct3_3", "golf_specialproduct4", "golf_specialproduct5_1", "golf_specialproduct5_2",
-    "golf_specialproduct5_3", "golf_specialproduct7", "golf_skiprewardads"};
+    "golf_specialproduct5_3", "golf_specialproduct7", "golf_skiprewardads",
+    OrvantaAdManager::kProductIDNonConsumable};
 // clang-format on
 
 constexpr int kMostRetryDoublings = 6;  // 64 s
@@ -62,6 +64,7 @@ void PostInTurn(std::vector<StorePurchase> purchases, OV::Http::HttpResponseCall
 void OrvantaAdManager::OnCreate() {
   if (Instance) return node->Destroy();
   Instance = this;
+  Checkout::Open(this);
   node->KeepAcrossScenes();
   // The game runs as the Android build, so the other platform's units stay unused.
   const AdSettings settings = LoadData<AdSettings>("Services/Ads").value_or(AdSettings());
@@ -188,7 +191,7 @@ void OrvantaAdManager::BuyProductID(const std::string& productId, ReceiptHandler
   const StoreProduct* product = GetProduct(productId);
   // The seller may have put the panel up already; nothing would take it down.
   if (!product || !product->availableToPurchase) {
-    if (purchaseAbandoned) purchaseAbandoned();
+    if (const auto abandoned = std::exchange(purchaseAbandoned, nullptr)) abandoned("");
     return SetLobbyWaiting(false);
   }
   SetLobbyWaiting(true);
@@ -212,11 +215,13 @@ void OrvantaAdManager::ProcessPurchase(const StorePurchase& purchase) {
 void OrvantaAdManager::OnPurchaseFailed(const std::string&, PurchaseFailureReason reason) {
   awaitedProduct.clear();
   onInAppPurchaseSuccess = nullptr;
-  if (purchaseAbandoned) purchaseAbandoned();
   After(0, [] { SetLobbyWaiting(false); });
+  // A player who cancelled is told so; a refused payment gets the older interface line for an unfinished purchase.
+  const std::string text = reason == PurchaseFailureReason::UserCancelled
+                               ? Localized("Common_Lang", "CANCEL_IT")
+                               : LocalizationController::localData().AdsCancel;
+  if (const auto abandoned = std::exchange(purchaseAbandoned, nullptr)) abandoned(text);
   if (!inAppFail) return;
-  const std::string text =
-      reason == PurchaseFailureReason::UserCancelled ? Localized("Common_Lang", "CANCEL_IT") : "PaymentDeclined";
   inAppFail(text);
   if (const auto hub = MainUIManager::Instance()) hub->OpenPopupMessage(text);
 }

@@ -4,24 +4,23 @@
 // server has granted it or refused it for good. See docs/shop.md.
 
 #include "engine/scene/Fields.h"
-#include "net/api/Callback.h"
+#include "net/api/Checkout.h"
 #include "services/ads/AdService.h"
 #include "services/store/StoreService.h"
 
-class OrvantaAdManager : public Component, public StoreListener {
+class OrvantaAdManager : public Component, public StoreListener, public Checkout::Counter {
  public:
   static constexpr char PremiumId[] = "Premium";
-  static constexpr char kProductIDNonConsumable[] = "noads_01";  // not registered with the store
+  static constexpr char kProductIDNonConsumable[] = "noads_01";  // removes the interstitials: premium for good
   static inline Handle<OrvantaAdManager> Instance;
 
   using RewardedAdReceivedRewardDelegate = std::function<void(const std::string& adUnitId)>;
-  using ReceiptHandler = std::function<void(const std::string& receipt)>;
+  using ReceiptHandler = Checkout::ReceiptHandler;
 
   RewardedAdReceivedRewardDelegate RewardedAdReceivedRewardEvent;
   RewardedAdReceivedRewardDelegate RewardedAdFailEvent;  // raised whenever a rewarded ad closes or fails to show
   Action inAppSuccessEvent;
   std::function<void(const std::string& text)> inAppFail;  // while it is set, a failure is also shown as a message
-  Action purchaseAbandoned;  // a purchase ended with no receipt: failed, cancelled, or not sold
 
   // Ads. A show returns false when there is nothing to show.
   bool IsPremium() const { return premium; }  // no interstitials and no banner
@@ -39,9 +38,9 @@ class OrvantaAdManager : public Component, public StoreListener {
   // The store.
   bool IsInitialized() const { return storeIsReady; }
   void InitializePurchasing();
-  const StoreProduct* GetProduct(
-      const std::string& productId) const;  // null when it is unknown, or the store is not ready
-  void BuyProductID(const std::string& productId, ReceiptHandler cbSuccess);
+  // Null when it is unknown, or the store is not ready.
+  const StoreProduct* GetProduct(const std::string& productId) const override;
+  void BuyProductID(const std::string& productId, ReceiptHandler cbSuccess) override;
   void BuyNoAds() { BuyProductID(kProductIDNonConsumable, {}); }
   // A step of the boot, just after the login. It never fails: what is still unanswered waits for the next one.
   static void PostPendingReceipts(OV::Http::HttpResponseCallback done);

@@ -7,7 +7,7 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/qxUtil.h"
-#include "shop/OrvantaAdManager.h"
+#include "net/api/Checkout.h"
 
 namespace StorePrice {
 namespace {
@@ -64,15 +64,13 @@ std::optional<std::string> Before(const StoreProduct& product, int multiplier) {
 }
 
 std::optional<std::string> Current(const std::string& productId) {
-  const StoreProduct* product =
-      OrvantaAdManager::Instance ? OrvantaAdManager::Instance->GetProduct(productId) : nullptr;
+  const StoreProduct* product = Checkout::Product(productId);
   if (!product) return std::nullopt;
   return product->localizedPriceString;
 }
 
 void Show(const std::string& productId, Text* current, Text* before, int multiplier) {
-  const StoreProduct* product =
-      OrvantaAdManager::Instance ? OrvantaAdManager::Instance->GetProduct(productId) : nullptr;
+  const StoreProduct* product = Checkout::Product(productId);
   if (!product) return;
   if (current) current->SetPlainText(product->localizedPriceString);
   if (!before) return;

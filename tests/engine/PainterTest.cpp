@@ -76,6 +76,28 @@ TEST_F(Painting, PicturesStayRightWhileTheAtlasFillsAndStartsAgain) {
   }
 }
 
+// A popup over a screen that filled the first page draws from two, and each switch between them is a draw call of
+// its own. What is drawn comes together on one page, and looks the same.
+TEST_F(Painting, WhatIsDrawnFromTwoPagesComesTogetherOnOne) {
+  Show(R"({ "name": "Kept", "position": [0, 600], "Image": { "sprite": "kit/circle" } },
+          { "name": "Changing", "size": 1000, "Image": {} },
+          { "name": "Over", "position": [0, -600], "Image": { "sprite": "kit/circle", "color": "#00ff00" } })");
+  constexpr unsigned kPicturesToFillAPage = 18;
+  for (unsigned shade = 1; shade <= kPicturesToFillAPage; ++shade) {
+    Picture picture{500, 500, std::vector<std::uint8_t>(4 * 500 * 500, 255)};
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) picture.pixels[i] = shade;
+    picture.pixels.back() = 0;  // not opaque, so that it shares a draw call with the circles
+    screen->At<Image>("Changing")->sprite = Sprite::FromPicture(std::move(picture));
+    ASSERT_EQ(RgbAt({0, 0}), shade << 16 | 0xffff);
+  }
+  EXPECT_GT(Frame::DrawCalls(), 1);
+  for (int frame = 0; frame < 150; ++frame) Frame::Draw();
+  EXPECT_EQ(Frame::DrawCalls(), 1);
+  EXPECT_EQ(RgbAt({0, 0}), kPicturesToFillAPage << 16 | 0xffff);
+  EXPECT_EQ(RgbAt({0, 600}), 0xffffffu);
+  EXPECT_EQ(RgbAt({0, -600}), 0x00ff00u);
+}
+
 // A picture from a file that has gone a minute without being put in the atlas gives its pixels back; when the atlas
 // starts again, it is read again, the same.
 TEST_F(Painting, APictureThatGaveItsPixelsBackIsTheSameWhenDrawnAgain) {

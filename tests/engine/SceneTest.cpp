@@ -146,6 +146,20 @@ TEST_F(Scene, ACopyTakesCurrentValuesAndPointsAtItsOwnParts) {
   EXPECT_EQ(root->Get<Diarist>()->count, 5);
 }
 
+// A table is read once, but a test that supplies it anew, or forgets what it supplied, has it read again.
+TEST_F(Scene, ATableFollowsWhatIsSupplied) {
+  const auto count = [] {
+    const std::optional<Value> table = Value::OfFile("test/Counted");
+    return table ? table->Member("count")->Int() : -1;
+  };
+  Assets::Provide("test/Counted.json", R"({"count": 1})");
+  EXPECT_EQ(count(), 1);
+  Assets::Provide("test/Counted.json", R"({"count": 2})");
+  EXPECT_EQ(count(), 2);
+  Assets::ForgetProvided();
+  EXPECT_EQ(count(), -1);
+}
+
 TEST_F(Scene, TemplatesTakeParametersChildrenAndOverrides) {
   Assets::Provide("test/Shelf.json", R"j({
       "params": {"books": 2, "width": "=books * 100", "sign": null},

@@ -41,6 +41,21 @@ class Boot : public testing::Test {
   int requests = 0;
 };
 
+// Journeys share a process, as the game never does: the second game finds nothing that the first one was told.
+TEST(SecondGame, KnowsNothingOfTheFirstOnesPlayer) {
+  {
+    Game first;
+    Lobby::EnterAsRegular(first);
+    ASSERT_EQ(OV::Data::Account::nick, Lobby::kNick);
+  }
+  Game second;
+  EXPECT_EQ(OV::Data::Account::nick, "");
+  EXPECT_EQ(OV::Data::Account::level, 0);
+  EXPECT_EQ(NetworkManager::_sessionKey, "");
+  second.Boot();
+  second.WaitFor("Guest");
+}
+
 TEST_F(Boot, ANewDeviceWaitsForTheChoiceOfAnAccount) {
   game.Boot();
   game.Wait(2);

@@ -147,6 +147,7 @@ TEST_F(TestCalls, TheTestCardFindsAMatchInTheArena) {
   game.Tap("Match");
   EXPECT_TRUE(game.Sees("MathcingPanel"));
   game.WaitUntil([] { return NetworkManager::IsAIBattle(); }, "the computer, as nobody else seeks a match", 60);
+  game.WaitUntil([&] { return !game.Sees("MathcingPanel"); }, "the spinner to go once the rival is found");
   EXPECT_EQ(game.Player()["battleStadium"], 1);
   EXPECT_EQ(game.Player()["gold"], 12480 - 100) << "the first stadium's fee, in gold";
 }

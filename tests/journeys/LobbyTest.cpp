@@ -5,14 +5,20 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Box.h"
 #include "data/Items.h"
 #include "data/Reward.h"
+#include "data/Tour.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
+#include "harness/Studio.h"
 #include "net/api/HttpRequest.h"
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
+#include "shell/tutorial/UITutorial.h"
 
 namespace {
 
@@ -38,15 +44,23 @@ class InLobby : public testing::Test {
     EXPECT_EQ(game.Player()["tutorialStep"], 3);
     ExpectServersBalances();
   }
-  // Taps the closed chest open, then turns its cards one at a time, reading the counter and the face of each.
+  // Taps the closed chest open, then turns its cards one at a time, reading the counter, the hint and the face of
+  // each. While the chest opens, nothing asks for a tap.
   void OpenCardByCard() {
     game.WaitFor("RewardReveal/TapHint");
+    EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_OPEN"));
+    EXPECT_EQ(game.TextOf("RewardReveal/NameBar"), OV::Data::ChestName(Reward::chestId));
     EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
     const std::vector<OV::Data::RewardInfo> granted = Reward::list;
     ASSERT_FALSE(granted.empty());
     game.Tap("RewardReveal/Tap");
+    for (int frame = 0; frame < 50; ++frame, game.Step()) {
+      if (game.Sees("RewardReveal/CounterBar")) break;
+      EXPECT_FALSE(game.Sees("RewardReveal/TapHint")) << "frame " << frame << " of the opening";
+    }
     for (std::size_t card = 1; card <= granted.size(); ++card) {
       game.WaitFor("RewardReveal/TapHint");
+      EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_CONTINUE"));
       EXPECT_EQ(game.TextOf("RewardReveal/CounterBar"), std::to_string(card) + " / " + std::to_string(granted.size()));
       const OV::Data::RewardInfo& reward = granted[card - 1];
       const std::string face = game.TextOf("RewardReveal/Cards");
@@ -85,6 +99,20 @@ TEST_F(InLobby, AChestIsUnlockedWaitedForAndOpened) {
   game.Tap("NoThanks");
   EXPECT_TRUE(game.Sees("Slot3/EmptyTxt"));
   ExpectServersBalances();
+}
+
+TEST_F(InLobby, ALockedModeSaysWhenItOpens) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["level"] = 2; });
+  EXPECT_FALSE(game.Sees("HomePage/BtnTour"));
+  for (const auto& [tile, mode] :
+       {std::pair{"LockedTour", "HOME_WORLD_TOUR"}, {"LockedChampionship", "HOME_CHAMPIONSHIP"}}) {
+    game.Tap(std::string("HomePage/") + tile);
+    game.WaitFor("Messages/Toast");
+    EXPECT_EQ(game.TextOf("Messages/Toast"),
+              Localized("Main_Lang", "HOME_MODE_LOCKED", Localized("Main_Lang", mode), 3));
+    EXPECT_FALSE(game.Sees("TourPage") || game.Sees("ChampionshipPage"));
+    game.WaitUntil([&] { return !game.Sees("Messages/Toast"); }, "the toast to go");
+  }
 }
 
 TEST_F(InLobby, AnAdBringsOneMoreChestAndEachOpensCardByCard) {
@@ -271,6 +299,20 @@ TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
   ExpectServersBalances();
 }
 
+// Its hints for the step after the first chest lead through the play button to the first course, which starts at once.
+TEST_F(InLobby, TheTutorialsFirstCourseCardStartsTheTour) {
+  game.SignUp("Newcomer", [](json& player) { player["tutorialStep"] = 2; });
+  Lobby::Enter(game);
+  UITutorial* tutorial = game.Find("Lobby")->GetInChildren<UITutorial>(true);
+  tutorial->Init();
+  tutorial->ShowSteps(2, true);
+  game.Tap("Tutorial/PlayHint/Play");
+  EXPECT_EQ(game.TextOf("ChList/TourName"), Localized("Main_Lang", "TOUR_NUM", OV::Data::Tour::list.front().chapter));
+  game.Tap("ChList/Play");
+  game.WaitForScene("GameScene", 30);
+  EXPECT_EQ(game.Player()["tutorialStep"], 3);
+}
+
 TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   EnterTutorial(100);
   game.Tap("Slot1");
@@ -280,12 +322,41 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   // The step is reported from the reply that opens the chest.
   const std::string session = NetworkManager::_sessionKey;
   int replies = 0;
+  const Object listening;  // goes before what it counts into, so that a later journey never reaches them
   OV::Http::HttpRequest::requestEnded.Connect(
-      [&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
+      &listening, [&] { NetworkManager::_sessionKey = ++replies == 1 ? "expired" : session; });
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);
   FinishTutorial();
+}
+
+// In every language the home page's side buttons leave a clear gap under their captions, and no label of the page
+// gives way to the ellipsis.
+TEST(HomeInEveryLanguage, NothingIsCutAndNoCaptionCrowdsTheNextButton) {
+  constexpr float kGap = 24;  // canvas units: two steps of the grid
+  for (const char* language : {"EN", "FR", "DE", "KR", "PT", "RU", "ES"}) {
+    HarnessDefaults::language = language;
+    Game game;
+    Lobby::EnterAsRegular(game, [](json& player) { player["level"] = 2; });
+    for (Text* label : game.Find("HomePage")->GetAllInChildren<Text>()) {
+      EXPECT_FALSE(label->IsCut()) << language << ": " << label->GetText();
+    }
+    for (const char* column : {"HomePage/LeftButtons", "HomePage/RightButtons"}) {
+      std::vector<Node*> buttons;
+      std::ranges::copy_if(game.Find(column)->Children(), std::back_inserter(buttons), &Node::IsActive);
+      for (std::size_t below = 1; below < buttons.size(); ++below) {
+        const std::vector<Text*> labels = buttons[below - 1]->GetAllInChildren<Text>();
+        const auto found = std::ranges::find(labels, "Caption", [](const Text* label) { return label->node->name; });
+        if (found == labels.end() || (*found)->GetText().empty()) continue;
+        Text* caption = *found;
+        const float captionFoot = Canvas::BoundsOf(caption->node).Center().y - caption->DrawnSize().y / 2;
+        EXPECT_GE(captionFoot - Canvas::BoundsOf(buttons[below]).max.y, kGap)
+            << language << ": " << caption->GetText() << " over " << buttons[below]->name;
+      }
+    }
+  }
+  HarnessDefaults::language = "EN";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "harness/MatchPlayer.h"
 #include "play/course/MoveGimmick.h"
 #include "play/course/Pickups.h"
+#include "play/course/Rhythm.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/director/Director.h"
 #include "play/shot/Ball.h"
@@ -94,16 +95,49 @@ TEST_P(Pieces, AreSetOffOnTheWayToTheCup) {
   match.player.HoleOut();
 
   EXPECT_TRUE(Now()._player->IsBallClear);
-  // Where platforms move, the player tries one of the rival's thinking times a stroke.
-  if (Now()._Stage->playerMoveGimmicks.empty()) {
-    EXPECT_EQ(Now()._player->ShotCount, std::ssize(Now()._Stage->AIDataValue)) << "a stroke for each step of the plan";
-  }
+  EXPECT_EQ(Now()._player->ShotCount, std::ssize(Now()._Stage->AIDataValue)) << "a stroke for each step of the plan";
   if (family.setsOff) EXPECT_NE(std::ranges::find(setOff, *family.setsOff), setOff.end());
   if (family.gauge) EXPECT_NE(family.gauge(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFamily, Pieces, testing::ValuesIn(kFamilies),
                          [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// A hammer swings by the scene's clock and a windmill turns from the moment its hole is set out, so each hole of a
+// match finds them elsewhere when play begins. The rival, and the player here, wait for them to stand as they stood
+// when the plan was proven, and so hole out with it on every hole, the later ones too.
+TEST(PieceTiming, EveryHoleOfAMatchMeetsTheHammerAndTheSailsInStep) {
+  // A hammer's clock runs on from hole to hole; the sails start afresh with each, after an opening that may vary.
+  const struct {
+    const char* hole;
+    bool movesOn;
+  } cases[] = {{"UnderTheHammer", true}, {"SailsAndBricks", false}};
+  for (const auto& [hole, movesOn] : cases) {
+    SCOPED_TRACE(hole);
+    OneHoleMatch match(hole);
+    std::vector<float> atPlay;  // where the pieces stood in their round as each hole began
+    for (int round = 0; round < Common::kMatchHoles; ++round) {
+      SCOPED_TRACE(round);
+      ASSERT_EQ(Now().CurrentRoundIndex, round);
+      const Rhythm rhythm(PlayerSide());
+      ASSERT_TRUE(rhythm.IsTimed());
+      float phase = 0;
+      while (phase < rhythm.Round() && !rhythm.IsAt(phase)) phase += 0.01f;
+      atPlay.push_back(phase);
+
+      match.player.HoleOut();
+      const std::ptrdiff_t steps = std::ssize(Now()._Stage->AIDataValue);
+      EXPECT_TRUE(Now()._player->IsBallClear);
+      EXPECT_EQ(Now()._player->ShotCount, steps);
+      match.game.WaitUntil([] { return Now().isRivalFinish; }, "the rival", 90);
+      EXPECT_TRUE(Now()._rivalplayer->IsBallClear);
+      EXPECT_EQ(Now()._rivalplayer->ShotCount, steps);
+      match.player.WaitForNextHole();
+    }
+    const auto [least, most] = std::ranges::minmax(atPlay);
+    if (movesOn) EXPECT_GT(most - least, 0.2f) << "the hammer stood alike on every hole, which proves nothing";
+  }
+}
 
 // The remote item presses the bell from the tee, so the shot at the cup is the only stroke.
 TEST(PieceItems, TheRemoteOpensTheDoorsWithoutAStroke) {

@@ -15,6 +15,7 @@
 #include "foundation/qxUtil.h"
 #include "harness/Lobby.h"
 #include "localserver/game/Calendar.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "services/Settings.h"
 #include "services/ads/TestAds.h"
@@ -22,7 +23,6 @@
 #include "shell/home/HomePopupChain.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/Checkout.h"
 #include "shop/OrvantaAdManager.h"
 #include "shop/popups/ProductPopups.h"
 
@@ -62,7 +62,8 @@ struct Product {
   std::function<void(Game&)> buy;      // up to the store's sheet, which is then paid
   std::function<Goods()> expected;     // read from what the screen offered, just before paying
   std::function<void(Game&, const json& before, const json& after)> check = {};
-  bool reveals = false;  // the goods are revealed, and the reveal is tapped through
+  bool reveals = false;                       // the goods are revealed, and the reveal is tapped through
+  const char* confirmation = "MessagePopup";  // what says that the purchase is confirmed, with a Message and an Ok
 };
 
 bool Owns(const json& player, const std::string& product) {
@@ -139,6 +140,26 @@ std::vector<Product> Products() {
   };
   const int bigDay = DayWhere([](int day) { return OnShow(day, 4) && OnShow(day, 5); });
   std::vector<Product> products = {
+      // First, while the player has never paid: a paying player is premium already, and is not offered it.
+      {"noads_01",
+       {},
+       [](Game& game) {
+         OpenShop(game);
+         game.Tap("ShopPage/More/RemoveAds");
+         game.Tap("InAppPopup/Buy");
+       },
+       [] { return Goods{}; },
+       [](Game& game, const json&, const json& after) {
+         EXPECT_TRUE(Owns(after, "noads_01"));
+         EXPECT_TRUE(OrvantaAdManager::Instance->IsPremium());
+         EXPECT_EQ(Settings::GetInt(OrvantaAdManager::PremiumId), 1);
+         game.WaitUntil([&] { return !game.Sees("InAppPopup"); }, "the popup to close");
+         EXPECT_FALSE(game.Sees("ShopPage/More/RemoveAds"));
+         game.Wait(3);  // for the ads to load
+         EXPECT_FALSE(OrvantaAdManager::Instance->ShowInterstitial());
+       },
+       false,
+       "InAppPopup/ConfirmPanel"},
       {"golf_starterpack",
        {},
        [](Game& game) {
@@ -286,9 +307,10 @@ TEST_F(Shop, EveryProductIsBoughtThroughTheStoreAndTheServerGrantsExactlyItsGood
       EXPECT_GT(Lobby::TapThroughReveal(game), 0);
     } else if (std::string(product.id) != "golf_luckyshot" && std::string(product.id) != "golf_battlepass" &&
                std::string(product.id) != "golf_championshipticket") {
-      game.WaitFor("MessagePopup/Message");
-      EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(2000));
-      game.Tap(kThanks);
+      const std::string confirmation = product.confirmation;
+      game.WaitFor(confirmation + "/Message");
+      EXPECT_EQ(game.TextOf(confirmation + "/Message"), MessagePopup::ErrorText(2000));
+      game.Tap(confirmation + "/Ok");
     }
     game.WaitUntil([&] { return !Checkout::InProgress(); }, "the server's answer");
     const json after = game.Player();
@@ -661,29 +683,101 @@ TEST_F(Shop, TheFreeOfferIsClaimedWithoutTheStoreAndLeadsToTheNextOffer) {
   EXPECT_TRUE(Data::Reward::list.empty());
 }
 
-// The shop's last section leads to the two pages that nothing else opens. The store does not sell the removal of
-// ads, so its buy button starts nothing and leaves the popup as usable as it was.
-TEST_F(Shop, TheShopLeadsToTheRemoveAdsPopupAndTheThankYouBanner) {
+// The shop's last section leads to the two pages that nothing else opens. A purchase cancelled at the store takes
+// the remove-ads popup's spinner down and leaves the popup as usable as it was.
+TEST_F(Shop, TheRemoveAdsPopupWaitsForTheStoreAndACancelLeavesItUsable) {
   Lobby::EnterAsRegular(game);
   OpenShop(game);
   game.Tap("ShopPage/More/RemoveAds");
-  game.WaitFor("InAppPopup/Buy");
   game.Tap("InAppPopup/Buy");
+  EXPECT_EQ(game.TextOf("TestStoreSheet/Product"), OrvantaAdManager::kProductIDNonConsumable);
+  EXPECT_TRUE(game.Sees("InAppPopup/Loading"));
+  game.Tap("TestStoreSheet/Cancel");
   game.Wait(0.5f);
-  EXPECT_FALSE(game.Sees("TestStoreSheet"));
   EXPECT_FALSE(game.Sees("InAppPopup/Loading"));
   EXPECT_FALSE(game.Sees("PanelLoading"));
+  EXPECT_TRUE(game.CanTap("InAppPopup/Buy"));
+  EXPECT_FALSE(OrvantaAdManager::Instance->IsPremium());
   game.Tap("InAppPopup/Cancel");
   game.WaitUntil([&] { return !game.Sees("InAppPopup"); }, "the popup to close");
+  ExpectUsable(game, "a cancelled removal of ads");
+}
 
+int Number(const std::string& text) { return std::stoi(text.substr(text.find_first_of("0123456789"))); }
+
+std::int64_t AllPieces(const json& player) {
+  std::int64_t pieces = 0;
+  for (const char* kind : {"characters", "clubs", "balls"}) {
+    for (const json& item : player[kind]) pieces += item["pieces"].get<std::int64_t>();
+  }
+  return pieces;
+}
+
+// The thank-you banner's gift is granted by the server, once; each of its other layouts sells the offer that it is
+// the face of, at the store's price, and the server grants what the banner shows.
+TEST_F(Shop, TheThankYouBannerGivesItsGiftOnceAndSellsWhatEachLayoutShows) {
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  json before = game.Player();
   game.Tap("ShopPage/More/Thanks");
   game.WaitFor("ThankReward/OkBtn");
   EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "감사 상품!");
-  EXPECT_EQ(game.TextOf("ThankReward/b0_coinTxt"), "3000");
   EXPECT_FALSE(game.Sees("ThankReward/BuyBtn"));
+  const Goods gift{.gems = Number(game.TextOf("ThankReward/b0_gemTxt")),
+                   .gold = Number(game.TextOf("ThankReward/b0_coinTxt"))};
+  EXPECT_EQ(gift.gold, 3000);
   game.Tap("ThankReward/OkBtn");
   game.WaitUntil([&] { return !game.Sees("ThankReward"); }, "the banner to close");
-  ExpectUsable(game, "the two pages");
+  json after = game.Player();
+  ExpectGranted(gift, before, after);
+  EXPECT_TRUE(Data::Reward::list.empty());
+  WaitForCounters(game, after);
+  game.Tap("ShopPage/More/Thanks");
+  game.WaitFor("ThankReward/OkBtn");
+  EXPECT_FALSE(game.CanTap("ThankReward/OkBtn")) << "taken once";
+  int refused = 0;
+  OV::Http::Shop::GetThanksGift([&](int err, const std::string&) { refused = err; });
+  game.WaitUntil([&] { return refused != 0; }, "the server's answer");
+  EXPECT_EQ(refused, 301);
+
+  const struct {
+    const char *product, *price;
+    const char *gems, *gold, *chests;
+    std::vector<const char*> cards;
+  } layouts[] = {
+      {"golf_specialproduct7", "b1_priceTxt", "b1_gemTxt", "b1_coinTxt", "chestCount", {}},
+      {"golf_specialproduct1", "b2_priceTxt", "b2_gemTxt", "b2_coinTxt", nullptr, {}},
+      {"golf_specialproduct4", "b1_priceTxt", "b1_gemTxt", "b1_coinTxt", "chestCount", {}},
+      {"golf_specialproduct3_3", "b3_priceTxt", nullptr, nullptr, nullptr, {"b3_count"}},
+      {"golf_specialproduct2", "b4_priceTxt", nullptr, nullptr, nullptr, {"b4_count0", "b4_count1", "b4_count2"}},
+      {"golf_specialproduct5_1", "b2_priceTxt", "b2_gemTxt", "b2_coinTxt", nullptr, {}},
+  };
+  for (int layout = 1; layout <= std::ssize(layouts); ++layout) {
+    const auto& [product, price, gems, gold, chests, cards] = layouts[layout - 1];
+    SCOPED_TRACE(product);
+    if (!game.Sees("ThankReward")) game.Tap("ShopPage/More/Thanks");
+    game.WaitFor("ThankReward/Next");
+    for (int turn = 0; turn < layout; ++turn) game.Tap("ThankReward/Next");
+    const auto shown = [&](const char* label) {
+      return label ? Number(game.TextOf("ThankReward/" + std::string(label))) : 0;
+    };
+    const Goods goods{.gems = shown(gems), .gold = shown(gold), .gifts = shown(chests)};
+    int pieces = 0;
+    for (const char* card : cards) pieces += shown(card);
+    const std::string charged = Checkout::Product(product)->localizedPriceString;
+    EXPECT_EQ(game.TextOf("ThankReward/BuyBtn/Price/Value"), charged);
+    EXPECT_EQ(game.TextOf("ThankReward/" + std::string(price)), charged);
+    before = game.Player();
+    game.Tap("ThankReward/BuyBtn");
+    EXPECT_EQ(game.TextOf("TestStoreSheet/Product"), product);
+    game.Tap("TestStoreSheet/Buy");
+    CloseMessage(game, 2000);
+    game.WaitUntil([&] { return !Checkout::InProgress() && !game.Sees("ThankReward"); }, "the banner to close");
+    after = game.Player();
+    ExpectGranted(goods, before, after);
+    EXPECT_EQ(AllPieces(after) - AllPieces(before), pieces);
+  }
+  ExpectUsable(game, "the thank-you banner");
 }
 
 }  // namespace

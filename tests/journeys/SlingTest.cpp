@@ -3,7 +3,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/WorldLine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/effects/BillboardUI.h"
 #include "harness/MatchPlayer.h"
 #include "net/match/PVPManager.h"
 #include "play/director/AIPlayController.h"
@@ -15,6 +18,7 @@
 #include "play/shot/PredictionManager.h"
 #include "play/shot/SlingShotInput.h"
 #include "play/ui/UIManager.h"
+#include "play/ui/WorldMarker.h"
 
 namespace {
 
@@ -137,12 +141,39 @@ TEST_F(Sling, APullThatCouldShootCallsOutItsPowerUpToTheTop) {
 
 // The tutorial's rival names no picture of its own.
 TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
-  EXPECT_EQ(game.TextOf("PlayerTag"), "Newcomer");
+  EXPECT_EQ(game.TextOf("PlayerTag"), "Player1");  // the deck's golfer on the first hole; the board names the player
   EXPECT_EQ(game.TextOf("RivalTag"), PVPManager::Instance()->rivalData.nick);
   const auto portrait = [&](const char* board) { return game.Find(board)->Get<Image>()->sprite.Name(); };
   EXPECT_NE(portrait("RivalBoard/Portrait"), portrait("PlayerBoard/Portrait"));
   EXPECT_EQ(portrait("RivalBoard/Portrait"),
             Format("UI_NEW/thum/thum_cha_{0:D2}", PVPManager::Instance()->rivalData.characterId.at(0)));
+}
+
+// After three strokes a release that does not shoot offers the skip, which leaves the hole as a finished one does:
+// through the board to the next hole, within the match.
+TEST_F(Sling, TheTutorialsSkipMovesOnThroughTheBoard) {
+  for (int i = 0; i < 3; ++i) player.Miss();
+  game.Drag(Centre(), Centre() + Vec2(-40, -40));
+  game.Tap("SkipHole");
+  game.WaitFor("Standings");
+  game.WaitUntil([] { return Match().CurrentRoundIndex == 1; }, "the next hole");
+  EXPECT_EQ(Scenes::Current(), "GameScene");
+  EXPECT_EQ(Match().playerTotalShotCount, 3);
+  EXPECT_FALSE(game.Sees("SkipHole"));
+}
+
+// A golfer at the screen's left edge keeps its whole tag on the screen, however long the name.
+TEST_F(Sling, ATagAtTheEdgeOfTheScreenIsNotCut) {
+  UIManager::Instance->SetNameRival("AVeryLongNick123");
+  Node& head = *UIManager::Instance->_rivalNameInGameUI->node;
+  for (int step = 0; step < 400 && WorldMarker::CanvasPointOf(head.Position())->x > -Canvas::Size().x / 2; ++step)
+    head.SetPosition(head.Position() - Vec3(0.5f, 0, 0));
+  game.Wait(0.1f);
+  const Node& tag = *game.Find("RivalTag");
+  for (const Node* part : tag.Children()) {
+    const float left = tag.Position().x + part->LocalPosition().x - part->Size().x / 2;
+    EXPECT_GE(left, -Canvas::Size().x / 2) << part->name;
+  }
 }
 
 // The marker is drawn clear once while the hole opens, so that its first showing costs no frame; then it is seen.

@@ -1,6 +1,9 @@
 #include "journeys/TwoPlayers.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,6 +37,28 @@ Json Play(Side& side, const std::function<void(Side&)>& script) {
   return side.notes;
 }
 
+// The guest runs the same test in a process of its own, started afresh: a fork would carry over whatever the
+// journeys before this one left in the host's process, its threads' locks among it.
+constexpr char kGuestLink[] = "TANDREL_GUEST_LINK", kGuestFolder[] = "TANDREL_GUEST_FOLDER";
+
+pid_t StartGuest(int link, const std::filesystem::path& folder) {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  std::string program = "/proc/self/exe";  // this very program, even if a build has replaced its file since
+  std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+  std::vector<std::string> settings{fmt::format("{}={}", kGuestLink, link),
+                                    fmt::format("{}={}", kGuestFolder, folder.native())};
+  std::vector<char*> environment;
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  for (char** inherited = environ; *inherited; ++inherited) environment.push_back(*inherited);
+  environment.push_back(nullptr);
+  char* arguments[] = {program.data(), filter.data(), nullptr};
+  pid_t guest = -1;
+  if (posix_spawn(&guest, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0) {
+    throw std::runtime_error("the guest's process could not be started");
+  }
+  return guest;
+}
+
 [[noreturn]] void BeGuest(int link, const std::filesystem::path& folder, const std::function<void(Side&)>& script) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   try {
@@ -54,6 +79,27 @@ Json Play(Side& side, const std::function<void(Side&)>& script) {
   _exit(testing::Test::HasFailure());
 }
 
+// The guest's process and the host's end of the link. When the host's side fails, the guest goes with it, so that
+// no later journey in this process finds it still playing or waits on its link.
+struct Guest {
+  pid_t pid = -1;
+  int link = -1;
+
+  ~Guest() {
+    if (link >= 0) close(link);
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  // Lets it end by itself, and tells how it ended.
+  int Finish() {
+    close(std::exchange(link, -1));
+    int status = 0;
+    waitpid(std::exchange(pid, -1), &status, 0);
+    return status;
+  }
+};
+
 }  // namespace
 
 void Side::Step() {
@@ -71,13 +117,14 @@ void Side::Meet() {
 }
 
 Notes PlayTwo(const std::function<void(Side&)>& script) {
+  if (const char* link = std::getenv(kGuestLink)) BeGuest(std::atoi(link), std::getenv(kGuestFolder), script);
   const DataFolder guestFolder;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket pair");
+  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
   std::fflush(nullptr);
-  const pid_t guest = fork();
-  close(ends[guest == 0 ? 0 : 1]);
-  if (guest == 0) BeGuest(ends[1], guestFolder.path, script);
+  Guest guest{StartGuest(ends[1], guestFolder.path), ends[0]};
+  close(ends[1]);
 
   Game game;
   Lobby::SignUpRegular(game);
@@ -91,10 +138,7 @@ Notes PlayTwo(const std::function<void(Side&)>& script) {
   Notes notes{Play(side, script)};
   side.WaitForEnd();
   notes.guest = Json::parse(ReadLine(ends[0]), nullptr, /*allow_exceptions=*/false);
-  close(ends[0]);
-
-  int status = 0;
-  waitpid(guest, &status, 0);
+  const int status = guest.Finish();
   EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0) << "the guest failed";
   return notes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Two games in two processes against one server, frame for frame on the fast clock. The test's own process holds the
-// server and the host; the guest is a fork of it, so this has to come before anything else in the test.
+// server and the host; the guest runs the same test afresh in a process of its own, and begins its side where this is
+// called, so this has to come before anything else in the test.
 
 #include <nlohmann/json.hpp>
 

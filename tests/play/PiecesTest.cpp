@@ -5,7 +5,9 @@
 #include "play/course/MagneticUse.h"
 #include "play/course/MoveGimmick.h"
 #include "play/course/Pickups.h"
+#include "play/course/Rhythm.h"
 #include "play/course/SencerItem.h"
+#include "play/course/SwitchConectGimmick.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/course/WindArea.h"
 
@@ -161,6 +163,65 @@ TEST_F(Pieces, MoversKeepToTheirCourses) {
   EXPECT_NEAR(Piece("Wheel")->Up().z, 1, 0.01);
 }
 
+// The rival waits for a mover to stand as it stood in a proof, so each has to read its place in its round aright, at
+// any time and not only in its first round.
+TEST_F(Pieces, EachMoverKnowsHowFarRoundItIs) {
+  const struct {
+    const char* piece;
+    float round;  // seconds; a piece moved by the physics steps loses one at each end
+  } cases[] = {
+      {R"({ "template": "Bobber", "z": 30, "y": 20, "reach": 4, "speed": 8 })", 2.04f},
+      {R"({ "template": "Bobber", "z": 30, "y": 20, "axis": "z", "reach": 4, "speed": 8, "reverse": true })", 2.04f},
+      {R"({ "template": "Patrol", "z": 50, "y": 20, "along": 8, "speed": 8, "children": [ { "template": "Plank" } ] })",
+       2},
+      {R"({ "template": "Pendulum", "z": 80, "y": 40, "swing": 30, "speed": 40 })", 3},
+      {R"({ "template": "Windmill", "z": 120, "speed": -60 })", 6},
+      {R"({ "template": "Shuttle", "z": 40, "y": 5, "up": 10, "speed": 10, "pause": 1 })", 4.04f},  // by 0.02 s steps
+  };
+  for (const auto& [piece, round] : cases) {
+    SCOPED_TRACE(piece);
+    Build(piece);
+    const Rhythm rhythm(range->Side());
+    ASSERT_TRUE(rhythm.IsTimed());
+    EXPECT_NEAR(rhythm.Round(), round, 1e-4);
+    float played = 0.02f;  // the copy's first step
+    for (const float wait : {0.3f, 0.9f, 1.1f, 2.6f, 0.45f}) {
+      range->Wait(wait);
+      played += wait;
+      EXPECT_TRUE(rhythm.IsAt(played + round)) << played;
+      EXPECT_FALSE(rhythm.IsAt(played + round / 2)) << played;
+    }
+  }
+  Build(R"({ "template": "MagnetPickup", "z": 40 })");
+  EXPECT_FALSE(Rhythm(range->Side()).IsTimed()) << "it only turns for show";
+}
+
+TEST_F(Pieces, ADoorOpensFiveEachWayFromWhereItStandsAndClosesOnItsPlace) {
+  Build(R"({ "name": "Door", "template": "Gate", "z": 60 })");
+  SwitchDoorGimmick& door = *The<SwitchDoorGimmick>();
+  const auto leaves = [this] {
+    return std::pair{Piece("Door/LeftDoorObj")->LocalPosition().x, Piece("Door/RightDoorObj")->LocalPosition().x};
+  };
+  for (int round = 0; round < 2; ++round) {
+    door.OnAction();
+    door.OnAction();
+    range->Wait(1);
+    EXPECT_EQ(leaves(), std::pair(-5.f, 5.f));
+    door.OnReset();
+    door.OnReset();
+    range->Wait(1);
+    EXPECT_EQ(leaves(), std::pair(0.f, 0.f));
+  }
+  door.OnAction();
+  range->Wait(1);
+  door.OnReset();
+  range->Wait(0.35f);  // halfway home
+  door.OnAction();
+  range->Wait(1);
+  EXPECT_NEAR(leaves().first, -7.5f, 0.1f);
+  EXPECT_NEAR(leaves().second, 7.5f, 0.1f);
+}
+
 // A wall that comes down where the ball lies pushes it out from under itself; one with a bell on it stops every ball.
 TEST_F(Pieces, AMovingWallSqueezesOutTheBallItComesDownOnAndStopsOneThatHitsItsBell) {
   for (const float z : {50.f, 50.4f, 51.2f}) {
@@ -237,6 +298,10 @@ TEST_F(Pieces, ABrokenHoleIsRefusedWithItsNode) {
   EXPECT_THAT(FindFault(range->Original(), {{.gimmickType = GimmickType::Car}}), HasSubstr("names a Car"));
   EXPECT_EQ(FindFault(range->Original(), {{}}), "");
   EXPECT_THROW(Build(R"({ "template": "PushSwitch", "opens": ["#Nowhere"] })"), AssetError);
+  Build(R"({ "template": "Pendulum", "z": 40 }, { "template": "Windmill", "z": 80 })");
+  EXPECT_THAT(FindFault(range->Original(), {{}}), HasSubstr("do not come round together"));
+  Build(R"({ "template": "Shuttle", "z": 40, "up": 8 }, { "template": "Shuttle", "z": 80, "up": 8 })");
+  EXPECT_EQ(FindFault(range->Original(), {{}}), "");
 }
 
 }  // namespace

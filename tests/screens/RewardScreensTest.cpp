@@ -183,7 +183,9 @@ TEST(DailyGift, ComesOnceADayByTheDayOfTheMonthAndGivesTheButtonsBackWithoutAnAd
   EXPECT_FALSE(offered("")) << "once a day";
   EXPECT_FALSE(offered(Dates::ToText(Dates::Now() - 24h * 28, "%Y/%m/%d"))) << "the same day of another month";
 
+  gift->prise = 2500;
   ASSERT_TRUE(offered(Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d")));
+  EXPECT_EQ(game.TextOf("DailyRewardPopup/Board/Amount"), "2,500") << "the board shows the gift it gives";
   game.Tap("DailyRewardPopup/Ads");
   game.Step();
   EXPECT_TRUE(game.CanTap("DailyRewardPopup/Get")) << "no ad was ready";

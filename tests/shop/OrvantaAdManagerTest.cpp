@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "foundation/LocalizationController.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "net/api/HttpRequest.h"
@@ -157,10 +158,12 @@ TEST_F(Store, WhatIsNotBoughtTakesTheLoadingPanelDownAndCallsNobody) {
   Seller seller;
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   hub->ShowLoading();
-  OrvantaAdManager::Instance->BuyNoAds();
+  OrvantaAdManager::Instance->BuyProductID("golf_gem_7", {});  // a pack that the store does not sell
   EXPECT_FALSE(LobbyWaits());
   EXPECT_FALSE(game->Sees("TestStoreSheet"));
 
+  std::vector<std::string> told;
+  OrvantaAdManager::Instance->inAppFail = [&told](const std::string& why) { told.push_back(why); };
   for (const char* refusal : {"cancel", "decline", ""}) {
     Settings::SetString(TestStore::kModeSetting, refusal);
     seller.Buy("golf_gem_3");
@@ -168,6 +171,10 @@ TEST_F(Store, WhatIsNotBoughtTakesTheLoadingPanelDownAndCallsNobody) {
     game->Wait(0.2f);
     EXPECT_FALSE(LobbyWaits()) << refusal;
   }
+  // Each refusal is told in the player's words: a declined payment never shows the store's reason code.
+  EXPECT_THAT(told,
+              testing::ElementsAre(Localized("Common_Lang", "CANCEL_IT"), LocalizationController::localData().AdsCancel,
+                                   Localized("Common_Lang", "CANCEL_IT")));
   EXPECT_THAT(seller.receipts, testing::IsEmpty());
   EXPECT_EQ(PendingPurchases(), 0);
 }

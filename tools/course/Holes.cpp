@@ -14,9 +14,13 @@ namespace {
 
 constexpr int kRandomShots = 200, kShotsPerCopy = 4;
 constexpr float kHardestShot = 3200;  // the best golfer's, with an item and the wind behind it
-constexpr float kWideEnough = 8;      // degrees; no other thinking time is tried then
 
 Report Failure(std::string text) { return {false, std::move(text)}; }
+
+bool IsWindProof(const AIDataValue& step) {
+  const Limits& limits = Limits::Get();
+  return step.power - limits.wind.power >= limits.weakest && step.power + limits.wind.power <= limits.strongest;
+}
 
 std::string Describe(const Plan& plan) {
   std::string text;
@@ -37,9 +41,10 @@ void Save(const std::string& name, const Plan& plan) {
   std::ofstream file(path);
   file << "// Written by tandrel-course solve.\n[";
   for (const AIDataValue& step : plan) {
-    file << fmt::format(R"({} {{ "angle": {}, "power": {}, "gimmickType": "{}" }})",
+    file << fmt::format(R"({} {{ "angle": {}, "power": {}, "gimmickType": "{}"{} }})",
                         &step == &plan.front() ? "" : ",\n ", step.angle, step.power,
-                        EnumNames(step.gimmickType)[static_cast<int>(step.gimmickType)]);
+                        EnumNames(step.gimmickType)[static_cast<int>(step.gimmickType)],
+                        step.swing > 0 ? fmt::format(R"(, "swing": {:g})", step.swing) : "");
   }
   if (!(file << " ]\n").flush()) throw std::runtime_error("cannot write " + path.string());
 }
@@ -75,6 +80,9 @@ Report PlayRandomShots(Range& range) {
 Report CheckHole(Range& range, const Plan& plan) {
   if (plan.back().gimmickType != Common::GimmickType::None) return Failure("the plan does not end at the cup");
   if (std::ssize(plan) > range.Original().Get<Stage>()->stageLife) return Failure("the plan needs too many lives");
+  if (range.IsTimed() && std::ranges::any_of(plan, [](const AIDataValue& step) { return step.swing <= 0; })) {
+    return Failure("the plan does not say when its shots are swung: solve it again");
+  }
 
   std::optional<float> thinking;
   Route::Window window;
@@ -115,6 +123,7 @@ Report Solve(const std::string& name, bool showMap) {
   range.hurried = true;
   Plan best;
   float widest = 0;
+  bool bestIsWindProof = false;
   std::string map;
   if (!range.Original().Get<Stage>()) {
     best = SolveShootOut(range);
@@ -123,8 +132,13 @@ Report Solve(const std::string& name, bool showMap) {
       Route route(range, thinking);
       const std::optional<Plan> plan = route.Solve(wanted->first, map);
       const Route::Window window = plan ? route.Measure(*plan) : Route::Window();
-      if (window.angles > widest) std::tie(best, widest) = std::tie(*plan, window.angles);
-      if (widest >= kWideEnough) break;
+      // A plan whose powers are too few for a person counts for nothing. One whose shots the starting deck can also
+      // play into the strongest wind goes before any other.
+      const float angles = window.powers >= Limits::kLeastPowers ? window.angles : 0;
+      const bool windProof = plan && std::ranges::all_of(*plan, IsWindProof);
+      if (angles > 0 && std::pair(windProof, angles) > std::pair(bestIsWindProof, widest)) {
+        std::tie(best, widest, bestIsWindProof) = std::tuple(*plan, angles, windProof);
+      }
     }
   }
   const std::string picture = showMap && !map.empty() ? "\n" + map : "";

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "engine/core/Clock.h"
+#include "play/course/Rhythm.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/director/AIPlayController.h"
 
@@ -11,12 +13,12 @@ namespace {
 
 using Common::GimmickType;
 
-constexpr float kGoToStart = 0.31f, kSwing = 0.73f;  // seconds
-constexpr float kSettling = 0.2f;
+constexpr float kSettling = 0.2f;                 // seconds before a shot on a hole where nothing moves by itself
 constexpr float kAngleStep = 2, kPowerStep = 30;  // of a search
 constexpr int kAngleReach = 3, kPowerReach = 2;   // steps around a shot that count towards its score
 constexpr float kWindProofBonus = 1.5f;
 constexpr std::size_t kCandidates = 4;  // tried for a step before the hole is given up
+constexpr int kSwingsTried = 8;         // in a round of the movers, for each step after the first
 
 int PressedSwitches(const Node& side) {
   return static_cast<int>(std::ranges::count_if(side.GetAllInChildren<SwitchGimmick>(), &SwitchGimmick::ison));
@@ -73,16 +75,38 @@ std::vector<float> ThinkingTimes(const Range& range) {
   return range.IsTimed() ? times : std::vector{times.front()};
 }
 
+AIDataValue Route::Step(ShotData shot, Common::GimmickType piece) const {
+  return {shot.angle, shot.power, piece, range.IsTimed() ? Rhythm::FirstSwing(thinking) : 0};
+}
+
+bool Route::AwaitThePieces(float swing) {
+  const Rhythm rhythm(range.Side());
+  for (float waited = 0; !rhythm.IsAt(swing); waited += Clock::kFixedStep) {
+    if (waited > rhythm.Round()) return false;
+    range.Wait(Clock::kFixedStep);
+  }
+  return true;
+}
+
+// As the rival plays it: the first swing after the walk to the tee and the thinking, a later one that long after the
+// ball before came to rest, and either once the pieces that move by themselves stand as the step says.
 int Route::Try(const Plan& steps) {
   range.Open();
-  seconds = kGoToStart;
+  const Rhythm rhythm(range.Side());
+  seconds = Rhythm::kGoToStart;
   int worth = 0;
   for (const AIDataValue& step : steps) {
     const bool isFirst = &step == &steps.front();
-    range.Wait(isFirst && !range.IsTimed() ? kSettling : (isFirst ? kGoToStart : 0) + thinking + kSwing);
+    if (isFirst && !rhythm.IsTimed()) {
+      range.Wait(kSettling);
+    } else {
+      range.Wait((isFirst ? Rhythm::kGoToStart : 0) + thinking);
+      if (rhythm.IsTimed() && !AwaitThePieces(step.swing)) return 0;
+      range.Wait(Rhythm::kSwing);
+    }
     const int pressed = PressedSwitches(range.Side());
     const Range::Outcome outcome = range.Play({step.angle, step.power});
-    seconds += thinking + kSwing + outcome.seconds;
+    seconds += thinking + rhythm.Round() + Rhythm::kSwing + outcome.seconds;
     if (outcome.holed) return 1;
     if (!outcome.ended || !outcome.DidSetOff(step.gimmickType)) return 0;
     worth = PressedSwitches(range.Side()) > pressed ? 2 : 1;
@@ -112,7 +136,7 @@ Route::Window Route::Measure(const Plan& plan) {
 }
 
 // The best few shots for the last step, well apart.
-std::vector<AIDataValue> Route::Search(Plan steps, std::string& map) {
+std::pair<std::vector<AIDataValue>, float> Route::Search(Plan steps, std::string& map) {
   ShotGrid grid;
   std::vector<int> working;
   for (int cell = 0; cell < std::ssize(grid.worth); ++cell) {
@@ -124,19 +148,37 @@ std::vector<AIDataValue> Route::Search(Plan steps, std::string& map) {
   map = grid.Picture();
 
   std::ranges::stable_sort(working, std::greater(), [&grid](int cell) { return grid.Score(cell); });
+  const float score = working.empty() ? 0 : grid.Score(working.front());
   std::vector<AIDataValue> best;
   while (!working.empty() && best.size() < kCandidates) {
     const int cell = working.front();
-    best.push_back({grid.At(cell).angle, grid.At(cell).power, steps.back().gimmickType});
+    AIDataValue step = steps.back();
+    step.angle = grid.At(cell).angle;
+    step.power = grid.At(cell).power;
+    best.push_back(step);
     std::erase_if(working, [&](int other) { return grid.AreNear(cell, other); });
   }
-  return best;
+  return {best, score};
 }
 
+// A later step may wait for the movers to stand otherwise than the first did: moments spread over their round are
+// tried, and the one with the most forgiving shots kept.
 bool Route::Extend(Plan& plan, const std::vector<GimmickType>& goals, std::string& map) {
   if (plan.size() == goals.size()) return true;
-  plan.push_back({.gimmickType = goals[plan.size()]});
-  for (const AIDataValue& candidate : Search(plan, map)) {
+  plan.push_back(Step({}, goals[plan.size()]));
+  std::vector<float> swings{plan.back().swing};
+  if (plan.size() > 1 && range.IsTimed()) {
+    const float round = Rhythm(range.Side()).Round();
+    for (int part = 1; part < kSwingsTried; ++part) swings.push_back(swings.front() + round * part / kSwingsTried);
+  }
+  std::vector<AIDataValue> candidates;
+  float best = 0;
+  for (const float swing : swings) {
+    plan.back().swing = swing;
+    auto [found, score] = Search(plan, map);
+    if (score > best) std::tie(candidates, best) = std::tie(found, score);
+  }
+  for (const AIDataValue& candidate : candidates) {
     plan.back() = candidate;
     if (Extend(plan, goals, map)) return true;
   }

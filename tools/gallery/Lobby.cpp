@@ -9,6 +9,7 @@
 #include "gallery/Gallery.h"
 #include "shell/boot/LoadingData.h"
 #include "shell/hub/MainUIManager.h"
+#include "shell/tutorial/UITutorial.h"
 
 using namespace std::chrono_literals;
 using OV::Data::RewardType;
@@ -61,6 +62,14 @@ GALLERY_SET(home) {
   shootPopup("home_short_of_gems");
 }
 
+// A player below the level that opens the tour and the championship taps one of them.
+GALLERY_SET(home_locked) {
+  Game game({.window = true});
+  Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["level"] = 2; });
+  ShootAfter(game, 0.5f, "home_locked");
+  Gallery::TapAndShoot(game, "HomePage/LockedTour", "home_locked_tapped", 0.5f);
+}
+
 GALLERY_SET(reveal) {
   Game game({.window = true});
   Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["slots"][0]["chest"] = 1; });
@@ -111,6 +120,18 @@ GALLERY_SET(guide) {
   ShootAfter(game, 0.9f, "guide_done");
   game.Tap("TutorialFInishPopup/Confirm");
   ShootAfter(game, 0.9f, "guide_gold");
+}
+
+// The hints for the step after the first chest: the play button, then the first course.
+GALLERY_SET(guide_course) {
+  Game game({.window = true});
+  game.SignUp("Guest48213977", [](nlohmann::json& player) { player["tutorialStep"] = 2; });
+  Lobby::Enter(game);
+  UITutorial* tutorial = game.Find("Lobby")->GetInChildren<UITutorial>(true);
+  tutorial->Init();
+  tutorial->ShowSteps(2, true);
+  ShootAfter(game, 0.6f, "guide_course_play");
+  Gallery::TapAndShoot(game, "Tutorial/PlayHint/Play", "guide_course_card", 0.6f);
 }
 
 // The five pages of the bottom bar as a regular player finds them, and the stadiums turned by a swipe.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,6 +33,7 @@ using namespace std::chrono_literals;
 
 // Mid-morning in the middle of a week, so that no day or season ends by accident.
 constexpr Clock::TimePoint kFirstMorning = std::chrono::sys_days(2027y / 3 / 10) + 9h;
+bool clockIsSet = false;
 
 std::filesystem::path MakeTemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "tandrel-XXXXXX";
@@ -66,8 +68,7 @@ Game::Game(Options chosen) : options(std::move(chosen)), ownsFolder(options.prof
   setenv("SDL_AUDIODRIVER", "none", 1);
   if (ownsFolder) options.profileFolder = MakeTemporaryFolder();
   if (options.window) studio.emplace();
-  // A second game in one process goes on from where the first one's clock stopped.
-  static bool clockIsSet = false;
+  // A second game in one journey goes on from where the first one's clock stopped.
   if (options.fastClock && !std::exchange(clockIsSet, true)) Clock::Simulate(kFirstMorning);
   Log::SetLevel(std::getenv("TANDREL_DEBUG") ? Log::Level::Debug : Log::Level::Warning);
   Random::Seed(options.seed);
@@ -79,8 +80,11 @@ Game::Game(Options chosen) : options(std::move(chosen)), ownsFolder(options.prof
   qxJsonTable::setLocalCode(Settings::GetString("LOCAL_CODE", HarnessDefaults::language));
 }
 
+void Game::BeginJourney() { clockIsSet = false; }
+
 Game::~Game() {
   application.reset();
+  Assets::ForgetProvided();  // what the journey supplied in place of files
   std::error_code ignored;
   if (ownsFolder) std::filesystem::remove_all(options.profileFolder, ignored);
 }

@@ -31,6 +31,10 @@ class Game {
   explicit Game(Options options);
   ~Game();
 
+  // The games after this start on the same first morning as in a new process. Games within one journey share a
+  // clock that only moves on, as the server's records expect.
+  static void BeginJourney();
+
   // Starting. Without SignUp the boot finds a new device.
   void SignUp(const std::string& nick, const PlayerEdit& prepare = {});
   void Boot();

@@ -12,8 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "net/api/Championship.h"
 #include "net/api/Tour.h"
-#include "play/course/MoveGimmick.h"
-#include "play/course/Movers.h"
+#include "play/course/Rhythm.h"
 #include "play/course/WindArea.h"
 #include "play/director/Director.h"
 #include "play/shot/AccuracyController.h"
@@ -28,13 +27,10 @@ constexpr float kPowerPerUnit = 12.5f;  // on a shoot-out map
 
 constexpr Vec2 kBottomOfScreen{0, -800};
 
-// How tandrel-course times a plan: a fresh hole runs one step, then the rival walks to the tee, thinks and swings. The
-// player's golfer swings as long once the needle is stopped, and a gauge let go now reaches the middle after half its
-// sweep, so a shot leaves that long after the sling is let go.
-constexpr float kOpening = 0.02f, kGoToStart = 0.31f, kSwing = 0.73f, kNeedleToMiddle = 0.5f;
-constexpr float kLead = kNeedleToMiddle + kSwing;
-constexpr float kPhasePatience = 20;  // seconds: longer than any mover takes to come round again
-constexpr float kClockMargin = 1;     // second
+// A shot leaves this long after the sling is let go: the gauge shows 0.3 s later, its needle reaches the middle a
+// third of its eased sweep after that, and the golfer then swings.
+constexpr float kNeedleToMiddle = 0.3f + 0.5f, kLead = kNeedleToMiddle + Rhythm::kSwing;
+constexpr float kClockMargin = 1;  // second
 
 void AwaitReply(Game& game, const std::function<void(OV::Http::HttpResponseCallback)>& call) {
   std::optional<int> code;
@@ -60,114 +56,6 @@ AIDataValue AgainstTheWind(AIDataValue shot) {
   shot.power -= wind.z * director.windData.power;
   shot.angle += wind.y * director.windData.angle;
   return shot;
-}
-
-// The computer rival's own thinking times, which the holes' plans are made for, whatever a test has scripted.
-std::vector<float> ThinkingTimes() {
-  std::ifstream file(Assets::Root() / "Data/AIData.json");
-  return nlohmann::json::parse(file, nullptr, true, true).at("aIShotTime").get<std::vector<float>>();
-}
-
-// What moves on the player's side of the hole, frame by frame, from the moment the hole is set out. Platforms move only
-// while the hole is played; the other movers run from the start, as they do on the course tool's fresh copy.
-std::vector<const Node*> FreeMovers(const Node& side) {
-  std::vector<const Node*> movers;
-  for (const MoveObjects* mover : side.GetAllInChildren<MoveObjects>()) movers.push_back(mover->node);
-  for (const BaseObstacle* mover : side.GetAllInChildren<BaseObstacle>()) {
-    if (mover->node->GetInChildren<Collider>()) movers.push_back(mover->node);  // a magnet only turns for show
-  }
-  return movers;
-}
-
-class MoverLog {
- public:
-  using State = std::vector<float>;
-
-  static MoverLog& Get() {
-    static MoverLog log;
-    return log;
-  }
-
-  // The time that the movers go by: the seconds played for platforms, else the seconds since the hole was set out.
-  float Now() const { return clocks.empty() ? 0 : clocks.back(); }
-  float BallCameToRest() const { return rest; }
-
-  // How the movers stood at that time of theirs, with the frame before it, so that a match also goes the same way.
-  std::optional<std::pair<State, State>> At(float clock) const {
-    const auto at = std::ranges::lower_bound(clocks, clock - kHalfFrame);
-    if (at == clocks.begin() || at == clocks.end()) return std::nullopt;
-    const auto index = at - clocks.begin();
-    return std::pair{states[index], states[index - 1]};
-  }
-  std::pair<State, State> Latest() const { return {states.back(), states[states.size() > 1 ? states.size() - 2 : 0]}; }
-
- private:
-  static constexpr float kHalfFrame = Game::kFrameSeconds / 2;
-
-  MoverLog() {
-    Loop::On(Loop::Phase::End, [this] { Note(); });
-  }
-
-  static void Add(State& state, const Node& node) {
-    const Vec3 at = node.Position(), forward = node.Rotation() * kForward, up = node.Rotation() * kUp;
-    state.insert(state.end(), {at.x, at.y, at.z, forward.x, forward.y, forward.z, up.x, up.y, up.z});
-  }
-
-  void Note() {
-    const GameManager* director = GameManager::Instance;
-    const Stage* now = director && !director->IsShootOut ? director->_Stage.Get() : nullptr;
-    if (now != stage) {
-      stage = now;
-      clocks.clear();
-      states.clear();
-      wasShot = false;
-    }
-    if (!stage) return;
-    const Node& side = *stage->playerZones->node;
-    const std::vector<const Node*> movers = FreeMovers(side);
-    const bool hasFreeMovers = !movers.empty();
-    const bool isPlayed = director->_GameStats == GameManager::GameState::Play;
-    clocks.push_back(Now() + (hasFreeMovers || isPlayed || clocks.empty() ? Game::kFrameSeconds : 0));
-    if (clocks.size() == 1) clocks.back() = 0;
-
-    State state;
-    for (const Handle<MoveGimmick>& platform : stage->playerMoveGimmicks) {
-      Add(state, *platform->moveTransform);
-      const nlohmann::json pause = nlohmann::json::parse(platform->GetPvPMoveData());
-      state.push_back(std::stof(pause.at("delayduration").get<std::string>()));
-      state.push_back(pause.at("isdelay") == "true" ? 100.f : 0.f);
-      state.push_back(pause.at("direction") == "true" ? 100.f : 0.f);
-    }
-    for (const Node* mover : movers) Add(state, *mover);
-    states.push_back(std::move(state));
-
-    const bool isShot = director->_player && director->_player->IsShot;
-    if (wasShot && !isShot) rest = Now();
-    wasShot = isShot;
-  }
-
-  const Stage* stage = nullptr;
-  std::vector<float> clocks;
-  std::vector<State> states;
-  bool wasShot = false;
-  float rest = 0;
-};
-
-// Within a frame's travel of one another: a little over half of what the fastest mover covers in a frame.
-// From the first frame on, so that no hole is set out unseen.
-[[maybe_unused]] const bool kLogged = (MoverLog::Get(), true);
-
-bool IsNear(const MoverLog::State& a, const MoverLog::State& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::abs(a[i] - b[i]) > 0.2f) return false;
-  }
-  return true;
-}
-
-bool HasMovers() {
-  const Stage& stage = *MatchPlayer::Director()._Stage;
-  return !stage.playerMoveGimmicks.empty() || !FreeMovers(*stage.playerZones->node).empty();
 }
 
 }  // namespace
@@ -284,47 +172,29 @@ void MatchPlayer::HoleOut(int missesFirst) {
   for (int i = 0; i < missesFirst; ++i) Miss();
   WaitForTurn();
   for (int step = 0; Director()._GameStats == State::Play && !Director().isPlayerFinish; ++step) {
-    if (!HasMovers()) {
+    if (!Rhythm(*Director()._Stage->playerZones->node).IsTimed()) {
       Shoot(PlannedShot(step));
     } else {
-      ShootInStep(PlannedShot(step), step);
+      ShootInStep(PlannedShot(step));
     }
   }
 }
 
-// On a hole that moves, a shot is let go so that it leaves when the movers stand as they did when the course tool
-// proved the plan: the first step at one of the rival's thinking times after the hole began, a later one that long
-// after the ball before it came to rest. Each stroke tries the next thinking time. When that moment has gone by, the
-// movers' places then are waited for again, as they come round.
-void MatchPlayer::ShootInStep(AIDataValue shot, int stroke) {
-  static const std::vector<float> times = ThinkingTimes();
-  // The tool proves a plan with one thinking time for all its steps; each stroke after them tries the next.
-  const int steps = static_cast<int>(std::ssize(Director()._Stage->AIDataValue));
-  const float thinking = times[static_cast<std::size_t>(std::max(stroke - steps + 1, 0)) % times.size()];
-  const bool fromRest = stroke > 0 && !(stroke >= steps && steps == 1);
-
+// On a hole whose pieces move by themselves, a shot is let go so that it leaves when they stand as they stood when
+// the course tool proved the plan, as the rival's shots do, on whichever hole of the match it is.
+void MatchPlayer::ShootInStep(AIDataValue shot) {
   WaitForTurn();
-  const MoverLog& log = MoverLog::Get();
-  const float leaves = fromRest ? log.BallCameToRest() + thinking + kSwing : kOpening + kGoToStart + thinking + kSwing;
-  const float letGo = leaves - kLead;
+  const Rhythm rhythm(*Director()._Stage->playerZones->node);
   Pull(shot);
   const auto isOver = [] { return Director()._GameStats != State::Play || Director().isPlayerFinish; };
   // A hole on the clock is not lost waiting: the ball leaves while there is time for it.
-  const auto isLate = [&] {
+  const auto isLate = [] {
     const GameManager& director = Director();
     return director._TimeLimitDuration > 0 && director._GameTime - director._TimeLimitDuration < kLead + kClockMargin;
   };
-  if (log.Now() < letGo) {
-    game.WaitUntil([&] { return isOver() || isLate() || log.Now() >= letGo - Game::kFrameSeconds / 2; }, "the movers");
-  } else if (const auto then = log.At(letGo)) {
-    const auto isThere = [&] {
-      const auto [now, before] = log.Latest();
-      return IsNear(now, then->first) && IsNear(before, then->second);
-    };
-    for (float waited = 0; !isOver() && !isLate() && !isThere() && waited < kPhasePatience;
-         waited += Game::kFrameSeconds) {
-      game.Step();
-    }
+  const float letGo = shot.swing + Rhythm::kSwing - kLead;
+  if (shot.swing > 0) {
+    game.WaitUntil([&] { return isOver() || isLate() || rhythm.IsAt(letGo); }, "the pieces", kHolePatience);
   }
   if (isOver()) return game.Release();
   LetGo();

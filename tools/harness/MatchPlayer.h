@@ -38,7 +38,7 @@ class MatchPlayer {
 
   void Shoot(AIDataValue shot);
   void Miss() { Shoot(kDuff); }
-  void HoleOut(int missesFirst = 0);  // on a hole with moving platforms, also in step with them
+  void HoleOut(int missesFirst = 0);  // on a hole whose pieces move, also in step with them
   void WaitForNextHole();             // or the shoot-out, or the end of the match
   void PlayToResult();                // holes out everywhere, and shoots at a shoot-out's target
   void WaitForResult();               // until the result waits for a tap
@@ -46,7 +46,7 @@ class MatchPlayer {
 
  private:
   void DismissHelp();
-  void ShootInStep(AIDataValue shot, int stroke);
+  void ShootInStep(AIDataValue shot);
 
   Game& game;
 };

@@ -14,6 +14,7 @@
 #include "play/course/Movers.h"
 #include "play/course/Pickups.h"
 #include "play/course/Portal.h"
+#include "play/course/Rhythm.h"
 #include "play/course/SencerItem.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/director/ShootOutStage.h"
@@ -186,6 +187,7 @@ std::string FindFault(const Node& hole, const std::vector<AIDataValue>& plan) {
   if (Platforms(side) != Platforms(*stage->rivalZones->node)) {
     return stage->rivalZones->node->Path() + ": its moving platforms are not those of the other side";
   }
+  if (std::string fault = Rhythm(side, true).Fault(); !fault.empty()) return fault;
   for (const AIDataValue& step : plan) {
     if (HasPiece(side, step.gimmickType)) continue;
     return fmt::format("{}: the plan names a {}, and there is none", side.Path(),

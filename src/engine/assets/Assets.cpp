@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@ namespace {
 
 std::mutex mutex;  // scenes are read in the background
 std::map<std::string, std::string, std::less<>> provided;
+std::atomic<std::uint64_t> generation = 0;
 
 std::optional<std::string> Provided(std::string_view path) {
   const std::lock_guard lock(mutex);
@@ -67,6 +69,18 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 void Provide(std::string path, std::string text) {
   const std::lock_guard lock(mutex);
   provided[std::move(path)] = std::move(text);
+  ++generation;
 }
+
+void ForgetProvided() {
+  const std::lock_guard lock(mutex);
+  if (provided.empty()) return;
+  provided.clear();
+  ++generation;
+}
+
+bool IsProvided(std::string_view path) { return Provided(path).has_value(); }
+
+std::uint64_t Generation() { return generation; }
 
 }  // namespace Assets

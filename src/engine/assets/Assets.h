@@ -23,7 +23,11 @@ std::optional<std::string> ReadText(std::string_view path);
 // Every file of that kind under a folder, sorted, without the extension: "scenes/Boot".
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
-// Lets tests and tools supply a file that is not on the disk.
+// Lets tests and tools supply a file that is not on the disk, until they forget what they supplied.
 void Provide(std::string path, std::string text);
+void ForgetProvided();
+bool IsProvided(std::string_view path);
+// Counts the changes to what is supplied, so that a table read once knows when to read it again.
+std::uint64_t Generation();
 
 }  // namespace Assets

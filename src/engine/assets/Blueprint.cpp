@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Parameters.h"
@@ -19,6 +20,11 @@ struct Library {
   std::map<std::string, std::string> templatePaths;
   std::map<std::string, AssetJson> files, tables, styles;
   std::map<std::string, Blueprint> blueprints;
+  // Tables read from what a test supplied go when what is supplied changes. They stay in memory, since values read
+  // from them may still point into them.
+  std::set<std::string> suppliedTables;
+  std::vector<std::map<std::string, AssetJson>::node_type> retired;
+  std::uint64_t generation = 0;
 };
 
 AssetJson Parse(const std::string& text, const std::string& file) {
@@ -267,10 +273,22 @@ const Blueprint& Blueprint::OfText(const std::string& json, const std::string& f
 const std::pair<const std::string, AssetJson>* Blueprint::Table(const std::string& path) {
   const std::lock_guard lock(TheLibrary().mutex);
   const std::string file = path + ".json";
-  auto& tables = TheLibrary().tables;
+  Library& library = TheLibrary();
+  auto& tables = library.tables;
+  if (const std::uint64_t now = Assets::Generation(); now != library.generation) {
+    library.generation = now;
+    std::set<std::string> stale = std::exchange(library.suppliedTables, {});
+    for (const auto& [name, table] : tables) {
+      if (Assets::IsProvided(name)) stale.insert(name);
+    }
+    for (const std::string& name : stale) {
+      if (tables.contains(name)) library.retired.push_back(tables.extract(name));
+    }
+  }
   if (const auto found = tables.find(file); found != tables.end()) return &*found;
   const std::optional<std::string> text = Assets::ReadText(file);
   if (!text) return nullptr;
+  if (Assets::IsProvided(file)) library.suppliedTables.insert(file);
   const AssetJson raw = Parse(*text, file);
   try {
     AssetJson noArguments = AssetJson::object();

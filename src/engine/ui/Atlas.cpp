@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/Gl.h"
@@ -13,6 +15,7 @@ constexpr int kPageSide = 2048;            // what every OpenGL ES 3 device can 
 constexpr int kLargestShared = 520 * 520;  // pixels
 constexpr int kShelfStep = 8;              // shelves' heights are multiples of it, so that near sizes share one
 constexpr std::int64_t kFramesKeptUnused = 1800;
+constexpr std::size_t kRowBytes = std::size_t{4} * kPageSide;
 
 struct Shelf {
   int y, height, used;
@@ -22,16 +25,23 @@ struct Page {
   std::vector<Shelf> shelves;
   int used = 0;
   Painter::Patch white;
+  std::unique_ptr<std::uint8_t[]> copy;  // of its pixels, so that what is still shown can move to another page
+  std::int64_t lastFrame = 0;            // when something on it was last drawn
+};
+// Where an entry lies on its page, with the frame of repeated edge pixels around it.
+struct Place {
+  int x = 0, y = 0, width = 0, height = 0;
 };
 struct Slot {
   Entry entry;
   int page;  // -1 for a texture of its own
   std::int64_t lastFrame;
+  Place place;
 };
 
 std::vector<Page> pages;
 std::unordered_map<std::uint64_t, Slot> slots;
-std::int64_t frame = 0, clearedFrame = 0;
+std::int64_t frame = 0, clearedFrame = 0, gatheredFrame = 0, addedFrame = 0;
 std::size_t pageLimit = 2;
 int lastPage = 0;
 
@@ -60,8 +70,8 @@ std::vector<std::uint8_t> Framed(const Picture& picture) {
   return framed;
 }
 
-std::optional<Painter::Patch> Put(Page& page, const Picture& picture) {
-  const int width = picture.width + 2, height = picture.height + 2;
+// Finds room for an entry of that many pixels, frame included, and takes it.
+std::optional<Place> Reserve(Page& page, int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   auto shelf = std::find_if(page.shelves.begin(), page.shelves.end(), [&](const Shelf& s) {
     return s.height >= shelfHeight && s.height <= shelfHeight * 3 / 2 && s.used + width <= kPageSide;
@@ -71,19 +81,47 @@ std::optional<Painter::Patch> Put(Page& page, const Picture& picture) {
     shelf = page.shelves.insert(shelf, {page.used, shelfHeight, 0});
     page.used += shelfHeight;
   }
-  glBindTexture(GL_TEXTURE_2D, page.texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->used, shelf->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  Framed(picture).data());
-  const Vec2 topLeft(shelf->used + 1, shelf->y + 1);
+  const Place place{shelf->used, shelf->y, width, height};
   shelf->used += width;
-  constexpr float kSide = kPageSide;
-  return Painter::Patch{page.texture,
-                        {(topLeft + Vec2(0, picture.height)) / kSide, (topLeft + Vec2(picture.width, 0)) / kSide}};
+  return place;
 }
 
-void AddPage() {
-  Page& page = pages.emplace_back(Page{NewTexture(kPageSide, kPageSide, nullptr)});
-  page.white = *Put(page, {1, 1, {255, 255, 255, 255}});
+Painter::Patch PatchAt(const Page& page, const Place& place) {
+  constexpr float kSide = kPageSide;
+  const Vec2 topLeft(place.x + 1, place.y + 1), inner(place.width - 2, place.height - 2);
+  return {page.texture, {(topLeft + Vec2(0, inner.y)) / kSide, (topLeft + Vec2(inner.x, 0)) / kSide}};
+}
+
+void Upload(const Page& page, const Place& place) {
+  glBindTexture(GL_TEXTURE_2D, page.texture);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, kPageSide);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &page.copy[kRowBytes * place.y + std::size_t{4} * place.x]);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+std::optional<std::pair<Painter::Patch, Place>> Put(Page& page, const Picture& picture) {
+  const std::optional<Place> place = Reserve(page, picture.width + 2, picture.height + 2);
+  if (!place) return std::nullopt;
+  const std::vector<std::uint8_t> framed = Framed(picture);
+  const std::size_t row = std::size_t{4} * place->width;
+  for (int y = 0; y < place->height; ++y) {
+    std::memcpy(&page.copy[kRowBytes * (place->y + y) + std::size_t{4} * place->x], &framed[row * y], row);
+  }
+  Upload(page, *place);
+  return std::pair{PatchAt(page, *place), *place};
+}
+
+// A page's texture is slow to make in software, and the memory of its copy slow to touch for the first time, so
+// those that gathering freed wait here for the next page.
+GLuint spareTexture = 0;
+std::unique_ptr<std::uint8_t[]> spareCopy;
+
+void AddPage(GLuint texture = 0) {
+  if (!texture) texture = std::exchange(spareTexture, 0);
+  Page& page = pages.emplace_back(Page{texture ? texture : NewTexture(kPageSide, kPageSide, nullptr)});
+  page.copy = spareCopy ? std::move(spareCopy) : std::make_unique_for_overwrite<std::uint8_t[]>(kRowBytes * kPageSide);
+  page.white = Put(page, {1, 1, {255, 255, 255, 255}})->first;
   page.white.white = true;
 }
 
@@ -103,13 +141,73 @@ void DropOwnTextures(std::int64_t unusedSince) {
   });
 }
 
+// A frame that draws from two pages switches between them, and each switch costs a draw call: a popup over a page
+// that was shown before does so on every glyph. What the last frame drew moves to a page of its own, copied from the
+// pages' own copies, with what was drawn lately as far as it fills half the page; the rest is dropped
+// until its owner adds it again. Only when the last frame's takes at most half a page, so that the new one has room
+// to grow; once the screen has settled and added nothing, so that its first frames are not made longer still; and not
+// again soon, so that two screens that take turns can't make it thrash.
+constexpr std::int64_t kFramesBetweenGatherings = 120, kFramesLately = 600;
+constexpr std::int64_t kPageArea = std::int64_t{kPageSide} * kPageSide;
+
+void GatherWhatIsShown() {
+  const std::int64_t drawnFrom = std::ranges::count_if(pages, [](const Page& page) { return page.lastFrame == frame; });
+  if (drawnFrom < 2 || addedFrame == frame || frame - gatheredFrame < kFramesBetweenGatherings) return;
+  std::vector<Slot*> shown;
+  for (auto& [key, slot] : slots) {
+    if (slot.page >= 0 && slot.lastFrame >= frame - kFramesLately) shown.push_back(&slot);
+  }
+  std::ranges::sort(shown, std::greater{}, [](const Slot* slot) { return slot->lastFrame; });
+  const auto areaOf = [](const Slot* slot) { return std::int64_t{slot->place.width} * slot->place.height; };
+  std::int64_t area = 0;
+  std::size_t kept = 0;
+  for (; kept < shown.size() && shown[kept]->lastFrame == frame; ++kept) area += areaOf(shown[kept]);
+  if (area > kPageArea / 2) return;
+  for (; kept < shown.size() && area + areaOf(shown[kept]) <= kPageArea / 2; ++kept) area += areaOf(shown[kept]);
+  shown.resize(kept);
+  gatheredFrame = frame;
+
+  std::vector<Page> old = std::exchange(pages, {});
+  AddPage(old.front().texture);  // its pixels are read from the copies
+  Page& page = pages.front();
+  std::ranges::sort(shown, std::greater{}, [](const Slot* slot) { return slot->place.height; });
+  for (Slot* slot : shown) {
+    const Place from = slot->place;
+    const std::optional<Place> room = Reserve(page, from.width, from.height);
+    if (!room) continue;  // the shelves left it no room after all: it is added again when it is drawn
+    const Place to = *room;
+    const Page& source = old[slot->page];
+    for (int y = 0; y < from.height; ++y) {
+      std::memcpy(&page.copy[kRowBytes * (to.y + y) + std::size_t{4} * to.x],
+                  &source.copy[kRowBytes * (from.y + y) + std::size_t{4} * from.x], std::size_t{4} * from.width);
+    }
+    slot->entry.patch = PatchAt(page, to);
+    slot->place = to;
+    slot->page = -2;  // kept; the others on the old pages go
+  }
+  std::erase_if(slots, [](const auto& slot) { return slot.second.page >= 0; });
+  for (auto& [key, slot] : slots) {
+    if (slot.page == -2) slot.page = 0;
+  }
+  for (const Shelf& shelf : page.shelves) Upload(page, {0, shelf.y, shelf.used, shelf.height});
+  for (Page& gone : std::span(old).subspan(1)) {
+    if (spareTexture) glDeleteTextures(1, &spareTexture);
+    spareTexture = gone.texture;
+  }
+  spareCopy = std::move(old.back().copy);
+  lastPage = 0;
+}
+
 }  // namespace
 
 const Entry* Find(std::uint64_t key) {
   const auto found = slots.find(key);
   if (found == slots.end()) return nullptr;
   found->second.lastFrame = frame;
-  if (found->second.page >= 0) lastPage = found->second.page;
+  if (found->second.page >= 0) {
+    lastPage = found->second.page;
+    pages[lastPage].lastFrame = frame;
+  }
   return &found->second.entry;
 }
 
@@ -119,13 +217,14 @@ const Entry& Add(std::uint64_t key, const Picture& premultiplied, Rect box) {
     const Painter::Patch whole{NewTexture(width, height, premultiplied.pixels.data()), {{0, 1}, {1, 0}}};
     return (slots[key] = {{whole, box}, -1, frame}).entry;
   }
-  std::optional<Painter::Patch> patch = pages.empty() ? std::nullopt : Put(pages.back(), premultiplied);
-  if (!patch) {
+  auto put = pages.empty() ? std::nullopt : Put(pages.back(), premultiplied);
+  if (!put) {
     AddPage();
-    patch = Put(pages.back(), premultiplied);
+    put = Put(pages.back(), premultiplied);
   }
   lastPage = static_cast<int>(pages.size()) - 1;
-  return (slots[key] = {{*patch, box}, lastPage, frame}).entry;
+  pages[lastPage].lastFrame = addedFrame = frame;
+  return (slots[key] = {{put->first, box}, lastPage, frame, put->second}).entry;
 }
 
 Painter::Patch White() {
@@ -136,6 +235,7 @@ Painter::Patch White() {
 void BeginFrame() {
   // What one frame needed by itself is no reason to start again.
   if (frame == clearedFrame) pageLimit = std::max<std::size_t>(pages.size(), 1) + 1;
+  GatherWhatIsShown();
   ++frame;
   if (pages.size() > pageLimit) {
     ClearPages();
@@ -146,6 +246,9 @@ void BeginFrame() {
 
 void Release() {
   ClearPages();
+  if (spareTexture) glDeleteTextures(1, &spareTexture);
+  spareTexture = 0;
+  spareCopy.reset();
   DropOwnTextures(frame);
 }
 

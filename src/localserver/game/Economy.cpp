@@ -41,7 +41,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Daily, missions, missionPoints, missionChest,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GemPack, num, bonusPercent, price)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GoldPack, num, bonusPercent, gems)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Shop::StarterPack, gems, gold, chest, price, priceBefore, multiple)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Shop, gemPacks, goldPacks, starterPack, premiumDeal, bundles, freeOffer,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Shop, gemPacks, goldPacks, starterPack, premiumDeal, bundles, freeOffer, thanksGift,
                                    levelOfferFrom, cardOfferDeals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalNames, nickStarts, nickEnds, countries, countryOfLanguage)
 

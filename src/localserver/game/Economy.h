@@ -181,6 +181,7 @@ struct Shop {
   Reward premiumDeal;
   std::map<std::string, std::vector<Reward>> bundles;  // by store product
   std::vector<Reward> freeOffer;
+  std::vector<Reward> thanksGift;   // once for each account, from the thank-you banner
   std::vector<int> levelOfferFrom;  // the account level from which each variant of offer 5 is shown
   int cardOfferDeals = 0;           // a card of offers 2 and 3 holds this many daily specials' worth of pieces
 };

@@ -33,10 +33,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, nick, nickChanges, portr
                                                 exp, tutorialStep, tutorialPaid, tutorialChestTaken, characters, clubs,
                                                 balls, decks, equipped, emojis, stamina, tickets, magicTickets,
                                                 adEntryTickets, slots, oneMoreEarned, freeGoldAt, freeChestAt,
-                                                adChestAt, gifts, mail, nextSeq, giftCodes, paying, owns, battleStadium,
-                                                plays, wins, tours, tourRun, wheel, luckyShot, league, championship,
-                                                pass, leagueRecord, localRecord, worldRecord, championshipRecord,
-                                                worldTop10, worldTop100, today, visits)
+                                                adChestAt, gifts, mail, nextSeq, giftCodes, paying, owns, thanked,
+                                                battleStadium, plays, wins, tours, tourRun, wheel, luckyShot, league,
+                                                championship, pass, leagueRecord, localRecord, worldRecord,
+                                                championshipRecord, worldTop10, worldTop100, today, visits)
 
 Player Player::FromDocument(const Json& document) { return document.get<Player>(); }
 

@@ -209,6 +209,7 @@ struct Player {
   std::set<std::string> giftCodes;  // those used
   bool paying = false;
   std::set<std::string> owns;  // the store products that sell only once
+  bool thanked = false;        // the thank-you banner's gift has been taken
 
   int battleStadium = 0;  // whose entry is paid and whose result is still owed; 0 for none
   int plays = 0, wins = 0;

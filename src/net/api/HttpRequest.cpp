@@ -5,6 +5,7 @@
 #include "data/Numbers.h"
 #include "data/Reply.h"
 #include "engine/scene/Node.h"
+#include "foundation/FirstValues.h"
 #include "foundation/qxJsonTable.h"
 #include "net/match/NetworkManager.h"
 
@@ -86,3 +87,10 @@ void HttpRequest::checkServerState(const Reply& json) {
 }
 
 }  // namespace OV::Http
+
+namespace {
+
+const bool kRemembered = FirstValues::Remember(OV::Http::HttpRequest::_serviceState, OV::Http::HttpRequest::timeout,
+                                               OV::Http::HttpRequest::trouble);
+
+}  // namespace

@@ -77,6 +77,10 @@ void Shop::BuySpecialProduct6(HttpResponseCallback callback) {
   Call("/Shop/buySpecialProduct6", {}, ShopRes::PurchaseProduct, std::move(callback));
 }
 
+void Shop::GetThanksGift(HttpResponseCallback callback) {
+  Call("/Shop/getThanksGift", {}, ShopRes::GetThanksGift, std::move(callback));
+}
+
 void Shop::BuySpecialProduct7(HttpResponseCallback callback) {
   Call("/Shop/buySpecialProduct7", {}, ShopRes::PurchaseProduct, std::move(callback));
 }
@@ -106,5 +110,10 @@ void ShopRes::BuyDirectPurchaseItem(const Reply& reply) {
 }
 
 void ShopRes::RefreshDirectPurchaseItem(const Reply& reply) { Data::Shop::SetDataDailySpecial(reply); }
+
+void ShopRes::GetThanksGift(const Reply& reply) {
+  GrantAfresh(reply);
+  Data::Shop::thanksGift = false;
+}
 
 }  // namespace OV::Http

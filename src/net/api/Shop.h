@@ -28,6 +28,8 @@ class Shop {
   static void BuySpecialProduct6(HttpResponseCallback callback);  // the free one
   static void BuySpecialProduct7(HttpResponseCallback callback);
   static void BuySkipRewardAds(HttpResponseCallback callback);
+
+  static void GetThanksGift(HttpResponseCallback callback);  // the thank-you banner's gift, once
 };
 
 class ShopRes {
@@ -39,6 +41,7 @@ class ShopRes {
   static void PurchaseProduct(const Reply& reply);
   static void BuyDirectPurchaseItem(const Reply& reply);
   static void RefreshDirectPurchaseItem(const Reply& reply);
+  static void GetThanksGift(const Reply& reply);
 
   static inline Signal<> purchased;  // after PurchaseProduct: the home page rebuilds its offer buttons
   static inline Signal<const std::string&, int>

@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "foundation/FirstValues.h"
 #include "net/match/PVPManager.h"
 #include "services/Credentials.h"
 #include "services/Settings.h"
@@ -69,3 +70,11 @@ void NetworkManager::OnMatchEvent(const PacketRelay::Event& event) { pvpManager-
 void NetworkManager::OnLinkLost() {
   if (pvpManager->listener) pvpManager->listener->OnLinkClosed();
 }
+
+namespace {
+
+const bool kRemembered =
+    FirstValues::Remember(NetworkManager::_addrGameServer, NetworkManager::_addrLeagueServer,
+                          NetworkManager::_sessionKey, NetworkManager::_version, NetworkManager::entranceType);
+
+}  // namespace

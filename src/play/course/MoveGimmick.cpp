@@ -71,6 +71,35 @@ void MoveGimmick::OnFixedStep() {
   SetPosition(next);
 }
 
+float MoveGimmick::Round() const {
+  const float leg = glm::distance(beginPosition, endPosition);
+  return leg > 0 && Speed > 0 ? 2 * (leg / Speed + Pause()) : 0;
+}
+
+// As the steps count it: a pause lasts until their sum reaches the delay.
+float MoveGimmick::Pause() const {
+  int steps = 0;
+  for (float paused = 0; paused < Delay; paused += Clock::kFixedStep) ++steps;
+  return static_cast<float>(steps) * Clock::kFixedStep;
+}
+
+// From the begin point: the way to the end, the pause there, the way back and the pause at the begin point.
+float MoveGimmick::Phase() const {
+  const float round = Round();
+  if (round <= 0) return 0;
+  const float leg = glm::distance(beginPosition, endPosition) / Speed;
+  const Vec3 at = Position();
+  float phase = 0;
+  if (IsDelay) {
+    phase = (IsDirection ? 2 * leg + Pause() : leg) + durationDelay;
+  } else if (IsDirection) {
+    phase = glm::distance(originPos + beginPosition, at) / Speed;
+  } else {
+    phase = leg + Pause() + glm::distance(originPos + endPosition, at) / Speed;
+  }
+  return Repeat(phase, round);
+}
+
 std::string MoveGimmick::GetPvPMoveData() const {
   const Vec3 at = Position();
   return fmt::format(R"({{"name":{}, "direction":"{}", "location":"{}", "positionx":"{}", "positiony":"{}", )"

@@ -6,12 +6,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "play/course/Rhythm.h"
 
-class MoveGimmick : public Component {
+class MoveGimmick : public Component, public Cyclic {
  public:
   Handle<Node> moveTransform;
 
   void Describe(Fields& fields) override;
+  float Round() const override;  // there and back, with both pauses
+  float Phase() const override;
 
   std::string GetPvPMoveData() const;
   void SetPvPMoveData(const std::string& text);  // a damaged text changes nothing
@@ -22,6 +25,7 @@ class MoveGimmick : public Component {
 
  private:
   Vec3 Position() const;
+  float Pause() const;  // seconds
   void SetPosition(Vec3 position);
 
   bool IsLocalposition = true;

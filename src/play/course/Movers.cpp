@@ -24,7 +24,7 @@ void MoveObjects::Describe(Fields& fields) {
 }
 
 void MoveObjects::OnStart() {
-  const Vec3 middle = IsLocal() ? node->LocalPosition() : node->Position();
+  const Vec3 middle = Place();
   const Vec3 axis = type == 2 ? kForward : type == 1 ? kRight : kUp;
   Maxwidthpos = middle + axis * widthdistance;
   Minwidthpos = middle - axis * widthdistance;
@@ -39,12 +39,33 @@ void MoveObjects::OnFrame() {
   if (!isRigidbody) Advance();
 }
 
+Vec3 MoveObjects::Place() const { return IsLocal() ? node->LocalPosition() : node->Position(); }
+
 void MoveObjects::Advance() {
-  const Vec3 from = IsLocal() ? node->LocalPosition() : node->Position();
+  const Vec3 from = Place();
   const Vec3 target = isLeftRight ? Minwidthpos : Maxwidthpos;
   if (glm::distance(from, target) < Radius / 2) isLeftRight = !isLeftRight;
   const Vec3 next = MoveTowards(from, target, Clock::Delta() * MoveSpeed);
   IsLocal() ? node->SetLocalPosition(next) : node->SetPosition(next);
+}
+
+// Out to the first end, across to the other, and back to the middle. Moved by the physics steps, it stands still for
+// one at each end, where it turns.
+float MoveObjects::Round() const {
+  return MoveSpeed > 0 && widthdistance > 0 ? 4 * widthdistance / MoveSpeed + 2 * Turning() : 0;
+}
+
+float MoveObjects::Turning() const { return isRigidbody ? Clock::kFixedStep : 0; }
+
+float MoveObjects::Phase() const {
+  if (Round() <= 0) return 0;
+  const Vec3 middle = (Maxwidthpos + Minwidthpos) / 2.f;
+  const float first = StartDirection == 1 ? 1 : -1;  // along the axis, towards the end it starts for
+  const float out = first * glm::dot(Place() - middle, Normalized(Maxwidthpos - Minwidthpos));
+  if (isLeftRight == (first < 0)) {
+    return out >= 0 ? out / MoveSpeed : Repeat((4 * widthdistance + out) / MoveSpeed + 2 * Turning(), Round());
+  }
+  return (2 * widthdistance - out) / MoveSpeed + Turning();
 }
 
 std::span<const char* const> EnumNames(BaseObstacle::MoveType) {
@@ -67,9 +88,35 @@ void BaseObstacle::OnStart() {
 
 void BaseObstacle::OnFrame() {
   if (moveType == MoveType::Move) return Travel();
-  if (moveType != MoveType::Rotation || rotateDirection < 0 || rotateDirection > 2) return;
-  if (IsPingPong) return Swing();
-  if (IsRotate) Turn();
+  if (Swings()) return Swing();
+  if (Turns()) Turn();
+}
+
+bool BaseObstacle::Swings() const {
+  return moveType == MoveType::Rotation && rotateDirection >= 0 && rotateDirection <= 2 && IsPingPong;
+}
+
+bool BaseObstacle::Turns() const {
+  return moveType == MoveType::Rotation && rotateDirection >= 0 && rotateDirection <= 2 && !IsPingPong && IsRotate;
+}
+
+float BaseObstacle::Round() const {
+  if (moveType == MoveType::Move)
+    return fMoveSpeed > 0 ? 2 * glm::distance(WayPoint_Start, WayPoint_End) / fMoveSpeed : 0;
+  if (Swings()) return RotateSpeed > 0 && RotateAngle > 0 ? 2 * RotateAngle / RotateSpeed : 0;
+  return Turns() && RotateSpeed != 0 ? 360 / std::abs(RotateSpeed) : 0;
+}
+
+// A swing goes by the scene's clock and a turn by the angle turned; a journey between two points by where it is.
+float BaseObstacle::Phase() const {
+  const float round = Round();
+  if (round <= 0) return 0;
+  if (Swings()) return Repeat(static_cast<float>(Clock::SceneTime()), round);
+  if (Turns()) return Repeat(x / (IsRotationDirection ? RotateSpeed : -RotateSpeed), round);
+  const float way = isMoveDirection
+                        ? glm::distance(WayPoint_Start, node->Position())
+                        : glm::distance(WayPoint_Start, WayPoint_End) + glm::distance(WayPoint_End, node->Position());
+  return Repeat(way / fMoveSpeed, round);
 }
 
 void BaseObstacle::Travel() {

@@ -5,11 +5,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "play/course/Rhythm.h"
 
 // Goes back and forth along one axis, around its starting place.
-class MoveObjects : public Component {
+class MoveObjects : public Component, public Cyclic {
  public:
   void Describe(Fields& fields) override;
+  float Round() const override;
+  float Phase() const override;
 
  protected:
   void OnStart() override;
@@ -19,6 +22,8 @@ class MoveObjects : public Component {
  private:
   void Advance();
   bool IsLocal() const { return isLocalPosition && !isRigidbody; }
+  Vec3 Place() const;
+  float Turning() const;  // seconds that it stands at an end
 
   float widthdistance = 0.7f;  // half the travel
   int StartDirection = 1;
@@ -32,11 +37,13 @@ class MoveObjects : public Component {
 };
 
 // Travels between two points, swings, or turns.
-class BaseObstacle : public Component {
+class BaseObstacle : public Component, public Cyclic {
  public:
   enum class MoveType { Default, Move, Rotation };
 
   void Describe(Fields& fields) override;
+  float Round() const override;
+  float Phase() const override;
 
  protected:
   void OnStart() override;
@@ -46,6 +53,8 @@ class BaseObstacle : public Component {
   void Travel();
   void Swing();
   void Turn();
+  bool Swings() const;
+  bool Turns() const;
 
   MoveType moveType = MoveType::Rotation;
   bool IsPingPong = false, IsRotate = false;

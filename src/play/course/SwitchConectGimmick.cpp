@@ -44,16 +44,19 @@ void SwitchDoorGimmick::Describe(Fields& fields) { fields.FIELD(leftDoorObj).FIE
 void SwitchDoorGimmick::OnAction() {
   if (std::exchange(isstart, true)) return;
   Rumble(*node);
-  SlideTo(kDoorOpening);
+  // From wherever the leaves are, so that a door pressed again while it still closes opens by as much.
+  Slide(leftDoorObj, leftDoorObj->LocalPosition() - Vec3(kDoorOpening, 0, 0));
+  Slide(rightDoorObj, rightDoorObj->LocalPosition() + Vec3(kDoorOpening, 0, 0));
 }
 
 void SwitchDoorGimmick::OnReset() {
   isstart = false;
-  SlideTo(0);
+  Slide(leftDoorObj, Vec3(0));
+  Slide(rightDoorObj, Vec3(0));
 }
 
-void SwitchDoorGimmick::SlideTo(float opening) {
+void SwitchDoorGimmick::Slide(Node* leaf, Vec3 place) {
   TweenManager* tweens = TweenManager::GetSharedInstance();
-  tweens->PositionEase(leftDoorObj, EaseType::Linear, {-opening, 0, 0}, _moveTime, true);
-  tweens->PositionEase(rightDoorObj, EaseType::Linear, {opening, 0, 0}, _moveTime, true);
+  tweens->PositionEaseStop(leaf);
+  tweens->PositionEase(leaf, EaseType::Linear, place, _moveTime, true);
 }

@@ -35,7 +35,7 @@ class SwitchDoorGimmick : public SwitchConectGimmick {
   void OnReset() override;
 
  private:
-  void SlideTo(float opening);
+  void Slide(Node* leaf, Vec3 place);  // in the door's space
 
   Handle<Node> leftDoorObj, rightDoorObj;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/WorldLine.h"
 #include "engine/ui/Canvas.h"
+#include "play/course/Rhythm.h"
 #include "play/director/Director.h"
 #include "play/director/TableLookup.h"
 #include "play/ui/EmoticonController.h"
@@ -115,6 +116,14 @@ Routine AIPlayController::Think() {
   co_await Seconds(AnyOf(AIData::Get().aIShotTime));
 }
 
+// Where pieces move by themselves, the rival goes on thinking until they stand as they stood when its plan was proven,
+// as a player waits for a hammer to come round, so that a shot of the plan goes as it went then on any hole of a match.
+Routine AIPlayController::AwaitThePieces(float swing) {
+  const Rhythm rhythm(*Game()._Stage->rivalZones->node);
+  if (!rhythm.IsTimed() || swing <= 0) co_return;
+  co_await Until([rhythm, swing] { return rhythm.IsAt(swing) || Game()._GameStats == GameManager::GameState::Result; });
+}
+
 Routine AIPlayController::Swing(float angle, float power) {
   preparing = true;
   aiPlayer->ShotPlayer();
@@ -129,6 +138,7 @@ Routine AIPlayController::Swing(float angle, float power) {
 
 Routine AIPlayController::NormalShot() {
   co_await Think();
+  co_await AwaitThePieces(Nearest(aIDataValues, AIshotIndex).swing);
   if (Game()._GameStats == GameManager::GameState::Result) co_return;
 
   const AIDataValue step = Nearest(aIDataValues, AIshotIndex);

@@ -69,6 +69,7 @@ class AIPlayController : public Component {
 
  private:
   Routine Think();
+  Routine AwaitThePieces(float swing);
   Routine NormalShot();
   Routine ShootOutShot();
   Routine Swing(float angle, float power);

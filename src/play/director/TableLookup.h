@@ -7,15 +7,18 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Fields.h"
 
-// Read on the first call.
+// Read on the first call, and again after a test or a tool has supplied other files.
 template <class Table>
 const Table& DataTable(const std::string& name) {
-  static const Table table = [&name] {
+  static std::optional<Table> table;
+  static std::uint64_t readAt = 0;
+  if (!table || readAt != Assets::Generation()) {
+    readAt = Assets::Generation();
     std::optional<Table> read = LoadData<Table>("Data/" + name);
     if (!read) throw AssetError("Data/" + name + " is missing");
-    return std::move(*read);
-  }();
-  return table;
+    table = std::move(read);
+  }
+  return *table;
 }
 
 // The entry at `index`, or at the end that is nearest to it; a default one for an empty list.

@@ -145,6 +145,7 @@ void SlingShotInput::SetLineColor(int level) {
 void SlingShotInput::ShowDrag(bool show) {
   _lineRenderer->SetActive(show);
   UIManager::Instance->ShowTouchIcon(show);
+  if (!show) UIManager::Instance->ShowPowerLevel(0);
 }
 
 bool SlingShotInput::SlingEnd(float level) {

@@ -3,13 +3,12 @@
 #include "data/Account.h"
 #include "data/Luckyshot.h"
 #include "data/Reply.h"
+#include "net/api/Checkout.h"
 #include "net/api/Luckyshot.h"
-#include "net/api/Shop.h"
 #include "play/shot/CameraController.h"
 #include "play/ui/Display.h"
 #include "play/ui/LuckyShotRewardIcon.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/OrvantaAdManager.h"
 
 using namespace Display;
 using OV::Data::Account, OV::Data::Luckyshot, OV::Data::LuckyshotReward;
@@ -20,10 +19,6 @@ namespace {
 
 constexpr float kOpenSeconds = 0.2f, kCloseSeconds = 0.1f;
 constexpr float kPurchaseSettles = 1;  // seconds between the confirmed purchase and the game
-
-void StopListeningToTheStore() {
-  if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->inAppFail = nullptr;
-}
 
 }  // namespace
 
@@ -51,9 +46,8 @@ void LuckyShotPopup::Open() {
   ticketObj->SetActive(hasTicket);
   premiumCostObj->SetActive(!hasTicket);
   if (hasTicket) premiumLabel->SetText(Format("x{0}", Account::luckyshotTicket));
-  const StoreProduct* product =
-      OrvantaAdManager::Instance ? OrvantaAdManager::Instance->GetProduct(kProductId) : nullptr;
-  if (!hasTicket && product) premiumCostObj->GetInChildren<Text>()->SetText(product->localizedPriceString);
+  const StoreProduct* product = Checkout::Product(kProductId);
+  if (!hasTicket && product) premiumCostObj->GetInChildren<Text>()->SetPlainText(product->localizedPriceString);
 }
 
 void LuckyShotPopup::Fill(const std::vector<Handle<LuckyShotRewardIcon>>& icons, bool isFreeGame) {
@@ -80,21 +74,13 @@ void LuckyShotPopup::PremiumPlay() {
     return;
   }
 
-  // Without a store there is nothing to buy, and the player is told so rather than left tapping.
-  OrvantaAdManager* store = OrvantaAdManager::Instance;
-  const StoreProduct* product = store ? store->GetProduct(kProductId) : nullptr;
-  if (!product || !product->availableToPurchase) return Refused(Localized("Ingame_Lang", "LUCKY_STORE_CLOSED"));
-  // The bridge calls this while it holds it, so it lets go of it a frame later. A store that never answers leaves the
-  // button as it was, so nothing waits for it here.
-  store->inAppFail = Guard([this](const std::string& text) {
-    After(0, [] { StopListeningToTheStore(); });
-    Refused(text);
-  });
-  store->BuyProductID(kProductId, Guard([this](const std::string& receipt) {
-                        StopListeningToTheStore();
-                        waiting = true;
-                        OV::Http::Shop::PurchaseProduct(receipt, Guard(&LuckyShotPopup::BuyTicket));
-                      }));
+  // The shop's own purchase: the receipt goes to the server, which keeps the game as a ticket until its first ball.
+  // Without a store there is nothing to buy, and the player is told so rather than left tapping. A match has no
+  // loading panel, so a purchase that ends without a receipt says why.
+  const std::string closed = Localized("Ingame_Lang", "LUCKY_STORE_CLOSED");
+  waiting = Checkout::Buy(kProductId, Guard(&LuckyShotPopup::BuyTicket),
+                          Guard([this, closed](const std::string& why) { Refused(why.empty() ? closed : why); }));
+  if (!waiting) Refused(closed);
 }
 
 void LuckyShotPopup::BackButton() { Hud().TaptoContinueBTN(); }

@@ -24,10 +24,7 @@ Vec2 RandomInCircle(float radius) {
 
 }  // namespace
 
-void UIManager::ShowTouchIcon(bool on) {
-  _touchBallCont->SetActive(on);
-  if (!on) ShowPowerLevel(0);
-}
+void UIManager::ShowTouchIcon(bool on) { _touchBallCont->SetActive(on); }
 
 // Each level that the pull reaches is called out, so that a new player sees how much more the sling holds.
 void UIManager::ShowPowerLevel(int level) {

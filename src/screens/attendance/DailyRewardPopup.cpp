@@ -1,6 +1,7 @@
 #include "screens/attendance/DailyRewardPopup.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
 #include "foundation/Dates.h"
 #include "foundation/GameSoundController.h"
@@ -34,7 +35,13 @@ int CurrentGold() { return GameManager::Instance ? GameManager::Instance->Curren
 }  // namespace
 
 void DailyRewardPopup::Describe(Fields& fields) {
-  fields.FIELD(titleLabel).FIELD(getLabel).FIELD(getbtn).FIELD(adsBTN).FIELD(boardObj).FIELD(coinTarget);
+  fields.FIELD(titleLabel)
+      .FIELD(getLabel)
+      .FIELD(amountLabel)
+      .FIELD(getbtn)
+      .FIELD(adsBTN)
+      .FIELD(boardObj)
+      .FIELD(coinTarget);
   fields.FIELD(_randomgemEffect).FIELD(prise);
   fields.ACTION(GetOnClick).ACTION(AdsOnClick);
 }
@@ -53,6 +60,7 @@ void DailyRewardPopup::Open() {
   const std::optional<DateTime> given = Dates::Parse(last);
   if (given && DayOfMonth(*given) == DayOfMonth(now)) return;
   Settings::SetString(kLastGift, today);
+  amountLabel->SetText(Format("{0:N0}", prise));
   const Vec3 home = boardObj->LocalPosition();
   boardObj->SetLocalPosition(Vec3(home.x - kBoardTravel, home.y, home.z));
   SetButtons(true);

@@ -25,7 +25,7 @@ class DailyRewardPopup : public Component {
  private:
   void SetButtons(bool usable);
 
-  Handle<Text> titleLabel, getLabel;
+  Handle<Text> titleLabel, getLabel, amountLabel;  // the gift's gold, as it stands when offered
   Handle<Button> getbtn, adsBTN;
   Handle<Node> boardObj, coinTarget;
   Template _randomgemEffect;

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Ui.h"
+#include "foundation/FirstValues.h"
 #include "foundation/GameSoundController.h"
 #include "net/match/NetworkManager.h"
 #include "net/match/PVPManager.h"
@@ -153,3 +154,9 @@ Routine ChapterSearch::CountDown() {
   Scenes::LoadInBackground("Loading");
   ++OV::Data::LoginStat::playCount;
 }
+
+namespace {
+
+const bool kRemembered = FirstValues::Remember(ChapterSearch::bMatchingSuccess);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/AdReward.h"
 #include "engine/ui/Ui.h"
+#include "foundation/FirstValues.h"
 #include "foundation/GameSoundController.h"
 #include "foundation/qxJsonTable.h"
 #include "net/api/Account.h"
@@ -24,12 +25,13 @@ using OV::Data::RewardType;
 namespace {
 
 constexpr char kTweenId[] = "OpenReward";
+constexpr char kTapToOpen[] = "Common_Lang/TAP_TO_OPEN", kTapToContinue[] = "Common_Lang/TAP_TO_CONTINUE";
 constexpr int kOneMoreChest = 1;
 constexpr int kOneMoreTutorialStep = 2;
 constexpr int kFirstRareGrade = 4;
 
 // An "At" is seconds from the tap.
-constexpr float kLandAt = 0.35f;
+constexpr float kLandAt = 0.35f, kOpenHintAt = 0.6f;
 constexpr float kChestGlowAt = 0.3f, kFlashAt = 0.7f, kFlashSeconds = 0.3f;
 constexpr float kFallSeconds = 0.3f, kTurnSeconds = 0.3f, kSwellSeconds = 0.15f, kSettleSeconds = 0.05f;
 constexpr float kCardBurstAt = 0.65f, kCardGlowAt = 0.85f;
@@ -77,7 +79,10 @@ void OpenReward::SetInfo() {
   AllowTap(true);
   Hub()->ClearGetObjList();
   Hub()->TopUIFirstSetting();
-  if (std::exchange(skipChestDrop, false)) return;
+  if (std::exchange(skipChestDrop, false)) {
+    chest->ShowName(true);
+    return ShowTapHint(kTapToOpen);
+  }
 
   Clear();
   bChestOpen = true;
@@ -93,10 +98,14 @@ void OpenReward::SetInfo() {
   }
 }
 
-void OpenReward::ShowChestDrop() {
+// The hint waits until the chest has landed, and asks for what a tap then does.
+void OpenReward::ShowChestDrop(bool named) {
   bChestOpen = false;
-  chest->Drop(Reward::chestId);
-  Timeline().CallAt(kLandAt, [] { GameSoundController::PlayEffect("chest"); });
+  chest->Drop(Reward::chestId, named);
+  ShowTapHint(nullptr);
+  Timeline().CallAt(kLandAt, [] { GameSoundController::PlayEffect("chest"); }).CallAt(kOpenHintAt, [this] {
+    if (btn->IsActive() && !bChestOpen) ShowTapHint(kTapToOpen);
+  });
 }
 
 void OpenReward::OnRelease() {
@@ -224,7 +233,7 @@ void OpenReward::ShowOneMore() {
   groupOneMore->SetAnchoredPosition({0, isTutorial ? -kOffScreen : 0});
   txtOneMoreCount->SetActive(!isTutorial);
   txtOneMoreCount->SetText(Format("{0}/{1}", AdReward::oneMoreBoxCount, AdReward::oneMoreBoxMaxCount));
-  if (!isTutorial) return ShowChestDrop();
+  if (!isTutorial) return ShowChestDrop(false);  // the offer's ribbon names it
 
   endsTutorial = true;
   tutorialOneMore->SetActive(true);
@@ -259,7 +268,12 @@ void OpenReward::OnResOneMoreShowAd(int err, const std::string&) {
 
 void OpenReward::AllowTap(bool allow) {
   btn->interactable = allow;
-  tapHint->SetActive(allow);
+  ShowTapHint(allow ? kTapToContinue : nullptr);
+}
+
+void OpenReward::ShowTapHint(const char* key) {
+  tapHint->SetActive(key != nullptr);
+  if (key) tapHint->Get<Text>()->SetKey(key);
 }
 
 void OpenReward::Clear() {
@@ -279,3 +293,9 @@ void OpenReward::Close() {
   if (std::exchange(endsTutorial, false)) Hub()->TutorialDone();
   Hub()->homePage->ResumeHomePopups();
 }
+
+namespace {
+
+const bool kRemembered = FirstValues::Remember(OpenReward::canUseOneMore);
+
+}  // namespace

@@ -30,7 +30,7 @@ class OpenReward : public Component {
 
  private:
   void SetInfo();
-  void ShowChestDrop();
+  void ShowChestDrop(bool named = true);
   void ShowChestOpen();
   void ShowReward();
   void ShowCardBack(const OV::Data::RewardInfo& reward);
@@ -39,6 +39,7 @@ class OpenReward : public Component {
   void ShowOneMore();
   void OnResOneMoreShowAd(int err, const std::string& data);
   void AllowTap(bool allow);
+  void ShowTapHint(const char* key);  // none hides it
   void Clear();
   void Close();
   Tween Timeline();

@@ -1,8 +1,10 @@
 #include "screens/reward/RewardChest.h"
 
+#include "data/Box.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "foundation/effects/TwinklEffect.h"
 
 REGISTER_COMPONENT(RewardChest);
@@ -13,9 +15,9 @@ constexpr int kMagicChest = 6;
 
 }  // namespace
 
-void RewardChest::Describe(Fields& fields) { fields.FIELD(stage).FIELD(unknownChest); }
+void RewardChest::Describe(Fields& fields) { fields.FIELD(stage).FIELD(unknownChest).FIELD(nameBar).FIELD(nameTxt); }
 
-void RewardChest::Drop(int chestId) {
+void RewardChest::Drop(int chestId, bool named) {
   current = chestId;
   if (!chestObjects[current]) {
     if (const Template model = Template::Load(Format("Chest{0}", current)))
@@ -25,8 +27,16 @@ void RewardChest::Drop(int chestId) {
     if (model) model->SetActive(id == current);
   }
   unknownChest->SetActive(!chestObjects[current]);
+  ShowName(named);
   SetActive(true);
   Play("Result_Drop_Ani");
+}
+
+// Only a chest that the game knows has a name.
+void RewardChest::ShowName(bool show) {
+  const std::string name = chestObjects[current] ? OV::Data::ChestName(current) : "";
+  nameTxt->SetText(name);
+  nameBar->SetActive(show && !name.empty());
 }
 
 // The chest flashes white as the lid bursts open.

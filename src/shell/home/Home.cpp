@@ -12,6 +12,7 @@
 #include "data/Tour.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Ui.h"
+#include "foundation/GameSoundController.h"
 #include "foundation/qxJsonTable.h"
 #include "net/api/AdReward.h"
 #include "net/api/Championship.h"
@@ -37,6 +38,7 @@ constexpr int kFreeChestId = 1;
 constexpr char kFreeChestTween[] = "FREE_CHEST";
 constexpr float kFreeChestScale = 0.75f, kFreeChestSwell = 0.1f, kWaitingAlpha = 0.6f;
 constexpr float kGlintFrameSeconds = 0.1f, kGlintRestSeconds = 4;
+constexpr float kLockedShakeDegrees = 6, kLockedShakeSeconds = 0.4f;
 constexpr float kPulseScale = 1.05f, kPulseRestSeconds = 0.5f;
 
 Handle<MainUIManager> Hub() { return MainUIManager::Instance(); }
@@ -71,6 +73,7 @@ void Home::Describe(Fields& fields) {
   fields.ACTION(OnFreeChestRelease).ACTION(OnFreeRewardRelease).ACTION(OnDaliyMissionRelease).ACTION(OnGiftRelease);
   fields.ACTION(OnMailRelease).ACTION(OnOptionRelease).ACTION(OnProfileRelease).ACTION(OnEnterPVP).ACTION(OnNoAds);
   fields.ACTION(OnEnterChampionship).ACTION(OnEnterTourPage).ACTION(OnEnterLuckyShot).ACTION(OnEnterBattlePass);
+  fields.ACTION(OnTourLocked).ACTION(OnChampionshipLocked);
 }
 
 void Home::OnStart() {
@@ -168,7 +171,7 @@ void Home::InitButtons() {
   btnTour->SetActive(hasModes);
   lockedModes->SetActive(!hasModes);
   for (Node* mode : lockedModes->Children())
-    mode->At<Text>("Unlocks/Value")->SetText(Localized("Main_Lang", "HOME_UNLOCKS_AT", kModesLevel));
+    mode->At<Text>("Unlocks/Level/Value")->SetText(Localized("Main_Lang", "HOME_UNLOCKS_AT", kModesLevel));
   btnNoAds->SetActive(!OrvantaAdManager::Instance || !OrvantaAdManager::Instance->IsPremium());
 }
 
@@ -267,6 +270,20 @@ void Home::OnEnterLuckyShot() {
   Settings::SetInt("GameType", kLuckyShotGameType);
   Hub()->ShowLoading();
   Scenes::LoadInBackground("Loading");
+}
+
+void Home::OnTourLocked() { SayWhenModeOpens("LockedTour", "HOME_WORLD_TOUR"); }
+
+void Home::OnChampionshipLocked() { SayWhenModeOpens("LockedChampionship", "HOME_CHAMPIONSHIP"); }
+
+// A locked tile shakes its head and says when it opens, so that a new player knows it is not broken.
+void Home::SayWhenModeOpens(const char* tile, const char* modeKey) {
+  Node* locked = lockedModes->Find(tile);
+  Tween::KillOn(locked);
+  locked->SetLocalEuler({0, 0, 0});
+  Tween::PunchRotation(locked, {0, 0, kLockedShakeDegrees}, kLockedShakeSeconds);
+  GameSoundController::PlayEffect("error");
+  Hub()->ShowToast(Localized("Main_Lang", "HOME_MODE_LOCKED", Localized("Main_Lang", modeKey), kModesLevel));
 }
 
 void Home::OnNoAds() { Hub()->OpenPopupStarterPackForce(); }

@@ -47,6 +47,8 @@ class Home : public Component {
   void OnEnterLuckyShot();
   void OnEnterBattlePass();
   void OnNoAds();
+  void OnTourLocked();
+  void OnChampionshipLocked();
 
  protected:
   void OnStart() override;
@@ -58,6 +60,7 @@ class Home : public Component {
   void AnimateGlints();
   void UpdateFreeChest();
   void SetBattlePassBtn();
+  void SayWhenModeOpens(const char* tile, const char* modeKey);
 
   Handle<Image> myProfile, freeChest, dailyGaugeImg, battleGauge;
   Handle<Text> nickTxt, freeChestTxt, tourText, battleGaugeTxt, battleNumTxt, openTimeTxt;

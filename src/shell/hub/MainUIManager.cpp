@@ -9,6 +9,7 @@
 #include "data/Items.h"
 #include "data/Reward.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/GameSoundController.h"
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
@@ -20,6 +21,7 @@
 #include "shell/hub/MainBottomBar.h"
 #include "shell/hub/TopBar.h"
 #include "shell/popup/MessagePopup.h"
+#include "shell/popup/ToastUI.h"
 #include "shell/tutorial/UITutorial.h"
 
 REGISTER_COMPONENT(MainUIManager);
@@ -40,6 +42,7 @@ void MainUIManager::Describe(Fields& fields) {
   fields.FIELD(battlePassPage).FIELD(pvpBag).FIELD(chapterSearch).FIELD(spinPage).FIELD(selectSkinPage);
   fields.FIELD(flyingRewardPage).FIELD(openReward).FIELD(backGroundImg).FIELD(bgBlack).FIELD(bgBlack2);
   fields.FIELD(topUI).FIELD(bottomBar).FIELD(homeStage).FIELD(tutorialObj).FIELD(messagePopup).FIELD(gotoshopPopup);
+  fields.FIELD(toast);
   fields.FIELD(pageGroup).FIELD(popups).FIELD(panelLoading).FIELD(effectPanel).FIELD(toGem).FIELD(toGold).FIELD(toBag);
   fields.FIELD(gemIcon).FIELD(goldIcon).FIELD(fxUpgrade).FIELD(fxSpin).FIELD(fxSpinSelect);
   fields.ACTION(OnMainPageChosen).ACTION(OnMainBottomPVP).ACTION(OnMainBottomClan).ACTION(OnPlayButtonClick);
@@ -161,6 +164,11 @@ void MainUIManager::OpenPopupMessageConfirm(const std::string& msg, Action cbOk,
 void MainUIManager::OpenPopupError(int err, Action cbOk) {
   GameSoundController::PlayEffect("error");
   OpenPopupMessage(MessagePopup::ErrorText(err), std::move(cbOk));
+}
+
+void MainUIManager::ShowToast(const std::string& msg) {
+  toast->node->At<Text>("Label")->SetText(msg);
+  toast->ShowToast();
 }
 
 bool MainUIManager::ShowIfError(int err) {

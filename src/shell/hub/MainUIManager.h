@@ -19,6 +19,7 @@ class MainBottomBar;
 class MessagePopup;
 class OpenReward;
 class Text;
+class ToastUI;
 class TopBar;
 class UITutorial;
 
@@ -69,6 +70,7 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   bool CheckPrice(int type, int price);  // says so when the gems (1) or the gold (2) fall short
   bool CheckPrice(RewardType type, int price) { return CheckPrice(static_cast<int>(type), price); }
   void OpenPopupGoToShopPopup(RewardType type);
+  void ShowToast(const std::string& msg);  // a line that shows for a moment and needs no answer
 
   // Any popup or page, shown or not: Find<GiftBox>(), Open<CharacterPopup>()->SetInfo(id, deck). A popup that the
   // lobby does not have yet opens nothing, says so in the log and comes back empty: `if (auto p = Open<X>()) ...`.
@@ -182,6 +184,7 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   Handle<HomeStage> homeStage;
   Handle<UITutorial> tutorialObj;
   Handle<MessagePopup> messagePopup, gotoshopPopup;
+  Handle<ToastUI> toast;
   Handle<Node> pageGroup, popups, panelLoading, effectPanel;
   Handle<Node> toGem, toGold, toBag;
   Template gemIcon, goldIcon, fxUpgrade, fxSpin, fxSpinSelect;

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "foundation/FirstValues.h"
 #include "services/signin/SignInService.h"
 
 namespace {
@@ -96,3 +97,9 @@ void ProfilePicManager::GetPic(const std::string& profileId, Image* img) {
     if (target) target->sprite = picture;
   });
 }
+
+namespace {
+
+const bool kRemembered = FirstValues::Remember(ProfilePicManager::list);
+
+}  // namespace

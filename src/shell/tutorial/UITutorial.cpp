@@ -2,9 +2,11 @@
 
 #include "data/Account.h"
 #include "data/Box.h"
+#include "data/Tour.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/qxUtil.h"
 #include "screens/chest/SlotChest.h"
+#include "screens/tours/TourList.h"
 #include "shell/home/Home.h"
 #include "shell/hub/MainUIManager.h"
 
@@ -34,11 +36,15 @@ void UITutorial::Describe(Fields& fields) {
       .FIELD(tutorialStep3HandObj)
       .FIELD(chestHand)
       .FIELD(unlockHint)
-      .FIELD(openHint);
+      .FIELD(openHint)
+      .FIELD(chList);
   fields.ACTION(BagClick).ACTION(PlayOnClick).ACTION(ChapterOnClick);
 }
 
-void UITutorial::Init() { SetActive(true); }
+void UITutorial::Init() {
+  SetActive(true);
+  if (!OV::Data::Tour::list.empty()) chList->SetInfo(OV::Data::Tour::list.front());
+}
 
 void UITutorial::ShowSteps(int isStep, bool show) {
   SetActive(show);
@@ -84,6 +90,7 @@ void UITutorial::BagClick() {
 }
 
 void UITutorial::PlayOnClick() {
+  ++step1index;
   stepObjects[kPlayHint]->SetActive(false);
   stepObjects[kTourHint]->SetActive(true);
 }

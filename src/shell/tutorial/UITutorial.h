@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 
 class Canvas;
+class TourList;
 
 class UITutorial : public Component {
  public:
@@ -29,5 +30,7 @@ class UITutorial : public Component {
 
   std::array<Handle<Node>, kHintCount> stepObjects;
   Handle<Node> backObject, tutorialStep3HandObj, chestHand, unlockHint, openHint;
+  Handle<TourList> chList;    // the first course, shown once the play hint is pressed
   Handle<Canvas> liftedSlot;  // drawn and tapped above the dim
+  int step1index = 0;         // presses of the play hint
 };

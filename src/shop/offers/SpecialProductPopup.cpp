@@ -5,12 +5,12 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
 #include "foundation/qxJsonTable.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "screens/bag/BagMySlot.h"
 #include "screens/bag/ItemKind.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/Checkout.h"
 #include "shop/StorePrice.h"
 
 REGISTER_COMPONENT(BuySpecialProductPopup1);
@@ -96,12 +96,14 @@ void SpecialProductPopup::OnRelease() {
 
 void SpecialProductPopup::Buy() { Checkout::Buy(productName, Guard(&SpecialProductPopup::OnBought)); }
 
-void SpecialProductPopup::OnBought(int err, const std::string&) {
+void SpecialProductPopup::OnBought(int err, const std::string&) { Bought(*this, err); }
+
+void SpecialProductPopup::Bought(Component& popup, int err) {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(err);
   Data::Reward::list.clear();  // no reveal follows: the counters and the gift box show the goods
   hub->UpdateGemCoin();
-  PopUpController::Of(this)->ClosePopup();
+  PopUpController::Of(&popup)->ClosePopup();
   hub->OpenPopupMessage(MessagePopup::ErrorText(2000));
 }
 

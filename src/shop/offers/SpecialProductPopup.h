@@ -30,6 +30,8 @@ class SpecialProductPopup : public Component {
     bool asksFirst = false;
   };
   static Look LookOf(int offer, int number, int grade);
+  // What every paid offer does with the server's answer to its receipt: the popup closes and says so.
+  static void Bought(Component& popup, int err);
 
  protected:
   void ShowLook(const Look& look);

@@ -5,10 +5,10 @@
 #include "data/Shop.h"
 #include "engine/ui/Ui.h"
 #include "foundation/qxJsonTable.h"
+#include "net/api/Checkout.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/Checkout.h"
 #include "shop/StorePrice.h"
 
 REGISTER_COMPONENT(StarterPackPopup);

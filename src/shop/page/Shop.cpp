@@ -14,10 +14,11 @@
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "net/api/AdReward.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "screens/bag/ItemKind.h"
 #include "shell/hub/MainUIManager.h"
-#include "shop/Checkout.h"
+#include "shop/OrvantaAdManager.h"
 #include "shop/StorePrice.h"
 #include "shop/entry/RewardedAd.h"
 #include "shop/page/ShopDaily.h"
@@ -63,7 +64,13 @@ Vec2 PlaceOf(const Node* node) { return node ? node->Position() : Vec2{}; }
 }  // namespace
 
 void Shop::Describe(Fields& fields) {
-  fields.FIELD(scrollView).FIELD(starterPack).FIELD(premiumDeal).FIELD(freeChest).FIELD(rareChest).FIELD(fx);
+  fields.FIELD(scrollView)
+      .FIELD(starterPack)
+      .FIELD(premiumDeal)
+      .FIELD(freeChest)
+      .FIELD(rareChest)
+      .FIELD(fx)
+      .FIELD(removeAds);
   fields.FIELD(beforePriceTxt).FIELD(curPriceTxt).FIELD(gemTxt).FIELD(coinTxt).FIELD(boxTxt);
   fields.FIELD(premiumDealPriceTxt).FIELD(premiumDealDescRewardTxt);
   fields.FIELD(freeChestTxt).FIELD(rareChestTxt).FIELD(magicChestTicketTxt).FIELD(dailyEndTimeTxt).FIELD(refreshBtn);
@@ -82,6 +89,7 @@ void Shop::OnEnable() {
   scrollView->ScrollToStart();
   SetDailySpecial();
   DrawMagicChest();
+  DrawRemoveAds();
   if (plusReleaseKind > kNoSection) Start(ScrollForAWhile());
   Data::Shop::newDailySpecial = false;
   if (hub) hub->UpdateAlarm();
@@ -91,6 +99,10 @@ void Shop::OnEnable() {
                "RARE_CHEST");
   if (hub) hub->OpenFlyingRewardPage();
   if (!built) Build();
+}
+
+void Shop::DrawRemoveAds() {
+  removeAds->SetActive(!OrvantaAdManager::Instance || !OrvantaAdManager::Instance->IsPremium());
 }
 
 // The lobby's backdrop stays: every page but home stands on it, and the home page takes it down itself.

@@ -31,6 +31,7 @@ class Shop : public Component {
   void SetDisableDailySpecial();
   void SetDailyEndTime();
   void ScrollTo(int section);  // from the top bar's plus buttons
+  void DrawRemoveAds();        // offered until the player is premium
 
   void OnStarterPackRelease();
   void OnPremiumDealRelease();
@@ -71,7 +72,7 @@ class Shop : public Component {
   DailyCard CardAt(int slot) const;
 
   Handle<ScrollView> scrollView;
-  Handle<Node> starterPack, premiumDeal, freeChest, rareChest, fx;
+  Handle<Node> starterPack, premiumDeal, freeChest, rareChest, fx, removeAds;
   Handle<Text> beforePriceTxt, curPriceTxt, gemTxt, coinTxt, boxTxt;
   Handle<Text> premiumDealPriceTxt, premiumDealDescRewardTxt;
   Handle<Text> freeChestTxt, rareChestTxt, magicChestTicketTxt, dailyEndTimeTxt;

@@ -9,9 +9,9 @@
 #include "engine/ui/Ui.h"
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "shell/hub/MainUIManager.h"
-#include "shop/Checkout.h"
 #include "shop/StorePrice.h"
 #include "shop/page/Shop.h"
 

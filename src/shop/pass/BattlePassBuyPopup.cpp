@@ -3,11 +3,11 @@
 #include "data/BattlePass.h"
 #include "engine/ui/Ui.h"
 #include "net/api/Box.h"
+#include "net/api/Checkout.h"
 #include "services/Settings.h"
 #include "shell/home/Home.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/parts/Countdown.h"
-#include "shop/Checkout.h"
 #include "shop/StorePrice.h"
 #include "shop/pass/BattlePassPage.h"
 

@@ -8,11 +8,11 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
 #include "foundation/qxJsonTable.h"
+#include "net/api/Checkout.h"
 #include "net/api/Shop.h"
 #include "shell/home/Home.h"
 #include "shell/hub/MainUIManager.h"
 #include "shell/popup/MessagePopup.h"
-#include "shop/Checkout.h"
 #include "shop/OrvantaAdManager.h"
 #include "shop/StorePrice.h"
 #include "shop/free/FreeRewardPopup.h"
@@ -36,6 +36,15 @@ constexpr int kMagicChestItems = 3;
 
 void SkipRewardAdsPopup::Describe(Fields& fields) { fields.FIELD(priceTxt).ACTION(OnRelease); }
 
+void BecomePremium() {
+  if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
+  const Handle<MainUIManager> hub = MainUIManager::Instance();
+  if (!hub) return;
+  // The purchase's reply rebuilt the home page's buttons before the player was premium: the no-ads button goes now.
+  if (hub->homePage) hub->homePage->InitButtons();
+  if (const Handle<Shop> shop = hub->Find<Shop>()) shop->DrawRemoveAds();
+}
+
 void SkipRewardAdsPopup::OnEnable() { StorePrice::Show("golf_skiprewardads", priceTxt); }
 
 void SkipRewardAdsPopup::OnRelease() { Checkout::Buy("golf_skiprewardads", Guard(&SkipRewardAdsPopup::OnBought)); }
@@ -44,9 +53,7 @@ void SkipRewardAdsPopup::OnBought(int err, const std::string&) {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(err);
   Data::Account::skipRewardAds = true;
-  if (OrvantaAdManager::Instance) OrvantaAdManager::Instance->BuyPremiumSuccess();
-  // The purchase's reply rebuilt the home page's buttons before the player was premium: the no-ads button goes now.
-  if (hub->homePage) hub->homePage->InitButtons();
+  BecomePremium();
   // The free rewards drop their skip-ads button and centre the free gold at once, even when they were opened before.
   if (const Handle<FreeRewardPopup> freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();
   Data::Reward::list.clear();

@@ -6,6 +6,10 @@
 
 class Text;
 
+// The player has just become premium, by skipping ads or removing them: no more interstitials, and the lobby's offers
+// to remove ads go at once.
+void BecomePremium();
+
 // Its owner gets what rewarded ads pay without watching them (an ad must still be ready), and sees no interstitials.
 class SkipRewardAdsPopup : public Component {
  public:

@@ -1,15 +1,39 @@
 #include "shop/popups/ThankReward.h"
 
+#include "data/Reward.h"
+#include "data/Shop.h"
 #include "engine/ui/Ui.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/qxUtil.h"
+#include "net/api/Checkout.h"
+#include "net/api/Shop.h"
 #include "shell/hub/MainUIManager.h"
+#include "shell/popup/MessagePopup.h"
 #include "shop/OrvantaAdManager.h"
+#include "shop/StorePrice.h"
+#include "shop/offers/SpecialProductPopup.h"
+#include "shop/popups/ProductPopups.h"
 
 REGISTER_COMPONENT(ThankReward);
 REGISTER_COMPONENT(InAppPopup);
 
 namespace {
+
+using OV::Data::RewardType;
+
+// The special offer that each layout thanks with, and the number and grade that pick its product: the gift, the
+// level offer's 4x pack, the 2x pack, the 10x pack, one 5-star card, a 5-star deck, and the level offer's first pack.
+struct Thanks {
+  int offer, number, grade;
+};
+constexpr std::array<Thanks, ThankReward::kLayouts> kThanks = {
+    {{0, 0, 0}, {7, 0, 0}, {1, 0, 0}, {4, 0, 0}, {3, 0, 5}, {2, 0, 0}, {5, 1, 0}}};
+
+SpecialProductPopup::Look LookOf(int type) {
+  if (type <= 0 || type >= ThankReward::kLayouts) return {};
+  const Thanks& thanks = kThanks[type];
+  return SpecialProductPopup::LookOf(thanks.offer, thanks.number, thanks.grade);
+}
 
 std::string Count(int n) { return "x " + std::to_string(n); }
 
@@ -34,8 +58,10 @@ void ThankReward::Describe(Fields& fields) {
   fields.FIELD(b1_gemTxt).FIELD(chestCount).FIELD(b1_coinTxt).FIELD(b1_beforeTxt).FIELD(b1_priceTxt).FIELD(chestImg);
   fields.FIELD(b2_gemTxt).FIELD(b2_coinTxt).FIELD(b2_beforeTxt).FIELD(b2_priceTxt);
   fields.FIELD(b3_count).FIELD(b3_priceTxt).FIELD(b4_count0).FIELD(b4_count1).FIELD(b4_count2).FIELD(b4_priceTxt);
-  fields.ACTION(SetInfo).ACTION(Open);
+  fields.ACTION(SetInfo).ACTION(Open).ACTION(OnOk).ACTION(OnBuy).ACTION(OnNext).ACTION(OnPrevious);
 }
+
+std::string ThankReward::ProductOf(int type) { return LookOf(type).product; }
 
 void ThankReward::Open(int type) {
   PopUpController::Of(this)->OpenPopup();
@@ -46,6 +72,8 @@ void ThankReward::SetButton(int type, const std::string& price) {
   okBtn->SetActive(type == 0);
   buyBtn->SetActive(type != 0);
   if (type != 0) buyPriceTxt->SetText(price);
+  // The gift is taken once: afterwards its button stays, greyed, so the banner still thanks.
+  if (Button* ok = okBtn->Get<Button>()) ok->interactable = type != 0 || OV::Data::Shop::thanksGift;
 }
 
 void ThankReward::SetInfo(int type) {
@@ -66,6 +94,7 @@ void ThankReward::SetInfo(int type) {
       {2, 5, 2, 2, 30, 20000, 0, 0, "10.99", "4.99"}}};
   // clang-format on
   if (type < 0 || type >= kLayouts) return;
+  shown = type;
   const Layout& layout = kLayout[type];
   const auto at = [](const std::vector<std::string>& texts, int i) { return i < std::ssize(texts) ? texts[i] : ""; };
   if (layout.banner < std::ssize(imgBanners)) imgBanners[layout.banner]->SetActive(true);
@@ -101,7 +130,42 @@ void ThankReward::SetInfo(int type) {
       b4_priceTxt->SetText(layout.price);
   }
   SetButton(type, layout.price ? layout.price : "");
+
+  // What is charged is the store's price, in the store's own text, as on every other offer; the laid-out prices stay
+  // while the store does not sell the product.
+  const SpecialProductPopup::Look look = LookOf(type);
+  if (look.product.empty()) return;
+  // By layout: the banner that each shows.
+  Text* const prices[] = {nullptr, b1_priceTxt, b2_priceTxt, b1_priceTxt, b3_priceTxt, b4_priceTxt, b2_priceTxt};
+  Text* const befores[] = {nullptr, b1_beforeTxt, b2_beforeTxt, b1_beforeTxt, nullptr, nullptr, b2_beforeTxt};
+  StorePrice::Show(look.product, prices[type], look.multiplier > 0 ? befores[type] : nullptr, look.multiplier);
+  StorePrice::Show(look.product, buyPriceTxt);
 }
+
+void ThankReward::OnOk() {
+  if (shown != 0) return;
+  if (std::exchange(claiming, true)) return;  // a second tap waits for the answer
+  OV::Http::Shop::GetThanksGift(Guard(&ThankReward::OnGift));
+}
+
+// The gift flies to the counters, as a free reward does.
+void ThankReward::OnGift(int err, const std::string&) {
+  claiming = false;
+  const Handle<MainUIManager> hub = MainUIManager::Instance();
+  if (err > 0) return hub->OpenPopupError(err);
+  OV::Data::Reward::list.clear();
+  const Vec2 from = okBtn->Position();
+  hub->AnimationGet(RewardType::Gem, from);
+  hub->AnimationGet(RewardType::Gold, from);
+  PopUpController::Of(this)->ClosePopup();
+}
+
+void ThankReward::OnBuy() {
+  const std::string product = ProductOf(shown);
+  if (!product.empty()) Checkout::Buy(product, Guard(&ThankReward::OnBought));
+}
+
+void ThankReward::OnBought(int err, const std::string&) { SpecialProductPopup::Bought(*this, err); }
 
 // ---- Removing ads.
 
@@ -115,27 +179,36 @@ void InAppPopup::OnEnable() { confirmBTNText->SetText(LocalizationController::lo
 // Like every lobby popup it comes and goes through its controller, so the lobby dims behind it and the home page's
 // popups wait for it.
 void InAppPopup::OpenInappPopup() {
-  loadingObj->SetActive(false);
-  buyPopupObj->SetActive(true);
-  confirmPopupObj->SetActive(false);
+  ShowPanel(false);
   PopUpController::Of(this)->OpenPopup();
 }
 
 void InAppPopup::OpenConfirmPopup(const std::string& text) {
-  loadingObj->SetActive(false);
-  buyPopupObj->SetActive(false);
-  confirmPopupObj->SetActive(true);
-  confirmText->SetText(text);
+  ShowPanel(true, text);
   PopUpController::Of(this)->OpenPopup();
 }
 
-// The store does not sell the removal of ads, so no purchase starts: the spinner would turn for ever over the buttons.
+void InAppPopup::ShowPanel(bool confirm, const std::string& text) {
+  loadingObj->SetActive(false);
+  buyPopupObj->SetActive(!confirm);
+  confirmPopupObj->SetActive(confirm);
+  if (confirm) confirmText->SetText(text);
+}
+
+// The removal of ads is bought as every offer is, and the server keeps it: the player is premium from now on, and
+// at every later boot. The popup's own spinner turns while the purchase is on its way.
 void InAppPopup::OnBuyClick() {
-  const Handle<OrvantaAdManager> store = OrvantaAdManager::Instance;
-  if (!store) return;
-  loadingObj->SetActive(true);
-  store->BuyNoAds();
-  if (!store->GetProduct(OrvantaAdManager::kProductIDNonConsumable)) loadingObj->SetActive(false);
+  if (Checkout::InProgress()) return;
+  loadingObj->SetActive(Checkout::Buy(OrvantaAdManager::kProductIDNonConsumable, Guard(&InAppPopup::OnBought),
+                                      Guard([this](const std::string&) { loadingObj->SetActive(false); })));
+}
+
+void InAppPopup::OnBought(int err, const std::string&) {
+  if (err <= 0) {
+    OV::Data::Reward::list.clear();
+    BecomePremium();
+  }
+  ShowPanel(true, MessagePopup::ErrorText(err <= 0 ? 2000 : err));
 }
 
 void InAppPopup::OnCancelClick() {

@@ -1,6 +1,7 @@
 #pragma once
-// Two offer pages that only the lobby's scene opens: a thank-you banner with seven fixed layouts, and the popup that
-// sells the removal of ads. Neither talks to the server.
+// Two offer pages that the shop's last section opens: a thank-you banner with seven fixed layouts, and the popup that
+// sells the removal of ads. The banner's first layout is a gift that the server grants once; each of the others is
+// the thank-you face of a special offer, and buys that offer's product. Both buy through Checkout.
 
 #include <array>
 
@@ -21,7 +22,20 @@ class ThankReward : public Component {
   void SetButton(int type, const std::string& price);
   void Open(int type);  // the shop's thank-you tile: this popup, on layout `type`
 
+  // The controls: the gift's OK, the buy button, and the arrows that turn to the next or the previous layout.
+  void OnOk();
+  void OnBuy();
+  void OnNext() { SetInfo((shown + 1) % kLayouts); }
+  void OnPrevious() { SetInfo((shown + kLayouts - 1) % kLayouts); }
+
+  static std::string ProductOf(int type);  // what layout `type` sells; empty for the gift
+
  private:
+  void OnGift(int err, const std::string& data);
+  void OnBought(int err, const std::string& data);
+
+  int shown = 0;          // the layout
+  bool claiming = false;  // the gift is on its way
   std::vector<Handle<Node>> imgBanners;
   Handle<Text> titleTxt, barTxt, descTxt, buyPriceTxt;
   Handle<Node> okBtn, buyBtn;
@@ -47,6 +61,9 @@ class InAppPopup : public Component {
   void OnEnable() override;
 
  private:
+  void ShowPanel(bool confirm, const std::string& text = "");
+  void OnBought(int err, const std::string& data);
+
   Handle<Node> buyPopupObj, confirmPopupObj, loadingObj;
   Handle<Text> confirmText, confirmBTNText;
 };

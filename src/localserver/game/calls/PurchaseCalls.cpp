@@ -117,8 +117,8 @@ Json Deliver(Call& call, const std::string& product) {
   } else if (product == "golf_premiumdeal") {
     sellOnce();
     grant.AddOrSend("PURCHASE", shop.premiumDeal);
-  } else if (product == "golf_skiprewardads") {
-    sellOnce();
+  } else if (product == "golf_skiprewardads" || product == "noads_01") {
+    sellOnce();  // a paying player is premium, so both end the interstitials
   } else if (product == "golf_battlepass") {
     Require(!std::exchange(player.pass.bought, true), Error::AlreadyOwned);
   } else {

@@ -53,6 +53,7 @@ Json List(Call& call) {
         {"priceInfo", {{"PRICE", pack.price}, {"PRICE_BEFORE", pack.priceBefore}, {"MULTIPLE", pack.multiple}}}};
   }
   if (!call.player.owns.contains("golf_premiumdeal")) reply["premiumDeal"] = RewardRow(shop.premiumDeal);
+  if (!call.player.thanked) reply["thanksGift"] = 1;
   int id = 0;
   for (const Chest& chest : call.economy.progress.chests) {
     ++id;
@@ -103,6 +104,11 @@ Json BuySpecial(Call& call) {
   return Grant(call).Add({kind, grade.dealPieces, item.id}).Reply(List(call));
 }
 
+Json TakeThanksGift(Call& call) {
+  Require(!std::exchange(call.player.thanked, true), Error::AlreadyClaimed);
+  return Grant(call).Add(call.economy.shop.thanksGift).Reply();
+}
+
 Json RefreshSpecials(Call& call) {
   Require(!std::exchange(call.player.today.specialsRefreshed, true), Error::NoAdsLeft);
   call.player.today.specialsBought = {};
@@ -118,6 +124,7 @@ void AddShopCalls(Routes& routes) {
   routes["/Shop/openMagicChest"] = {OpenMagicChest};
   routes["/Shop/buyDirectPurchaseItem"] = {BuySpecial};
   routes["/Shop/refreshDirectPurchaseItem"] = {RefreshSpecials};
+  routes["/Shop/getThanksGift"] = {TakeThanksGift};
 }
 
 }  // namespace LocalServer
