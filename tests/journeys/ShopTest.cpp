@@ -525,6 +525,8 @@ TEST_F(Shop, ADailySpecialSellsFiveTimesForGemsAndThenIsSoldOut) {
   game.Tap("ShopPage/Daily/Slot0");
   for (int left = 4; left >= 0; --left) {
     game.Tap("ShopDaily/BuyBtn");
+    // The whole card pops for each purchase, not only its picture.
+    game.WaitUntil([&] { return game.Find("ShopDaily/Card")->LocalScale().x > 1.05f; }, "the card to pop");
     game.WaitUntil([&] { return game.TextOf("ShopDaily/CountTxt") == "x " + std::to_string(left); }, "one fewer");
   }
   EXPECT_EQ(game.TextOf("ShopDaily/BuyBtn/Price/Value"), Localized("Shop_Lang", "SOLDOUT"));
