@@ -131,6 +131,24 @@ TEST_F(Controls, AListThatWasJustFilledAnewScrollsToItsRow) {
   EXPECT_NEAR(PlaceOf("New10").y, 0, 0.1);
 }
 
+// A popup round a short list gives up the empty room, down to its shortest, and takes it back as the list grows.
+TEST_F(Controls, AFrameRoundAListFollowsItsLengthBetweenItsBounds) {
+  Show(R"({ "name": "Frame", "size": [600, 1000], "children": [
+    { "name": "List", "template": "ScrollList", "spacing": 0, "padding": 0, "margin": [0, 200, 0, 0],
+      "ScrollView": { "frame": "..", "frameLeast": 400 } } ] })");
+  Node* content = screen->Find("Content");
+  const struct {
+    int rows;
+    float height;
+  } cases[] = {{5, 700}, {0, 400}, {1, 400}, {30, 1000}, {7, 900}};
+  for (const auto& [rows, height] : cases) {
+    content->DestroyChildren();
+    for (int i = 0; i < rows; ++i) Make(R"({ "size": [600, 100] })", content);
+    NextFrames(3);
+    EXPECT_NEAR(screen->Find("Frame")->Size().y, height, 0.5) << rows << " rows";
+  }
+}
+
 TEST_F(Controls, ASliderFollowsTheFingerInSteps) {
   Show(R"({ "name": "Volume", "template": "Slider", "size": [400, 110], "Slider": { "max": 10, "step": 1 } })");
   Tap({85, 0});

@@ -8,6 +8,7 @@
 #include "engine/render/ModelShot.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Smoothing.h"
+#include "engine/render/WorldLine.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -82,6 +83,27 @@ TEST_F(Drawing, ACameraSkipsWhatIsOutOfViewOnAnotherLayerOrOnAScreen) {
   EXPECT_EQ(Seen().opaque.size(), 1);
   box->SetParent(Make(R"({"ModelView": {}})"));
   EXPECT_EQ(Seen().opaque.size(), 0);
+}
+
+// A marker over a golfer who stands near the edge of the view slides inwards, whole, at its own depth.
+TEST_F(Drawing, ABillboardKeptInViewIsDrawnWhollyInsideIt) {
+  MakeCamera();
+  const auto inside = [](const DrawList& list) {
+    return std::ranges::all_of(list.vertices, [&](const Render::EffectVertex& vertex) {
+      const Vec4 clip = list.view.toClip * Vec4(vertex.position, 1);
+      return clip.w > 0 && std::abs(clip.x) <= clip.w * 1.0001f && std::abs(clip.y) <= clip.w * 1.0001f;
+    });
+  };
+  for (const char* where : {"[-80, 0, 0]", "[70, 30, 10]", "[0, -60, 0]", "[0, 0, 0]"}) {
+    Node* marker = Make(std::string(R"({"position": )") + where + R"(, "Billboard": {"size": [8, 6]}})");
+    const bool centred = std::string(where) == "[0, 0, 0]";
+    EXPECT_EQ(inside(Seen()), centred) << where;
+    marker->Get<Billboard>()->keepInView = true;
+    const DrawList kept = Seen();
+    EXPECT_TRUE(inside(kept)) << where;
+    EXPECT_FALSE(kept.vertices.empty()) << where;
+    marker->SetActive(false);
+  }
 }
 
 TEST_F(Drawing, ABatchFollowsItsMeshes) {

@@ -5,6 +5,9 @@
 
 #include "data/Items.h"
 #include "devtools/Loadout.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/LocalizationController.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "net/api/HttpRequest.h"
@@ -12,6 +15,7 @@
 #include "play/director/GameManager.h"
 #include "play/director/PlayerDataController.h"
 #include "play/shot/SlingShotInput.h"
+#include "services/Device.h"
 #include "services/Settings.h"
 
 namespace {
@@ -85,6 +89,27 @@ TEST(DevScenes, TheLoadoutPanelKeepsItsBoundsAndPlaysWhatWasChosen) {
   EXPECT_EQ(player->SelectCharacter, 3);
   EXPECT_EQ(player->GolfStickType, 5);
   EXPECT_EQ(player->GolfBallLevel, 2);
+}
+
+// The older fixed strings follow the device, whatever the player chose: a French phone reads them in French.
+TEST(DevScenes, AMatchFillsTheOlderStringsInTheDevicesLanguageUnderTheFrameTime) {
+  Game game;
+  Device::SetLocale("fr_FR");
+  game.Open("DevLoadout");
+  EXPECT_THAT(game.TextOf("FrameTime"), testing::MatchesRegex("[0-9]+\\.[0-9] ms \\([0-9]+ fps\\)"));
+  const float edge = Canvas::BoundsOf(Scenes::FindNode("Screen")).max.y;
+  EXPECT_NEAR(edge - Canvas::BoundsOf(game.WaitFor("FrameTime")).max.y, 8, 1) << "just under the top edge";
+  game.Tap("Play");
+  game.WaitForScene("GameScene");
+  game.Wait(0.2f);
+  const auto textUnder = [](const char* path) {
+    const Node* node = Scenes::FindNode(path);
+    const Text* label = node ? node->GetInChildren<Text>(true) : nullptr;
+    return label ? label->GetText() : std::string("(none)");
+  };
+  EXPECT_EQ(LocalizationController::localData().TapToContinue, "Touchez pour continuer");
+  EXPECT_EQ(textUnder("Result/TapToContinue"), LocalizationController::localData().TapToContinue);
+  EXPECT_EQ(textUnder("Bonus/Clear"), LocalizationController::localData().Clear);
 }
 
 TEST(DevScenes, TheTestCardListsTheLoadoutAsTextsInItsOrder) {

@@ -224,6 +224,8 @@ std::vector<Product> Products() {
        {},
        [](Game& game) {
          OpenShop(game);
+         EXPECT_EQ(game.TextOf("ShopPage/PremiumDeal/PremiumDealDescRewardTxt"),
+                   Localized("Shop_Lang", "CHEST_5") + " x 10");
          game.Tap("ShopPage/PremiumDeal/Buy");
        },
        [] { return Goods{.gifts = 10}; },
@@ -525,6 +527,8 @@ TEST_F(Shop, ADailySpecialSellsFiveTimesForGemsAndThenIsSoldOut) {
   game.Tap("ShopPage/Daily/Slot0");
   for (int left = 4; left >= 0; --left) {
     game.Tap("ShopDaily/BuyBtn");
+    // The whole card pops for each purchase, not only its picture.
+    game.WaitUntil([&] { return game.Find("ShopDaily/Card")->LocalScale().x > 1.05f; }, "the card to pop");
     game.WaitUntil([&] { return game.TextOf("ShopDaily/CountTxt") == "x " + std::to_string(left); }, "one fewer");
   }
   EXPECT_EQ(game.TextOf("ShopDaily/BuyBtn/Price/Value"), Localized("Shop_Lang", "SOLDOUT"));
@@ -721,7 +725,7 @@ TEST_F(Shop, TheThankYouBannerGivesItsGiftOnceAndSellsWhatEachLayoutShows) {
   json before = game.Player();
   game.Tap("ShopPage/More/Thanks");
   game.WaitFor("ThankReward/OkBtn");
-  EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "감사 상품!");
+  EXPECT_EQ(game.TextOf("ThankReward/Header/Title"), "A thank-you gift!");  // in the player's language
   EXPECT_FALSE(game.Sees("ThankReward/BuyBtn"));
   const Goods gift{.gems = Number(game.TextOf("ThankReward/b0_gemTxt")),
                    .gold = Number(game.TextOf("ThankReward/b0_coinTxt"))};

@@ -8,6 +8,8 @@
 #include "data/LoginReward.h"
 #include "data/Ranking.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,7 @@
 #include "screens/mail/GiftList.h"
 #include "screens/mail/MailList.h"
 #include "screens/mission/DaliyMission.h"
+#include "screens/reward/RewardChest.h"
 #include "services/Settings.h"
 #include "services/ads/TestAds.h"
 #include "shell/hub/MainUIManager.h"
@@ -246,6 +249,25 @@ TEST_F(InPopups, RebuiltInboxRowsGrowUpIntoTheirPlacesFromBelowOneAfterAnother) 
     EXPECT_EQ(rows[k]->LocalScale().y, 1);
     EXPECT_FLOAT_EQ(rows[k]->LocalPosition().y, starts[k] + 80) << "row " << k;
   }
+}
+
+// The chest of the reveal flashes white as it opens, and takes its own colours back within a fifth of a second.
+TEST_F(InPopups, TheRevealsChestFlashesWhiteAsItOpens) {
+  Node* reveal = Scenes::FindNode("RewardReveal");
+  reveal->SetActive(true);
+  RewardChest* chest = Scenes::FindNode("RewardReveal/Chest")->Get<RewardChest>();
+  chest->Drop(2, false);
+  game.Wait(0.1f);
+  const Node* stage = Scenes::FindNode("RewardReveal/Chest/Stage");
+  const auto shown = std::ranges::find_if(stage->Children(), [](const Node* model) { return model->IsActive(); });
+  ASSERT_NE(shown, stage->Children().end());
+  const Mesh* box = (*shown)->Find("Box")->Get<Mesh>();
+  const Color before = box->GetMaterial()->emission;
+  chest->Open();
+  game.Step();
+  EXPECT_EQ(box->GetMaterial()->emission, Color{});
+  game.Wait(0.3f);
+  EXPECT_EQ(box->GetMaterial()->emission, before.WithAlpha(1));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kShortestMark = 0.05f;
 constexpr float kOutlineWidth = 1.45f;  // of the dot's
+constexpr float kEdgeGap = 1.25f;       // a billboard kept in view stays this many of its half sizes from the edge
 
 Effect::Stage StageOf(bool onTop) { return onTop ? Effect::Stage::OnTop : Effect::Stage::Blended; }
 
@@ -44,6 +45,18 @@ void AddRibbon(DrawList& list, std::vector<Vec3> points, const Stroke& stroke) {
     if (i) list.vertices.insert(list.vertices.end(), {lastLeft, left, right, lastLeft, right, lastRight});
     lastLeft = left, lastRight = right;
   }
+}
+
+// The centre moved across the view, at its own depth, so that a quad of that half size lies wholly
+// inside the view, with a little room to spare.
+Vec3 InsideView(const Render::View& view, Vec3 centre, Vec2 half) {
+  const Vec3 fromEye = centre - view.eye;
+  const float depth = glm::dot(fromEye, view.forward);
+  if (depth <= 0) return centre;
+  const Vec2 across{glm::dot(fromEye, view.right), glm::dot(fromEye, view.up)};
+  const Vec2 room = glm::max(depth * view.halfSpan - half * kEdgeGap, Vec2(0));
+  const Vec2 inside = glm::clamp(across, -room, room);
+  return centre + view.right * (inside.x - across.x) + view.up * (inside.y - across.y);
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ void Trail::Submit(DrawList& list) {
 }
 
 void Billboard::Describe(Fields& fields) {
-  fields.FIELD(sprite).FIELD(size).FIELD(color).FIELD(spin).FIELD(additive).FIELD(onTop);
+  fields.FIELD(sprite).FIELD(size).FIELD(color).FIELD(spin).FIELD(additive).FIELD(onTop).FIELD(keepInView);
 }
 
 void Billboard::Submit(DrawList& list) {
@@ -111,7 +124,7 @@ void Billboard::Submit(DrawList& list) {
   const Vec2 half = size * Vec2(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1]))) * 0.5f;
   const Quat turn =
       glm::angleAxis(glm::radians(static_cast<float>(std::fmod(spin * Clock::Time(), 360))), list.view.forward);
-  list.Begin({StageOf(onTop), sprite ? sprite : Texture::Blob()}, matrix[3]);
-  list.AddQuad(matrix[3], turn * list.view.right * half.x, turn * list.view.up * half.y,
-               Premultiplied(color, additive));
+  const Vec3 centre = keepInView ? InsideView(list.view, Vec3(matrix[3]), half) : Vec3(matrix[3]);
+  list.Begin({StageOf(onTop), sprite ? sprite : Texture::Blob()}, centre);
+  list.AddQuad(centre, turn * list.view.right * half.x, turn * list.view.up * half.y, Premultiplied(color, additive));
 }

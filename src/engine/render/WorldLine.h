@@ -65,6 +65,7 @@ class Billboard final : public Drawable {
   float spin = 0;  // degrees per second
   bool additive = false;
   bool onTop = false;
+  bool keepInView = false;  // slides in from the edge rather than be cut by it, as a marker over a golfer should
 
   void Describe(Fields& fields) override;
   void Submit(Render::DrawList& list) override;

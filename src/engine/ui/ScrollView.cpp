@@ -27,11 +27,13 @@ float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
 void ScrollView::Describe(Fields& fields) {
   PointerListener::Describe(fields);
   fields.FIELD(content).OPTIONAL_FIELD(thumb).FIELD(horizontal).FIELD(interactable).FIELD(elastic).FIELD(inertia);
-  fields.FIELD(onScroll).FIELD(onBeginDrag).FIELD(onEndDrag).ACTION(ScrollToStart);
+  fields.FIELD(onScroll).FIELD(onBeginDrag).FIELD(onEndDrag).OPTIONAL_FIELD(frame).FIELD(frameLeast);
+  fields.ACTION(ScrollToStart);
 }
 
 // The content hangs from its start, so that it can grow without moving.
 void ScrollView::OnCreate() {
+  if (frame) frameMost = frame->Size().y;
   const int axis = horizontal ? 0 : 1;
   const Vec2 size = content->Size();
   Vec2 min = content->AnchorMin(), max = content->AnchorMax(), pivot = content->Pivot();
@@ -137,6 +139,15 @@ void ScrollView::OnLateFrame() {
   if (request && Clock::Frame() > requestFrame) std::exchange(request, nullptr)();
   if (!dragged) Coast(Clock::RealDelta());
   if (thumb) PlaceThumb();
+  if (frame && !horizontal) FitFrame();
+}
+
+// The content's length was settled by the last layout; the frame follows it, and the list with the frame.
+void ScrollView::FitFrame() {
+  const float empty = node->Size().y - content->Size().y;
+  const float height = std::clamp(frame->Size().y - empty, std::min(frameLeast, frameMost), frameMost);
+  if (std::abs(height - frame->Size().y) > 0.5f)
+    frame->SetSizeDelta(frame->SizeDelta() + Vec2(0, height - frame->Size().y));
 }
 
 void ScrollView::Coast(float seconds) {

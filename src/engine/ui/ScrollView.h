@@ -12,6 +12,10 @@ class ScrollView : public PointerListener {
   bool elastic = true;
   bool inertia = true;
   Event onScroll, onBeginDrag, onEndDrag;
+  // A node round a vertical list, a popup's panel for instance, that gives up the height a short content leaves
+  // empty: it keeps at most the height it was made with, and at least `frameLeast`.
+  Handle<Node> frame;
+  float frameLeast = 0;
 
   void Describe(Fields& fields) override;
 
@@ -44,6 +48,7 @@ class ScrollView : public PointerListener {
   void Jump(std::function<float()> offset);
   void Coast(float seconds);
   void PlaceThumb();
+  void FitFrame();
 
   Handle<Node> thumb;
   bool dragged = false;
@@ -51,4 +56,5 @@ class ScrollView : public PointerListener {
   std::int64_t requestFrame = 0;
   float grip = 0;   // the offset less the pointer's place, while dragged
   float speed = 0;  // units a second
+  float frameMost = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "foundation/effects/TwinklEffect.h"
 
 REGISTER_COMPONENT(RewardChest);
 
@@ -38,8 +39,12 @@ void RewardChest::ShowName(bool show) {
   nameBar->SetActive(show && !name.empty());
 }
 
+// The chest flashes white as the lid bursts open.
 void RewardChest::Open() {
   Play(current == kMagicChest ? "Result_TapOpen_Ani_M" : Format("Result_TapOpen_Ani_00{0}", current));
+  if (const Node* model = chestObjects[current]) {
+    if (TwinklEffect* flash = model->Get<TwinklEffect>()) flash->ShowEffect();
+  }
 }
 
 void RewardChest::Play(const std::string& clip) {

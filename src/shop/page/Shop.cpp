@@ -172,7 +172,7 @@ void Shop::DrawPremiumDeal() {
   premiumDeal->SetActive(Data::Shop::premiumDeal);
   if (!Data::Shop::premiumDeal) return;
   StorePrice::Show("golf_premiumdeal", premiumDealPriceTxt);
-  premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + "x10");
+  premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + " x 10");  // spaced as on the deal's popup
 }
 
 void Shop::OnStarterPackRelease() { Checkout::Buy("golf_starterpack", Guard(&Shop::OnStarterPackBought)); }

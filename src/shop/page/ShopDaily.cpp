@@ -116,8 +116,9 @@ void ShopDaily::OnBought(int err, const std::string&) {
   GameSoundController::PlayEffect("show_levelup", 1);
 }
 
+// The whole card pops, its picture, name and stars together, and then the counts that changed.
 void ShopDaily::AnimationGet() {
-  Pop(thumImg->node->Parent(), 1.2f);
+  Pop(cardImg->node, 1.2f);
   Pop(countTxt->node, 1.1f).Delay(kCounterAfter);
   Pop(priceTxt->node, 1.1f).Delay(kCounterAfter).OnComplete(Guard([this] { SetInfo(itemIndex); }));
 

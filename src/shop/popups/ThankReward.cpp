@@ -4,6 +4,7 @@
 #include "data/Shop.h"
 #include "engine/ui/Ui.h"
 #include "foundation/LocalizationController.h"
+#include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "net/api/Checkout.h"
 #include "net/api/Shop.h"
@@ -95,6 +96,16 @@ void ThankReward::SetInfo(int type) {
   // clang-format on
   if (type < 0 || type >= kLayouts) return;
   shown = type;
+  // The banner's built-in texts are Korean; the game sets them up in the player's language each time it is shown, so
+  // a language chosen meanwhile is followed too.
+  titleTxtArr = {Localized("BattlePass_Lang", "THANKS_TITLE_0"), Localized("BattlePass_Lang", "THANKS_TITLE_1"),
+                 Localized("BattlePass_Lang", "THANKS_TITLE_2"), Localized("BattlePass_Lang", "THANKS_TITLE_3"),
+                 Localized("BattlePass_Lang", "THANKS_TITLE_4"), Localized("BattlePass_Lang", "THANKS_TITLE_5")};
+  barTxtArr = {Localized("BattlePass_Lang", "THANKS_BAR_0"), Localized("BattlePass_Lang", "THANKS_BAR_1"),
+               Localized("BattlePass_Lang", "THANKS_BAR_2"), Localized("BattlePass_Lang", "THANKS_BAR_3"),
+               Localized("BattlePass_Lang", "THANKS_BAR_4"), Localized("BattlePass_Lang", "THANKS_BAR_5")};
+  descTxtArr = {Localized("BattlePass_Lang", "THANKS_DESC_0"), Localized("BattlePass_Lang", "THANKS_DESC_1"),
+                Localized("BattlePass_Lang", "THANKS_DESC_2")};
   const Layout& layout = kLayout[type];
   const auto at = [](const std::vector<std::string>& texts, int i) { return i < std::ssize(texts) ? texts[i] : ""; };
   if (layout.banner < std::ssize(imgBanners)) imgBanners[layout.banner]->SetActive(true);
