@@ -6,7 +6,9 @@ REGISTER_COMPONENT(ChampionshipHallOfFame);
 
 using OV::Data::Championship::HallOfFameInfo;
 
-void ChampionshipHallOfFame::Ask(HttpResponseCallback reply) { OV::Http::Championship::GetHallOfFame(std::move(reply)); }
+void ChampionshipHallOfFame::Ask(HttpResponseCallback reply) {
+  OV::Http::Championship::GetHallOfFame(std::move(reply));
+}
 
 const std::vector<HallOfFameInfo>& ChampionshipHallOfFame::Winners() const {
   return OV::Data::Championship::Ranking::hallOfFame;

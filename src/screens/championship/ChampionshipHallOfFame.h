@@ -5,8 +5,7 @@
 #include "screens/ranking/ChampionshipHallOfFameItem.h"
 #include "screens/ranking/HallOfFame.h"
 
-class ChampionshipHallOfFame
-    : public HallOfFame<ChampionshipHallOfFameItem, OV::Data::Championship::HallOfFameInfo> {
+class ChampionshipHallOfFame : public HallOfFame<ChampionshipHallOfFameItem, OV::Data::Championship::HallOfFameInfo> {
  private:
   void Ask(HttpResponseCallback reply) override;
   const std::vector<OV::Data::Championship::HallOfFameInfo>& Winners() const override;

@@ -29,7 +29,7 @@ class HallOfFame : public Component {
   }
 
  private:
-  virtual void Ask(HttpResponseCallback reply) = 0;          // the list's own request
+  virtual void Ask(HttpResponseCallback reply) = 0;       // the list's own request
   virtual const std::vector<Entry>& Winners() const = 0;  // what its reply fills
 
   void ShowEmpty() {
