@@ -6,7 +6,7 @@ REGISTER_COMPONENT(ChampionshipHallOfFame);
 
 using OV::Data::Championship::HallOfFameInfo;
 
-void ChampionshipHallOfFame::Ask(HttpResponseCallback reply) {
+void ChampionshipHallOfFame::Ask(OV::Http::HttpResponseCallback reply) {
   OV::Http::Championship::GetHallOfFame(std::move(reply));
 }
 

@@ -7,6 +7,6 @@
 
 class ChampionshipHallOfFame : public HallOfFame<ChampionshipHallOfFameItem, OV::Data::Championship::HallOfFameInfo> {
  private:
-  void Ask(HttpResponseCallback reply) override;
+  void Ask(OV::Http::HttpResponseCallback reply) override;
   const std::vector<OV::Data::Championship::HallOfFameInfo>& Winners() const override;
 };

@@ -29,8 +29,8 @@ class HallOfFame : public Component {
   }
 
  private:
-  virtual void Ask(HttpResponseCallback reply) = 0;       // the list's own request
-  virtual const std::vector<Entry>& Winners() const = 0;  // what its reply fills
+  virtual void Ask(OV::Http::HttpResponseCallback reply) = 0;  // the list's own request
+  virtual const std::vector<Entry>& Winners() const = 0;       // what its reply fills
 
   void ShowEmpty() {
     if (emptyText) emptyText->SetActive(rankList.empty());

@@ -4,6 +4,6 @@
 
 REGISTER_COMPONENT(WorldHallOfFame);
 
-void WorldHallOfFame::Ask(HttpResponseCallback reply) { OV::Http::Ranking::GetHallOfFame(std::move(reply)); }
+void WorldHallOfFame::Ask(OV::Http::HttpResponseCallback reply) { OV::Http::Ranking::GetHallOfFame(std::move(reply)); }
 
 const std::vector<OV::Data::HallOfFameInfo>& WorldHallOfFame::Winners() const { return OV::Data::Ranking::hallOfFame; }

@@ -7,6 +7,6 @@
 
 class WorldHallOfFame : public HallOfFame<WorldHallOfFameItem, OV::Data::HallOfFameInfo> {
  private:
-  void Ask(HttpResponseCallback reply) override;
+  void Ask(OV::Http::HttpResponseCallback reply) override;
   const std::vector<OV::Data::HallOfFameInfo>& Winners() const override;
 };
