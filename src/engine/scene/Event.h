@@ -19,7 +19,6 @@ class Event {
   };
 
   void Connect(const Object* owner, Action listener) { listeners.Connect(owner, std::move(listener)); }
-  void DisconnectListeners() { listeners.Clear(); }
   void Invoke(const ActionArgument& value = {}) const;
 
   std::vector<Wire> wires;

@@ -25,7 +25,6 @@ class ScrollView : public PointerListener {
   void ScrollToStart() { SetPosition(horizontal ? 0 : 1); }
   void ScrollTo(const Node* item);  // as near to the middle as it can come
   void StopMoving();
-  bool IsDragged() const { return dragged; }
 
   void Bequeath(Inherited& state) const override;
   void OnPointerDown(const PointerEvent&) override { StopMoving(); }

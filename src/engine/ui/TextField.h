@@ -18,7 +18,6 @@ class TextField : public PointerListener {
 
   const std::string& GetText() const { return text; }
   void SetText(const std::string& value);  // raises no event
-  bool IsFocused() const { return focused; }
   void SetFocused(bool value);
 
   void OnPointerTap(const PointerEvent&) override { SetFocused(true); }

@@ -24,14 +24,10 @@ enum TicketKind { kMagicChestTicket, kLuckyShotTicket };
 }  // namespace
 
 void ChampionLastRankPopup::Describe(Fields& fields) {
-  fields.FIELD(panelInfo).FIELD(leagueRankTxt).FIELD(gemRewardObj).FIELD(ticketRewardObj).FIELD(boxRewardObj);
-  fields.FIELD(skinRewardObj).FIELD(ticketTypeObj).FIELD(leagueGemRewardTxt).FIELD(ticketRewardTxt);
-  fields.FIELD(txtNoLastResult).FIELD(getButton).FIELD(confirmButton).FIELD(xButton).FIELD(boxImage);
+  LastResultPopup::Describe(fields);
+  fields.FIELD(leagueRankTxt).FIELD(gemRewardObj).FIELD(ticketRewardObj).FIELD(boxRewardObj).FIELD(skinRewardObj);
+  fields.FIELD(ticketTypeObj).FIELD(leagueGemRewardTxt).FIELD(ticketRewardTxt).FIELD(confirmButton).FIELD(boxImage);
   fields.ACTION(OnGet);
-}
-
-Sprite ChampionLastRankPopup::SetRewardSprite(RewardType type) {
-  return Sprite::Load(type == RewardType::Gold ? "Images/Icon_Coin" : "UI_NEW/icon/icon_gem_01");
 }
 
 void ChampionLastRankPopup::OnEnable() {
@@ -41,14 +37,10 @@ void ChampionLastRankPopup::OnEnable() {
 
 void ChampionLastRankPopup::Fill() {
   if (Result::rank <= 0) {
-    txtNoLastResult->SetActive(true);
-    getButton->SetActive(false);
-    xButton->SetActive(true);
-    panelInfo->SetActive(false);
+    ShowNoResult();
     confirmButton->SetActive(true);
     return;
   }
-  panelInfo->SetActive(true);
   for (Node* shown : {gemRewardObj.Get(), ticketRewardObj.Get(), boxRewardObj.Get(), skinRewardObj.Get()})
     shown->SetActive(false);
   for (const Handle<Node>& kind : ticketTypeObj) kind->SetActive(false);
@@ -82,15 +74,9 @@ void ChampionLastRankPopup::Fill() {
       default: break;
     }
   }
-  txtNoLastResult->SetActive(false);
+  ShowResult(Result::rewardAcquired);
   getButton->SetActive(!Result::rewardAcquired);
-  xButton->SetActive(Result::rewardAcquired);
   confirmButton->SetActive(false);
-}
-
-void ChampionLastRankPopup::SetGetButtonVisible(bool b) {
-  getButton->SetActive(b);
-  xButton->SetActive(!b);
 }
 
 void ChampionLastRankPopup::Open() {

@@ -1,23 +1,12 @@
 #pragma once
-// The championship's past winners, a row for each season. It asks the server each time it is shown; a refused
-// request keeps the rows drawn before.
+// The championship's past winners, shown from the championship page.
 
-#include "engine/scene/Template.h"
+#include "data/Championship.h"
+#include "screens/ranking/ChampionshipHallOfFameItem.h"
+#include "screens/ranking/HallOfFame.h"
 
-class ChampionshipHallOfFameItem;
-
-class ChampionshipHallOfFame : public Component {
- public:
-  void Describe(Fields& fields) override;
-
-  void DrawLeagueList();
-  void DestoryList();
-
- protected:
-  void OnEnable() override;
-
+class ChampionshipHallOfFame : public HallOfFame<ChampionshipHallOfFameItem, OV::Data::Championship::HallOfFameInfo> {
  private:
-  Template row;
-  Handle<Node> scrollview, emptyText;
-  std::vector<Handle<ChampionshipHallOfFameItem>> rankList;
+  void Ask(OV::Http::HttpResponseCallback reply) override;
+  const std::vector<OV::Data::Championship::HallOfFameInfo>& Winners() const override;
 };

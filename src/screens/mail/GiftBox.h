@@ -21,9 +21,6 @@ class GiftBox : public Component {
   void OnTabRelease(int tabNum);
   void ResetList(int tabNum);  // with the rows growing in one after another
 
-  const std::vector<Handle<GiftList>>& GiftRows() const { return giftList; }
-  const std::vector<Handle<MailList>>& MailRows() const { return mailList; }
-
  protected:
   void OnEnable() override;
 

@@ -8,6 +8,7 @@
 #include "foundation/qxUtil.h"
 #include "net/api/GiftBox.h"
 #include "screens/mail/GiftBox.h"
+#include "screens/mail/RowRequest.h"
 #include "shell/hub/MainUIManager.h"
 
 REGISTER_COMPONENT(GiftList);
@@ -100,18 +101,7 @@ void GiftList::Draw(const std::string& title, const std::string& time) {
 }
 
 void GiftList::OnGetRelease() {
-  getButton->interactable = false;
-  OV::Http::GiftBox::GetGift(myId, Guard([this](int err, const std::string&) {
-                               const auto hub = MainUIManager::Instance();
-                               // A refused gift stays where it is, ready for another try, and nothing is shown as won.
-                               if (err > 0) {
-                                 getButton->interactable = true;
-                                 if (hub) hub->ShowIfError(err);
-                                 return;
-                               }
-                               DeleteGift();
-                               if (hub) hub->UpdateAlarm();
-                             }));
+  OV::Http::GiftBox::GetGift(myId, Guard(RowRequest(getButton, [this] { DeleteGift(); })));
 }
 
 void GiftList::DeleteGift() {

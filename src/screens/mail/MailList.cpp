@@ -7,6 +7,7 @@
 #include "foundation/qxUtil.h"
 #include "net/api/MailBox.h"
 #include "screens/mail/GiftBox.h"
+#include "screens/mail/RowRequest.h"
 #include "shell/hub/MainUIManager.h"
 
 REGISTER_COMPONENT(MailList);
@@ -48,18 +49,7 @@ void MailList::TestSetInfo(const std::string& msg, const std::string& time) {
 }
 
 void MailList::OnDeleteRelease() {
-  deleteButton->interactable = false;
-  OV::Http::MailBox::DeleteMailBox(myId, Guard([this](int err, const std::string&) {
-                                     const auto hub = MainUIManager::Instance();
-                                     // A notice that the server kept stays in its place.
-                                     if (err > 0) {
-                                       deleteButton->interactable = true;
-                                       if (hub) hub->ShowIfError(err);
-                                       return;
-                                     }
-                                     DeleteMail();
-                                     if (hub) hub->UpdateAlarm();
-                                   }));
+  OV::Http::MailBox::DeleteMailBox(myId, Guard(RowRequest(deleteButton, [this] { DeleteMail(); })));
 }
 
 void MailList::DeleteMail() {

@@ -21,15 +21,11 @@ constexpr float kCloseAfterClaim = 0.3f;  // seconds, while the rewards start to
 }  // namespace
 
 void LastRankPopup::Describe(Fields& fields) {
-  fields.FIELD(panelInfo).FIELD(txtNoLastResult).FIELD(getButton).FIELD(xButton);
+  LastResultPopup::Describe(fields);
   fields.FIELD(leagueRankTxt).FIELD(leaguePrizeTxt).FIELD(leagueTypeImg);
   fields.FIELD(localRankTxt).FIELD(localPrizeTxt).FIELD(localTypeImg);
   fields.FIELD(WorldRankTxt).FIELD(WorldPrizeTxt).FIELD(WorldTypeImg);
   fields.ACTION(OnGet);
-}
-
-Sprite LastRankPopup::SetRewardSprite(RewardType type) {
-  return Sprite::Load(type == RewardType::Gold ? "Images/Icon_Coin" : "UI_NEW/icon/icon_gem_01");
 }
 
 void LastRankPopup::OnEnable() {
@@ -41,13 +37,9 @@ void LastRankPopup::OnEnable() {
 // Without a league place last season there is nothing to claim, whatever the opener asked.
 void LastRankPopup::Fill() {
   if (MyLastResultInfo::leagueRank <= 0) {
-    txtNoLastResult->SetActive(true);
-    getButton->SetActive(false);
-    xButton->SetActive(true);
-    panelInfo->SetActive(false);
+    ShowNoResult();
     return;
   }
-  panelInfo->SetActive(true);
   leagueRankTxt->SetText(MyLastResultInfo::leagueRank);
   leaguePrizeTxt->SetText(MyLastResultInfo::leagueRewardNum);
   leagueTypeImg->sprite = SetRewardSprite(MyLastResultInfo::leagueRewardType);
@@ -57,13 +49,7 @@ void LastRankPopup::Fill() {
   WorldRankTxt->SetText(MyLastResultInfo::worldRank);
   WorldPrizeTxt->SetText(MyLastResultInfo::worldRewardNum);
   WorldTypeImg->sprite = SetRewardSprite(MyLastResultInfo::worldRewardType);
-  txtNoLastResult->SetActive(false);
-  xButton->SetActive(MyLastResultInfo::rewardAcquired);
-}
-
-void LastRankPopup::SetGetButtonVisible(bool b) {
-  getButton->SetActive(b);
-  xButton->SetActive(!b);
+  ShowResult(MyLastResultInfo::rewardAcquired);
 }
 
 void LastRankPopup::OnGet() {

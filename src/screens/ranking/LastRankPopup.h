@@ -2,19 +2,15 @@
 // Last season's league, country and world places with what each pays, and the claim. It fills itself the first time it
 // is shown in a lobby visit; later showings only change which of the claim and close buttons is offered.
 
-#include "data/RewardType.h"
-#include "engine/scene/Fields.h"
-#include "engine/ui/Sprite.h"
+#include "screens/ranking/LastResultPopup.h"
 
 class Image;
 class Text;
 
-class LastRankPopup : public Component {
+class LastRankPopup : public LastResultPopup {
  public:
   void Describe(Fields& fields) override;
 
-  static Sprite SetRewardSprite(OV::Data::RewardType type);
-  void SetGetButtonVisible(bool b);
   void OnGet();
   void OnGetMyLastResultReward(int err, const std::string& data);
 
@@ -24,7 +20,6 @@ class LastRankPopup : public Component {
  private:
   void Fill();
 
-  Handle<Node> panelInfo, txtNoLastResult, getButton, xButton;
   Handle<Text> leagueRankTxt, leaguePrizeTxt, localRankTxt, localPrizeTxt, WorldRankTxt, WorldPrizeTxt;
   Handle<Image> leagueTypeImg, localTypeImg, WorldTypeImg;
   bool filled = false;

@@ -1,24 +1,12 @@
 #pragma once
-// The league's past season winners, asked for again whenever the list is shown. A refused request keeps the rows
-// drawn before.
+// The league's past season winners, shown from the world tab of the rankings.
 
-#include "engine/scene/Fields.h"
-#include "engine/scene/Template.h"
+#include "data/Ranking.h"
+#include "screens/ranking/HallOfFame.h"
+#include "screens/ranking/WorldHallOfFameItem.h"
 
-class WorldHallOfFameItem;
-
-class WorldHallOfFame : public Component {
- public:
-  void Describe(Fields& fields) override;
-
-  void DrawLeagueList();
-  void DestoryList();
-
- protected:
-  void OnEnable() override;
-
+class WorldHallOfFame : public HallOfFame<WorldHallOfFameItem, OV::Data::HallOfFameInfo> {
  private:
-  Template row;
-  Handle<Node> scrollview;
-  std::vector<Handle<WorldHallOfFameItem>> rankList;
+  void Ask(OV::Http::HttpResponseCallback reply) override;
+  const std::vector<OV::Data::HallOfFameInfo>& Winners() const override;
 };

@@ -2,8 +2,7 @@
 
 #include "data/Deck.h"
 #include "screens/stadiums/ChapterList.h"
-#include "services/Settings.h"
-#include "shell/parts/SwipeMenu.h"
+#include "shell/parts/Carousel.h"
 
 REGISTER_COMPONENT(PVPPage);
 
@@ -18,16 +17,8 @@ void PVPPage::OnStart() {
   InitCurrentChapterPos();
 }
 
-void PVPPage::DrawList() {
-  for (const OV::Data::ChapterInfo& info : Chapter::list) {
-    const Handle<ChapterList> made = card.Instantiate<ChapterList>(listView->node);
-    made->node->name = "Stadium" + std::to_string(info.chapter);
-    made->SetInfo(info);
-  }
-}
+void PVPPage::DrawList() { DrawCarousel<ChapterList>(card, *listView, Chapter::list, "Stadium"); }
 
 void PVPPage::InitCurrentChapterPos() {
-  if (Chapter::list.empty()) return;
-  const int last = Settings::GetInt("LastChapter", Chapter::currentChapter ? Chapter::currentChapter->chapter : 1);
-  listView->SetScrollPosAt(std::clamp(last, 1, static_cast<int>(Chapter::list.size())) - 1);
+  OpenCarouselOnLast(*listView, Chapter::list, "LastChapter", Chapter::currentChapter);
 }

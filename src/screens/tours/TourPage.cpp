@@ -2,10 +2,9 @@
 
 #include "foundation/qxJsonTable.h"
 #include "screens/tours/TourList.h"
-#include "services/Settings.h"
 #include "shell/home/Home.h"
 #include "shell/hub/MainUIManager.h"
-#include "shell/parts/SwipeMenu.h"
+#include "shell/parts/Carousel.h"
 
 REGISTER_COMPONENT(TourPage);
 
@@ -25,18 +24,8 @@ void TourPage::OnDisable() {
   if (hub && hub->homePage) hub->homePage->SetChapterInfo();
 }
 
-void TourPage::DrawList() {
-  for (const OV::Data::TourInfo& info : Tour::list) {
-    const Handle<TourList> made = card.Instantiate<TourList>(listView->node);
-    made->node->name = "Tour" + std::to_string(info.chapter);
-    made->SetInfo(info);
-  }
-}
+void TourPage::DrawList() { DrawCarousel<TourList>(card, *listView, Tour::list, "Tour"); }
 
-void TourPage::InitCurrentChapterPos() {
-  if (Tour::list.empty()) return;
-  const int last = Settings::GetInt("LastTour", Tour::currentTour ? Tour::currentTour->chapter : 1);
-  listView->SetScrollPosAt(std::clamp(last, 1, static_cast<int>(Tour::list.size())) - 1);
-}
+void TourPage::InitCurrentChapterPos() { OpenCarouselOnLast(*listView, Tour::list, "LastTour", Tour::currentTour); }
 
 void TourPage::OnInfoRelease() { MainUIManager::Instance()->OpenPopupMessage(Localized("Main_Lang", "TOUR_DES_001")); }

@@ -104,6 +104,20 @@ void ShopList::OnGemsBought(int err, const std::string&) {
   hub->UpdateGemCoin();
 }
 
+// ---- The confirm popups.
+
+void GemPricePopup::OnBuy() {
+  if (buying) return;
+  const Handle<MainUIManager> hub = MainUIManager::Instance();
+  if (myPrice < 0) return hub->OpenPopupError(2001);
+  if (std::cmp_less(Data::Account::gem, myPrice)) {
+    hub->CheckPrice(RewardType::Gem, myPrice);
+    return;
+  }
+  buying = true;
+  Send();
+}
+
 // ---- One chest.
 
 void ShopChestPopup::Describe(Fields& fields) {
@@ -125,19 +139,11 @@ void ShopChestPopup::SetInfo(int id) {
   }
 }
 
-void ShopChestPopup::OnBuy() {
-  if (buying) return;
-  if (std::cmp_less(Data::Account::gem, myPrice)) {
-    MainUIManager::Instance()->CheckPrice(RewardType::Gem, myPrice);
-    return;
-  }
-  buying = true;
-  OV::Http::Shop::BuyTreasureChest(myId, Guard(&ShopChestPopup::OnBought));
-}
+void ShopChestPopup::Send() { OV::Http::Shop::BuyTreasureChest(myId, Guard(&ShopChestPopup::OnBought)); }
 
 // A refusal says why, and opens no reveal.
 void ShopChestPopup::OnBought(int err, const std::string&) {
-  buying = false;
+  Answered();
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   PopUpController::Of(this)->ClosePopup();
   if (err > 0) return hub->OpenPopupError(err);
@@ -164,20 +170,10 @@ void ShopCoinPopup::SetInfo(int id) {
   }
 }
 
-void ShopCoinPopup::OnBuy() {
-  const Handle<MainUIManager> hub = MainUIManager::Instance();
-  if (buying) return;
-  if (myPrice < 0) return hub->OpenPopupError(2001);  // a price that is no number sells nothing
-  if (std::cmp_less(Data::Account::gem, myPrice)) {
-    hub->CheckPrice(RewardType::Gem, myPrice);
-    return;
-  }
-  buying = true;
-  OV::Http::Shop::Gold(myId, Guard(&ShopCoinPopup::OnBought));
-}
+void ShopCoinPopup::Send() { OV::Http::Shop::Gold(myId, Guard(&ShopCoinPopup::OnBought)); }
 
 void ShopCoinPopup::OnBought(int err, const std::string&) {
-  buying = false;
+  Answered();
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(err);
   const Vec2 from = node->Position();

@@ -29,34 +29,42 @@ class ShopList : public Component {
   Handle<Node> bonusBadge;
 };
 
-class ShopChestPopup : public Component {
+// What the chest and the gold popups share: a thing for gems, bought once at a time, and only with gems enough.
+class GemPricePopup : public Component {
  public:
-  int myId = 0, myPrice = 0;
+  int myId = 0, myPrice = 0;  // a price below 0 could not be read, and sells nothing
 
-  void Describe(Fields& fields) override;
-  void SetInfo(int id);
   void OnBuy();
 
+ protected:
+  virtual void Send() = 0;  // the popup's own purchase call, whose answer calls Answered
+  void Answered() { buying = false; }
+
+  bool buying = false;
+};
+
+class ShopChestPopup : public GemPricePopup {
+ public:
+  void Describe(Fields& fields) override;
+  void SetInfo(int id);
+
  private:
+  void Send() override;
   void OnBought(int err, const std::string& data);
 
   Handle<Text> nameTxt, priceTxt, itemCountTxt, gradeTxt;
   Handle<Image> thumImg;
-  bool buying = false;
 };
 
-class ShopCoinPopup : public Component {
+class ShopCoinPopup : public GemPricePopup {
  public:
-  int myId = 0, myPrice = 0;
-
   void Describe(Fields& fields) override;
   void SetInfo(int id);
-  void OnBuy();
 
  private:
+  void Send() override;
   void OnBought(int err, const std::string& data);
 
   Handle<Text> nameTxt, amountTxt, priceTxt;
   Handle<Image> thumImg;
-  bool buying = false;
 };
