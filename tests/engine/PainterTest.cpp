@@ -120,7 +120,7 @@ TEST(ReadAhead, APictureItHadNoRoomForIsTheSameWhenDrawn) {
   while (read.size() < 40 && (read.empty() || !read.back()->levels.empty())) {
     read.push_back(std::make_unique<SpriteData>());
     read.back()->name = "roulette/wheel";
-    read.back()->ReadAhead();
+    read.back()->ReadAhead(1);
   }
   ASSERT_TRUE(read.back()->levels.empty()) << "the read-ahead never ran out of room";
   SpriteData& dropped = *read.back();
@@ -132,6 +132,22 @@ TEST(ReadAhead, APictureItHadNoRoomForIsTheSameWhenDrawn) {
   EXPECT_EQ(dropped.Level(1).pixels, kept.Level(1).pixels);
   EXPECT_EQ(dropped.Level(0).pixels, kept.Level(0).pixels);
   for (const auto& sprite : read) sprite->Drawn();
+}
+
+// A small view shows a large picture halved: the read-ahead keeps only that, and whatever the picture is drawn at, it
+// is the same as when read whole.
+TEST(ReadAhead, APictureKeptAtItsShownSizeIsTheSameAtEverySize) {
+  SpriteData whole, halved;
+  whole.name = halved.name = "roulette/wheel";
+  halved.ReadAhead(0.5f);
+  ASSERT_EQ(halved.firstHalving, 1);
+  EXPECT_EQ(halved.held, halved.levels.front().pixels.size());
+  EXPECT_EQ(halved.held, std::size_t{4} * ((halved.size.x + 1) / 2) * ((halved.size.y + 1) / 2));
+  EXPECT_EQ(halved.Level(2).pixels, whole.Level(2).pixels);
+  EXPECT_EQ(halved.Level(1).pixels, whole.Level(1).pixels);
+  EXPECT_EQ(halved.Level(0).pixels, whole.Level(0).pixels);
+  EXPECT_EQ(halved.Level(2).pixels, whole.Level(2).pixels);
+  halved.Drawn();
 }
 
 }  // namespace
