@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <span>
 #include <unordered_map>
 
 #include "engine/render/Gl.h"
@@ -15,7 +13,6 @@ constexpr int kPageSide = 2048;            // what every OpenGL ES 3 device can 
 constexpr int kLargestShared = 520 * 520;  // pixels
 constexpr int kShelfStep = 8;              // shelves' heights are multiples of it, so that near sizes share one
 constexpr std::int64_t kFramesKeptUnused = 1800;
-constexpr std::size_t kRowBytes = std::size_t{4} * kPageSide;
 
 struct Shelf {
   int y, height, used;
@@ -25,8 +22,7 @@ struct Page {
   std::vector<Shelf> shelves;
   int used = 0;
   Painter::Patch white;
-  std::unique_ptr<std::uint8_t[]> copy;  // of its pixels, so that what is still shown can move to another page
-  std::int64_t lastFrame = 0;            // when something on it was last drawn
+  std::int64_t lastFrame = 0;  // when something on it was last drawn
 };
 // Where an entry lies on its page, with the frame of repeated edge pixels around it.
 struct Place {
@@ -92,38 +88,55 @@ Painter::Patch PatchAt(const Page& page, const Place& place) {
   return {page.texture, {(topLeft + Vec2(0, inner.y)) / kSide, (topLeft + Vec2(inner.x, 0)) / kSide}};
 }
 
-void Upload(const Page& page, const Place& place) {
-  glBindTexture(GL_TEXTURE_2D, page.texture);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, kPageSide);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  &page.copy[kRowBytes * place.y + std::size_t{4} * place.x]);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-}
-
 std::optional<std::pair<Painter::Patch, Place>> Put(Page& page, const Picture& picture) {
   const std::optional<Place> place = Reserve(page, picture.width + 2, picture.height + 2);
   if (!place) return std::nullopt;
   const std::vector<std::uint8_t> framed = Framed(picture);
-  const std::size_t row = std::size_t{4} * place->width;
-  for (int y = 0; y < place->height; ++y) {
-    std::memcpy(&page.copy[kRowBytes * (place->y + y) + std::size_t{4} * place->x], &framed[row * y], row);
-  }
-  Upload(page, *place);
+  glBindTexture(GL_TEXTURE_2D, page.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, place->width, place->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  framed.data());
   return std::pair{PatchAt(page, *place), *place};
 }
 
-// A page's texture is slow to make in software, and the memory of its copy slow to touch for the first time, so
-// those that gathering freed wait here for the next page.
+// A page's texture is slow to make in software, so one that gathering freed waits here for the next page.
 GLuint spareTexture = 0;
-std::unique_ptr<std::uint8_t[]> spareCopy;
 
-void AddPage(GLuint texture = 0) {
-  if (!texture) texture = std::exchange(spareTexture, 0);
+void AddPage() {
+  const GLuint texture = std::exchange(spareTexture, 0);
   Page& page = pages.emplace_back(Page{texture ? texture : NewTexture(kPageSide, kPageSide, nullptr)});
-  page.copy = spareCopy ? std::move(spareCopy) : std::make_unique_for_overwrite<std::uint8_t[]>(kRowBytes * kPageSide);
   page.white = Put(page, {1, 1, {255, 255, 255, 255}})->first;
   page.white.white = true;
 }
+
+// Copies a part of one page onto another on the graphics side, so that no page needs a copy of its pixels in memory
+// (each would hold 16 MB).
+class PageReader {
+ public:
+  PageReader() {
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  }
+  ~PageReader() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+  }
+  PageReader(const PageReader&) = delete;
+  PageReader& operator=(const PageReader&) = delete;
+
+  void Copy(const Page& from, const Place& at, const Page& to, const Place& into) {
+    if (from.texture != attached) {
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.texture, 0);
+      attached = from.texture;
+    }
+    glBindTexture(GL_TEXTURE_2D, to.texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, into.x, into.y, at.x, at.y, at.width, at.height);
+  }
+
+ private:
+  GLint previous = 0;
+  GLuint framebuffer = 0, attached = 0;
+};
 
 void ClearPages() {
   for (const Page& page : pages) glDeleteTextures(1, &page.texture);
@@ -143,7 +156,7 @@ void DropOwnTextures(std::int64_t unusedSince) {
 
 // A frame that draws from two pages switches between them, and each switch costs a draw call: a popup over a page
 // that was shown before does so on every glyph. What the last frame drew moves to a page of its own, copied from the
-// pages' own copies, with what was drawn lately as far as it fills half the page; the rest is dropped
+// pages themselves, with what was drawn lately as far as it fills half the page; the rest is dropped
 // until its owner adds it again. Only when the last frame's takes at most half a page, so that the new one has room
 // to grow; once the screen has settled and added nothing, so that its first frames are not made longer still; and not
 // again soon, so that two screens that take turns can't make it thrash.
@@ -168,19 +181,16 @@ void GatherWhatIsShown() {
   gatheredFrame = frame;
 
   std::vector<Page> old = std::exchange(pages, {});
-  AddPage(old.front().texture);  // its pixels are read from the copies
+  AddPage();
   Page& page = pages.front();
+  PageReader reader;
   std::ranges::sort(shown, std::greater{}, [](const Slot* slot) { return slot->place.height; });
   for (Slot* slot : shown) {
     const Place from = slot->place;
     const std::optional<Place> room = Reserve(page, from.width, from.height);
     if (!room) continue;  // the shelves left it no room after all: it is added again when it is drawn
     const Place to = *room;
-    const Page& source = old[slot->page];
-    for (int y = 0; y < from.height; ++y) {
-      std::memcpy(&page.copy[kRowBytes * (to.y + y) + std::size_t{4} * to.x],
-                  &source.copy[kRowBytes * (from.y + y) + std::size_t{4} * from.x], std::size_t{4} * from.width);
-    }
+    reader.Copy(old[slot->page], from, page, to);
     slot->entry.patch = PatchAt(page, to);
     slot->place = to;
     slot->page = -2;  // kept; the others on the old pages go
@@ -189,12 +199,10 @@ void GatherWhatIsShown() {
   for (auto& [key, slot] : slots) {
     if (slot.page == -2) slot.page = 0;
   }
-  for (const Shelf& shelf : page.shelves) Upload(page, {0, shelf.y, shelf.used, shelf.height});
-  for (Page& gone : std::span(old).subspan(1)) {
+  for (const Page& gone : old) {
     if (spareTexture) glDeleteTextures(1, &spareTexture);
     spareTexture = gone.texture;
   }
-  spareCopy = std::move(old.back().copy);
   lastPage = 0;
 }
 
@@ -248,7 +256,6 @@ void Release() {
   ClearPages();
   if (spareTexture) glDeleteTextures(1, &spareTexture);
   spareTexture = 0;
-  spareCopy.reset();
   DropOwnTextures(frame);
 }
 
