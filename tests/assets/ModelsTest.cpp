@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Template.h"
+#include "foundation/effects/TextureUVAnimation.h"
 #include "foundation/qxJsonTable.h"
 #include "play/director/PlayerDataController.h"
 #include "play/shot/GolfBar.h"
@@ -75,6 +78,19 @@ TEST_F(Models, EveryBallHasANameAPictureAndALookOfItsOwn) {
     ExpectNameAndPicture(fmt::format("BALL_{:02}", id), fmt::format("balls/thum_ball_{:03}", id));
     EXPECT_TRUE(looks.insert(PlayerDataController::GetBallMaterial(id - 1)).second) << id;
   }
+}
+
+// The stand's fans hold up cards from one sheet of four: each card shows a whole quarter of it, and all four are seen.
+TEST_F(Models, TheStandHoldsUpEveryCardOfItsSheet) {
+  const Node* stand = Template::Load("Grandstand").Instantiate();
+  std::set<std::pair<float, float>> frames;
+  for (const TextureUVAnimation* card : stand->GetAllInChildren<TextureUVAnimation>()) {
+    const Material& look = *card->node->Get<Mesh>()->GetMaterial();
+    EXPECT_EQ(look.sprite, Texture::Named("stadium/cheer_cards"));
+    EXPECT_EQ(look.tiling, Vec2(0.5f));
+    frames.insert({look.offset.x, look.offset.y});
+  }
+  EXPECT_EQ(frames, (std::set<std::pair<float, float>>{{0, 0}, {0, 0.5f}, {0.5f, 0}, {0.5f, 0.5f}}));
 }
 
 }  // namespace

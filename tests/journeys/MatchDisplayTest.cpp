@@ -75,6 +75,14 @@ TEST_F(MatchDisplay, EachOfTheThirteenItemsTakesEffectAndIsSpent) {
     EXPECT_TRUE(works());
     EXPECT_EQ(game.TextOf("ItemToast"), ItemButton::DescriptionOf(item));
   }
+  // The item's notice has slid in from the left to its place, rests there, then slides back out and hides.
+  const Node* toast = game.Find("ItemToast");
+  ASSERT_NE(toast, nullptr);
+  game.Wait(1);
+  EXPECT_NEAR(toast->LocalPosition().x, 0, 1);
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("ItemToast"));
+  EXPECT_LT(toast->LocalPosition().x, -1500);
 
   Win(Item::ReBallShot);
   game.Wait(0.1f);

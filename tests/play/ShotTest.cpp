@@ -1,3 +1,4 @@
+#include "engine/render/Particles.h"
 #include "engine/ui/Line.h"
 #include "play/CourseTest.h"
 #include "play/director/GameManager.h"
@@ -31,6 +32,21 @@ TEST_F(Shot, EndsWhenTheBallDropsRestsOrFalls) {
   EXPECT_FALSE(range->Finish().holed);  // too fast to drop
   Throw({0, 1, 45}, {0, 0, 15});
   EXPECT_TRUE(range->Finish().holed);
+}
+
+// The burst from the cup, of the finest club, stays until its last spark has fallen and then takes itself away.
+TEST_F(Shot, HoleInBurstRemovesItselfOnceItsLastSparkHasFallen) {
+  Node* cup = Make("{}");
+  Template::Load("HoleInEffect5").Instantiate(cup);
+  NextFrames(30);
+  int sparks = 0;
+  for (const Particles* burst : cup->GetAllInChildren<Particles>()) sparks += burst->Count();
+  EXPECT_GT(sparks, 0);
+  NextFrames(120);
+  ASSERT_EQ(cup->ChildCount(), 1);
+  for (const Particles* burst : cup->GetAllInChildren<Particles>()) EXPECT_FALSE(burst->IsPlaying());
+  NextFrames(12);
+  EXPECT_EQ(cup->ChildCount(), 0);
 }
 
 // A shoot-out, and the lucky shot, which is one long shoot-out: the rest of the match is left out.

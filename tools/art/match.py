@@ -116,8 +116,20 @@ def draw_hud():
         "".join(flat(circle(x, 56, 9), NAVY) for x in (36, 64, 92)))
 
 
+def cheer_cards():
+    """Four cards that the stand holds up, two by two, each filling its quarter: a heart, a star, a ball and a flag."""
+    pictures = [(heart(), RED), (gold_star(), GOLD), (ball(), SKY), (flag(), GREEN)]
+    cards = ""
+    for index, (picture, colour) in enumerate(pictures):
+        x, y = index % 2 * 128, index // 2 * 128
+        cards += (flat(rect(x + 4, y + 4, 120, 120, 14), dark(colour, 0.3)) +
+                  flat(rect(x + 10, y + 10, 108, 108, 10), fade(WHITE, light(colour, 0.7))) + put(picture, x + 64, y + 64, 0.7))
+    return cards
+
+
 def draw():
     draw_hud()
+    save("stadium/cheer_cards", cheer_cards(), 256, 256)
     for number, picture in enumerate(skills(), 1):
         for name in {f"00{number}", f"{number:03}"}:
             save(f"UI_NEW/icon/icon_item_{name}", picture)
