@@ -42,13 +42,13 @@ GALLERY_SET(display) {
   game.WaitFor("ReadyGo");
   ShootAfter(game, 1, "display_ready");
   MatchPlayer(game).WaitForTurn();
-  game.Tap("Items/Skill0");
+  game.Tap("Items/Prize0");
   ShootAfter(game, 2, "display_item_offer");
   game.Tap("ItemOffer/Close");
   game.Tap("ChangeGolfer");
   ShootAfter(game, 0.5f, "display_golfer_change");
   game.Tap("GolferChange/Close");
-  game.Tap("Items/Skill0");
+  game.Tap("Items/Prize0");
   game.Tap("ItemOffer/Use");
   Hud().ShowWindUI(true, kForward, 3);
   ShootAfter(game, 0.6f, "display_item_used");
