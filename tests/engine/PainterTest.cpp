@@ -54,6 +54,31 @@ TEST_F(Painting, WhatAnOpaquePageHidesIsLeftOutOnlyWhileItIsOpaque) {
   EXPECT_EQ(RgbAt({0, 0}), 0x660000u);
 }
 
+// The world is left out only where an upright opaque panel hides it, and is drawn right up to the panel's edge.
+TEST_F(Painting, TheWorldIsLeftOutUnderAnOpaquePanelAndNowhereElse) {
+  Make(R"({ "position": [0, 0, -60], "Camera": { "background": "black" } })");
+  Make(
+      R"({ "Mesh": { "material": "Unlit", "parts": [ { "shape": "box", "size": [400, 400, 1], "color": "#ff0000" } ] } })");
+  Show(R"({ "anchor": "fill", "Image": { "color": "black/0.5" } },
+          { "name": "Panel", "size": 600, "position": [0, 300], "Image": { "color": "#0000ff" } })");
+  const auto check = [](const char* when) {
+    EXPECT_EQ(RgbAt({0, 300}), 0x0000ffu) << when;
+    for (const Vec2& outside : {Vec2(0, 602), Vec2(-302, 300), Vec2(302, 10), Vec2(0, -2), Vec2(0, -300)}) {
+      EXPECT_EQ(RgbAt(outside), 0x7f0000u) << when << " at " << outside.x << ", " << outside.y;
+    }
+  };
+  check("upright");
+  EXPECT_EQ(Canvas::CoverOverWorld().min, Vec2(-300, 0));
+  EXPECT_EQ(Canvas::CoverOverWorld().max, Vec2(300, 600));
+  screen->Find("Panel")->SetLocalEuler({0, 0, 10});
+  RgbAt({0, 0});
+  EXPECT_EQ(Canvas::CoverOverWorld().Size(), Vec2(0)) << "a turned panel hides no upright rectangle";
+  screen->Find("Panel")->SetLocalEuler({0, 0, 0});
+  screen->At<Image>("Panel")->color = Color(0, 0, 1, 0.99f);
+  RgbAt({0, 0});
+  EXPECT_EQ(Canvas::CoverOverWorld().Size(), Vec2(0)) << "nor does a translucent one";
+}
+
 TEST_F(Painting, ALargePanelLeavesAllAroundItAsItWas) {
   Show(
       R"({ "anchor": "fill", "Image": { "color": "#ff0000" } }, { "anchor": "fill", "Image": { "color": "black/0.6" } },
@@ -120,7 +145,7 @@ TEST(ReadAhead, APictureItHadNoRoomForIsTheSameWhenDrawn) {
   while (read.size() < 40 && (read.empty() || !read.back()->levels.empty())) {
     read.push_back(std::make_unique<SpriteData>());
     read.back()->name = "roulette/wheel";
-    read.back()->ReadAhead();
+    read.back()->ReadAhead(1);
   }
   ASSERT_TRUE(read.back()->levels.empty()) << "the read-ahead never ran out of room";
   SpriteData& dropped = *read.back();
@@ -132,6 +157,22 @@ TEST(ReadAhead, APictureItHadNoRoomForIsTheSameWhenDrawn) {
   EXPECT_EQ(dropped.Level(1).pixels, kept.Level(1).pixels);
   EXPECT_EQ(dropped.Level(0).pixels, kept.Level(0).pixels);
   for (const auto& sprite : read) sprite->Drawn();
+}
+
+// A small view shows a large picture halved: the read-ahead keeps only that, and whatever the picture is drawn at, it
+// is the same as when read whole.
+TEST(ReadAhead, APictureKeptAtItsShownSizeIsTheSameAtEverySize) {
+  SpriteData whole, halved;
+  whole.name = halved.name = "roulette/wheel";
+  halved.ReadAhead(0.5f);
+  ASSERT_EQ(halved.firstHalving, 1);
+  EXPECT_EQ(halved.held, halved.levels.front().pixels.size());
+  EXPECT_EQ(halved.held, std::size_t{4} * ((halved.size.x + 1) / 2) * ((halved.size.y + 1) / 2));
+  EXPECT_EQ(halved.Level(2).pixels, whole.Level(2).pixels);
+  EXPECT_EQ(halved.Level(1).pixels, whole.Level(1).pixels);
+  EXPECT_EQ(halved.Level(0).pixels, whole.Level(0).pixels);
+  EXPECT_EQ(halved.Level(2).pixels, whole.Level(2).pixels);
+  halved.Drawn();
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 int drawCalls = 0;
 
-std::array<std::vector<Action>, 2>& Passes() {
-  static std::array<std::vector<Action>, 2> passes;
+std::array<std::vector<Action>, 3>& Passes() {
+  static std::array<std::vector<Action>, 3> passes;
   return passes;
 }
 

@@ -6,8 +6,8 @@
 namespace Frame {
 
 // In this order. Each finds the window's framebuffer bound and the viewport on the view, and sets all other GL state
-// that it needs.
-enum class Pass { World, Screens };
+// that it needs. The screens are gathered before the world is drawn, so that the world can leave out what they cover.
+enum class Pass { GatherScreens, World, Screens };
 
 bool On(Pass pass, Action draw);  // returns a value so that it can initialise a constant
 

@@ -182,7 +182,7 @@ class Brush {
 
 }  // namespace
 
-void Paint(const DrawList& list, const Sky* sky, Rows rows) {
+void Paint(const DrawList& list, const Sky* sky, Rows rows, glm::ivec4 hidden) {
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -190,6 +190,15 @@ void Paint(const DrawList& list, const Sky* sky, Rows rows) {
   glDepthMask(GL_TRUE);
   Brush brush(list, list.view.realShadows ? PaintShadowMap(list) : Mat4(1), rows);
   glClear(GL_DEPTH_BUFFER_BIT);
+  if (hidden.z > 0 && hidden.w > 0) {
+    // Nearer than anything, so that in software no pixel under a popup's panel is worked out.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(hidden.x, hidden.y, hidden.z, hidden.w);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+  }
   for (const Solid& solid : list.opaque) brush.Draw(solid);
   glDepthMask(GL_FALSE);
   if (sky) brush.Draw(*sky);

@@ -63,7 +63,7 @@ bool CoversView(const PlacedWidget& placed) {
   return graphic && graphic->IsOpaque();
 }
 
-void DrawScreens() {
+void GatherScreens() {
   const std::vector<PlacedWidget> widgets = WalkScreens();
   const auto cover = std::find_if(widgets.rbegin(), widgets.rend(), CoversView);
   painter.BeginFrame();
@@ -73,10 +73,10 @@ void DrawScreens() {
       graphic->Paint(painter);
     }
   }
-  painter.Submit();
 }
 
-const bool kDraws = Frame::On(Frame::Pass::Screens, DrawScreens);
+const bool kGathers = Frame::On(Frame::Pass::GatherScreens, GatherScreens);
+const bool kDraws = Frame::On(Frame::Pass::Screens, [] { painter.Submit(); });
 const bool kFollowsView = Loop::On(Loop::Phase::Begin, [] {
   for (Canvas* canvas : canvases) FitToView(*canvas->node);
 });
@@ -129,6 +129,8 @@ Rect Canvas::BoundsOf(const Node* node) {
   const Vec2 half = (glm::abs(Vec2(world[0]) * rect.Size().x) + glm::abs(Vec2(world[1]) * rect.Size().y)) / 2.f;
   return {center - half, center + half};
 }
+
+Rect Canvas::CoverOverWorld() { return painter.Cover(); }
 
 bool Canvas::HidesWorld() {
   const std::vector<PlacedWidget> widgets = WalkScreens();

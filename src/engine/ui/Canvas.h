@@ -23,6 +23,9 @@ class Canvas : public Widget {
   static Rect BoundsOf(const Node* node);  // the upright box around its rectangle, in canvas units
 
   static bool HidesWorld();  // something opaque covers the whole view
+  // The largest upright rectangle that this frame's screens paint opaque, in canvas units; empty for none. The world
+  // under it is not drawn.
+  static Rect CoverOverWorld();
 
  protected:
   void OnCreate() override;

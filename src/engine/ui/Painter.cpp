@@ -72,13 +72,16 @@ void PutViewportOnView() {
 
 }  // namespace
 
+int Painter::HalvingsFor(Vec2 size, float shown) {
+  const float finest = size.x * size.y <= kSmallArea ? kFinestSmall : kFinestLarge;
+  int halvings = 0;
+  for (; shown * finest < 1 && halvings < kMostHalvings; shown *= 2) ++halvings;
+  return halvings;
+}
+
 Painter::Patch Painter::PatchOf(const Sprite& sprite, float unitsPerPixel, bool grey) {
   if (!sprite) return Atlas::White();
-  const float finest = sprite.Size().x * sprite.Size().y <= kSmallArea ? kFinestSmall : kFinestLarge;
-  int halvings = 0;
-  for (float shown = unitsPerPixel * PixelsPerUnit(); shown * finest < 1 && halvings < kMostHalvings; shown *= 2) {
-    ++halvings;
-  }
+  const int halvings = HalvingsFor(sprite.Size(), unitsPerPixel * PixelsPerUnit());
   grey |= state.grey;
   const std::uint64_t key = std::uint64_t{sprite.data->id} << 8 | halvings << 1 | int{grey};
   if (const Atlas::Entry* entry = Atlas::Find(key)) return entry->patch;
@@ -113,7 +116,10 @@ void Painter::Polygon(const Patch& patch, std::span<const Corner> convex, Blend 
   const Rect box = BoxAround(shape);
   const bool large = AreaOf(box) >= kLargeArea;
   const bool opaque = large && blend == Blend::Opaque && state.alpha >= 1;
-  if (opaque && axisX.y == 0 && axisY.x == 0) DropHiddenBy(box);
+  if (opaque && axisX.y == 0 && axisY.x == 0) {
+    DropHiddenBy(box);
+    if (AreaOf(box) > AreaOf(cover)) cover = box;
+  }
   const unsigned texture = large && patch.white ? 0 : patch.texture;
   if (batches.empty() || batches.back().custom || batches.back().texture != texture ||
       batches.back().opaque != opaque) {
@@ -193,6 +199,7 @@ float Painter::PixelsPerUnit() const {
 void Painter::BeginFrame() {
   vertices.clear();
   batches.clear();
+  cover = {};
   glActiveTexture(GL_TEXTURE0);
   Atlas::BeginFrame();
 }

@@ -29,6 +29,8 @@ class Painter {
   Patch PatchOf(const Sprite& sprite, float unitsPerPixel, bool grey = false);
   void Quad(const Patch& patch, const Rect& rect, Color color, Blend blend = Blend::Normal);
   void Polygon(const Patch& patch, std::span<const Corner> convex, Blend blend = Blend::Normal);
+  // How often a sprite of that many pixels is halved when each of them covers `shown` of the view's.
+  static int HalvingsFor(Vec2 size, float shown);
 
   // Runs the graphic's own GL calls in their turn. They find the window's framebuffer bound, the viewport on the view
   // and the scissor on the clip, and may leave any state changed. They may fill a texture that a later Quad shows.
@@ -37,6 +39,7 @@ class Painter {
   Rect ToPixels(const Rect& rect) const;  // the upright box around it, from the view's lower left corner
   float PixelsPerUnit() const;            // of the node's space
   const Inherited& State() const { return state; }
+  const Rect& Cover() const { return cover; }  // the largest upright opaque shape since BeginFrame, in canvas units
 
   // For the canvas.
   void BeginFrame();
@@ -70,5 +73,6 @@ class Painter {
   Vec2 origin, axisX, axisY;
   std::vector<Vertex> vertices, shape, scratch, kept;
   std::vector<Batch> batches;
+  Rect cover{};
   unsigned texturedProgram = 0, plainProgram = 0, vertexArray = 0, buffer = 0;
 };

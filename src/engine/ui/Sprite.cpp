@@ -11,6 +11,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/SpriteData.h"
 
 namespace {
@@ -61,27 +63,33 @@ Picture Halved(const Picture& large) {
 // Decodes the sprites that a scene names while it is still showing others, so that a popup finds its own ready.
 class ReadAhead {
  public:
-  void Add(std::shared_ptr<SpriteData> sprite) {
+  // `shown` is how many of the view's pixels one of the sprite's covers at its own size.
+  void Add(std::shared_ptr<SpriteData> sprite, float shown) {
     const std::lock_guard lock(mutex);
-    queue.push_back(std::move(sprite));
+    queue.push_back({std::move(sprite), shown});
     wake.notify_one();
   }
 
  private:
-  std::shared_ptr<SpriteData> Next(const std::stop_token& stop) {
+  struct Wanted {
+    std::shared_ptr<SpriteData> sprite;
+    float shown = 1;
+  };
+
+  Wanted Next(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     wake.wait(lock, stop, [this] { return !queue.empty(); });
-    if (stop.stop_requested()) return nullptr;
-    std::shared_ptr<SpriteData> next = std::move(queue.front());
+    if (stop.stop_requested()) return {};
+    Wanted next = std::move(queue.front());
     queue.pop_front();
     return next;
   }
 
   std::mutex mutex;
   std::condition_variable_any wake;
-  std::deque<std::shared_ptr<SpriteData>> queue;
+  std::deque<Wanted> queue;
   std::jthread thread{[this](std::stop_token stop) {
-    while (const std::shared_ptr<SpriteData> sprite = Next(stop)) sprite->ReadAhead();
+    for (Wanted next = Next(stop); next.sprite; next = Next(stop)) next.sprite->ReadAhead(next.shown);
   }};
 };
 
@@ -125,16 +133,23 @@ SpriteData& SpriteData::Loaded() {
   return *this;
 }
 
-void SpriteData::ReadAhead() {
+void SpriteData::ReadAhead(float shown) {
   const std::lock_guard lock(reading);
   if (!Read() || !fromFile) return;
+  // Most pictures are drawn at their own size, which a small view shows halved: only that is kept, so that the room
+  // holds four times as many large ones. One drawn finer after all, such as a stretched backdrop, is read again.
+  const int halvings = Painter::HalvingsFor(size, shown);
+  while (std::ssize(levels) <= halvings) levels.push_back(Halved(levels.back()));
+  levels.erase(levels.begin(), levels.begin() + halvings);
+  firstHalving = halvings;
   const std::size_t bytes = levels.front().pixels.size();
-  if (heldAhead.fetch_add(bytes) + bytes > kMostHeldAhead) {
-    heldAhead -= bytes;
-    levels.clear();
-  } else {
+  if (heldAhead.fetch_add(bytes) + bytes <= kMostHeldAhead) {
     held = bytes;
+    return;
   }
+  heldAhead -= bytes;
+  levels.clear();
+  firstHalving = 0;
 }
 
 bool SpriteData::Read() {
@@ -160,8 +175,11 @@ void SpriteData::Adopt(Picture picture) {
 }
 
 const Picture& SpriteData::Level(int halvings) {
-  Loaded();
-  if (levels.empty()) {
+  const std::lock_guard lock(reading);
+  Read();
+  if (levels.empty() || halvings < firstHalving) {
+    levels.clear();
+    firstHalving = 0;
     Picture again{1, 1, {0, 0, 0, 0}};
     try {
       again = Picture::Load(FileOf(name));
@@ -171,8 +189,8 @@ const Picture& SpriteData::Level(int halvings) {
     if (!opaque) Gl::Premultiply(again);
     levels.push_back(std::move(again));
   }
-  while (std::ssize(levels) <= halvings) levels.push_back(Halved(levels.back()));
-  return levels[halvings];
+  while (std::ssize(levels) <= halvings - firstHalving) levels.push_back(Halved(levels.back()));
+  return levels[halvings - firstHalving];
 }
 
 void SpriteData::Drawn() {
@@ -199,7 +217,7 @@ Sprite Sprite::Load(const std::string& name) {
   FromFiles().push_back(sprite.data);
   if (Window::IsOpen()) {
     static ReadAhead readAhead;
-    readAhead.Add(sprite.data);
+    readAhead.Add(sprite.data, Canvas::PixelsPerUnit());
   }
   return known[name] = sprite;
 }

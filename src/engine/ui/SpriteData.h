@@ -12,15 +12,17 @@ struct SpriteData {
   SpriteData& Loaded();                // safe from any thread
   const Picture& Level(int halvings);  // premultiplied; reads the file again when the read-ahead had no room
   void Adopt(Picture picture);
-  void ReadAhead();  // Loaded, keeping the pixels only while the read-ahead has room for them
-  void Drawn();      // no longer counts against the read-ahead's room
+  // Loaded, keeping the pixels at the size they are likely drawn, and only while the read-ahead has room for them.
+  void ReadAhead(float shown);
+  void Drawn();  // no longer counts against the read-ahead's room
 
   std::uint32_t id;
   std::string name;
   glm::ivec2 size{0};
   Vec4 borders{0};
   bool opaque = false, opaqueInside = false;
-  std::deque<Picture> levels;
+  std::deque<Picture> levels;  // halved again and again, from `firstHalving` on
+  int firstHalving = 0;
   std::mutex reading;
   bool read = false, fromFile = false;
   std::size_t held = 0;        // bytes counted against the read-ahead's room
