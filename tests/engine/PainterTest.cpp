@@ -107,9 +107,10 @@ TEST_F(Painting, WhatIsDrawnFromTwoPagesComesTogetherOnOne) {
   Show(R"({ "name": "Kept", "position": [0, 600], "Image": { "sprite": "kit/circle" } },
           { "name": "Changing", "size": 1000, "Image": {} },
           { "name": "Over", "position": [0, -600], "Image": { "sprite": "kit/circle", "color": "#00ff00" } })");
-  constexpr unsigned kPicturesToFillAPage = 18;
+  constexpr int kSide = 290;                     // the largest pictures that the pages share
+  constexpr unsigned kPicturesToFillAPage = 55;  // 49 fit on one
   for (unsigned shade = 1; shade <= kPicturesToFillAPage; ++shade) {
-    Picture picture{500, 500, std::vector<std::uint8_t>(4 * 500 * 500, 255)};
+    Picture picture{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide, 255)};
     for (std::size_t i = 0; i < picture.pixels.size(); i += 4) picture.pixels[i] = shade;
     picture.pixels.back() = 0;  // not opaque, so that it shares a draw call with the circles
     screen->At<Image>("Changing")->sprite = Sprite::FromPicture(std::move(picture));

@@ -9,8 +9,9 @@
 namespace Atlas {
 namespace {
 
-constexpr int kPageSide = 2048;            // what every OpenGL ES 3 device can hold
-constexpr int kLargestShared = 520 * 520;  // pixels
+constexpr int kPageSide = 2048;  // what every OpenGL ES 3 device can hold
+// Larger pictures get a texture of their own: a third page for a few of them would cost 16 MB.
+constexpr int kLargestShared = 300 * 300;  // pixels
 constexpr int kShelfStep = 8;              // shelves' heights are multiples of it, so that near sizes share one
 constexpr std::int64_t kFramesKeptUnused = 1800;
 
