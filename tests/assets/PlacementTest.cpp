@@ -24,7 +24,7 @@ const std::set<std::string> kAddedByCode = {
 const std::set<std::string> kNeedsNoInstance = {"qxUtil"};
 
 // Built, and still waiting for the scene or template that will hold them.
-const std::set<std::string> kAwaitingAPlace = {"GuideComponent", "ParabolicPointer", "StarIcon"};
+const std::set<std::string> kAwaitingAPlace = {};
 
 std::set<std::string> Registered() {
   static const std::regex kRegistration(R"(^REGISTER_COMPONENT\((\w+)\);)", std::regex::multiline);

@@ -251,18 +251,28 @@ TEST_F(MatchDisplay, TheFirstToHoleOutSeesBothBonusesInTurnAndTheSecondOnlyOne) 
       shown += game.Sees(Format("Banners/Bonus/{0}", title)) ? title : "";
     return shown;
   };
+  // The banner's clip pops its star once it has grown in, and each coin rises 50 from the same place.
+  const auto popped = [&] {
+    const Node *star = game.Find("Banners/Bonus/Star/Shine"), *coin = game.Find("Banners/Bonus/Star/Coin");
+    return star && coin && star->LocalScale().x == 1.2f && coin->LocalScale().x == 2 && coin->LocalPosition().y == 64;
+  };
   EnterMatch(game, MatchMode::Stadium);
   player.WaitForTurn();
   Hud().ShowFirstGoalBonusLabel(true);
-  game.Wait(0.3f);
+  game.Wait(0.15f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus/Star/Shine"));
+  game.Wait(0.15f);
   EXPECT_EQ(titles(), "First");
+  EXPECT_TRUE(game.Sees("Banners/Bonus/Star/Shine"));
   game.Wait(1.5f);
   EXPECT_EQ(titles(), "Clear");
+  EXPECT_TRUE(popped());
   game.Wait(1.6f);
   EXPECT_FALSE(game.Sees("Banners/Bonus"));
   Hud().ShowFirstGoalBonusLabel(false);
   game.Wait(1.8f);
   EXPECT_EQ(titles(), "Clear");
+  EXPECT_TRUE(popped());
   game.Wait(0.6f);
   EXPECT_FALSE(game.Sees("Banners/Bonus"));
 }

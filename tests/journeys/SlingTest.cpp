@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Line.h"
 #include "foundation/effects/BillboardUI.h"
 #include "harness/MatchPlayer.h"
 #include "net/match/PVPManager.h"
@@ -137,6 +138,25 @@ TEST_F(Sling, APullThatCouldShootCallsOutItsPowerUpToTheTop) {
     game.Wait(0.1f);
     EXPECT_FALSE(game.Sees("Sling/PowerLevel"));
   }
+}
+
+// The tutorial's hand is drawn down its pull to power 4 with the band behind it, over and over, until the player pulls.
+TEST_F(Sling, TheTutorialsHandIsLedDownItsPullAndStartsOver) {
+  const Node* hand = game.WaitFor("HandGuide/Finger");
+  const Line& band = *game.Find("HandGuide/Band")->Get<Line>();
+  const auto at = [&](float xy) {
+    return hand->AnchoredPosition() == Vec2(xy) && !band.points.empty() && band.points.back() == Vec2(xy);
+  };
+  const auto halfway = [&] { return hand->AnchoredPosition().x < -60 && hand->AnchoredPosition().x > -200; };
+  game.WaitUntil([&] { return halfway() && at(hand->AnchoredPosition().x); }, "the hand halfway down", 3);
+  game.WaitUntil([&] { return at(-232); }, "the hand at power 4", 2);
+  game.WaitUntil([&] { return band.points.empty(); }, "the band to start over", 2);
+  game.WaitUntil(halfway, "the next pull", 2);
+  game.Press(Centre());
+  game.MoveTo(Centre() + Vec2(-100, -100));
+  EXPECT_FALSE(game.Sees("HandGuide"));
+  game.MoveTo(Centre() + Vec2(60, 60));  // a release there does not shoot
+  game.Release();
 }
 
 // The tutorial's rival names no picture of its own.

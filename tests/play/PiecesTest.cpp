@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
 #include "play/CourseTest.h"
 #include "play/course/Car.h"
 #include "play/course/GimmickWall.h"
@@ -10,6 +11,7 @@
 #include "play/course/SwitchConectGimmick.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/course/WindArea.h"
+#include "play/shot/ParabolicPointer.h"
 
 namespace {
 
@@ -94,6 +96,32 @@ TEST_F(Pieces, APortalSendsEveryBallOutAlike) {
   }
   EXPECT_GT(rests[0], 100);
   EXPECT_NEAR(rests[0], rests[1], 0.01);
+}
+
+// The exit's arc is drawn from the start, and the ball comes down where it ends: on the turf, or at a wall in its way.
+TEST_F(Pieces, APortalsArcShowsWhereTheExitThrowsTheBall) {
+  for (const float wallZ : {0.f, 72.f}) {
+    Build(fmt::format(R"({{ "template": "Portal", "z": 30, "y": 10, "toZ": 60, "toY": 20, "aim": 10, "speed": 20 }}{})",
+                      wallZ ? fmt::format(R"(, {{ "template": "Wall", "z": {}, "height": 40 }})", wallZ) : ""));
+    const ParabolicPointer& arc = *The<ParabolicPointer>();
+    NextFrames();
+    ASSERT_TRUE(arc.ShouldDrawMarker) << wallZ;
+    const Mesh* ribbon = arc.node->Find("Parabolic Pointer")->Get<Mesh>();
+    EXPECT_TRUE(ribbon->IsEnabled());
+    EXPECT_EQ(ribbon->GetMaterial(), Material::Load(wallZ ? "AimArcStrike" : "AimArc"));
+    EXPECT_EQ(arc.TPointOnNavMesh, wallZ ? ParabolicPointer::Landing::Other : ParabolicPointer::Landing::Floor);
+
+    Throw({0, 11, 24}, {0, 0, 25});
+    Vec3 came{0};
+    for (int frame = 0; frame < 300 && came.z == 0; ++frame) {
+      NextFrames();
+      const Vec3 ball = TheBall().node->Position();
+      if (ball.z > 61 && (wallZ ? ball.z > wallZ - 2.5f : ball.y < 1.5f)) came = ball;
+    }
+    EXPECT_NEAR(came.z, arc.SelectedPoint.z, 2) << wallZ;
+    EXPECT_NEAR(came.y, arc.SelectedPoint.y, 2) << wallZ;
+    range.reset();
+  }
 }
 
 TEST_F(Pieces, ABalloonDropsTheBallUnlessItIsIgnored) {

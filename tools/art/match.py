@@ -103,6 +103,8 @@ def draw_hud():
         None)
     save("hud/touch", flat(circle(64, 64, 62), WHITE, 0.35) + inked(circle(64, 64, 38), WHITE, 6), 128)
     save("hud/chevron", line("M40 22l46 42-46 42", WHITE, 24), 64)
+    # Flows along a portal's throw arc: it points up the picture, which the ribbon lays along the arc.
+    save("fx/chevron", line("M18 90l46-46 46 46", WHITE, 26), 128)
     save("hud/aim_dot", inked(circle(64, 64, 52), WHITE, 18), 32)
     save("hud/wind_arrow", arrow(CYAN), 128)
     save("hud/wind_none", faint(gust(SILVER), 0.9) + tube("M22 108 106 20", RED, 9, 4), 128)

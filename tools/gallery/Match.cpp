@@ -68,6 +68,10 @@ GALLERY_SET(tutorial) {
   MatchPlayer player(game);
   player.WaitForTurn();
   ShootAfter(game, 2, "tutorial_guide");
+  const Node* finger = game.Find("HandGuide/Finger");
+  game.WaitUntil([finger] { return finger->AnchoredPosition().x < -100 && finger->AnchoredPosition().x > -180; },
+                 "the hand halfway down its pull", 3);
+  Gallery::Shoot("tutorial_guide_pull");
   player.Pull(MatchPlayer::PlannedShot());
   player.LetGo();
   ShootAfter(game, 0.6f, "tutorial_gauge");
