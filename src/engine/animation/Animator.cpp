@@ -141,6 +141,7 @@ void Animator::OnFrame() {
       nextEvent = 0;
       time = pass < kMostPasses ? time - clip->length : Repeat(time, clip->length);
     }
+    if (clip->length > 0 && time < 0) time = Repeat(time, clip->length);  // played backwards: it wraps, calling nothing
   } else if (time >= clip->length) {
     const float over = time - clip->length;
     time = clip->length;
