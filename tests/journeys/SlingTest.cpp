@@ -1,6 +1,7 @@
 // One shot, from the first touch to its end.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/render/WorldLine.h"
 #include "engine/scene/Scenes.h"
@@ -139,6 +140,50 @@ TEST_F(Sling, APullThatCouldShootCallsOutItsPowerUpToTheTop) {
   }
 }
 
+// A pull that cannot shoot says why, lights the quarter where one can, and its release sounds a soft "no"; a tap on
+// the pad after that starts afresh.
+TEST_F(Sling, APullThatCannotShootShowsWhereToPull) {
+  player.Miss();  // before the first stroke, the tutorial's hand shows the way instead
+  std::vector<std::string> played;
+  Audio::EffectPlayed().Connect([&played](const std::string& key, float) { played.push_back(key); });
+  const struct {
+    Vec2 to;
+    const char* whileHeld;  // the hint; nothing when none is shown
+    const char* afterRelease;
+  } cases[] = {{{200, -300}, "Pull down and to the left!", "Pull down and to the left!"},
+               {{-300, 60}, "Pull down and to the left!", "Pull down and to the left!"},
+               {{-60, -60}, nullptr, "Pull further back!"},
+               {{10, -10}, nullptr, "Pull further back!"}};
+  for (const auto& [to, whileHeld, afterRelease] : cases) {
+    played.clear();
+    game.Press(Centre());
+    game.MoveTo(Centre() + to);
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Sees("Sling/ReadyZone"), whileHeld != nullptr) << to.x << ", " << to.y;
+    EXPECT_EQ(game.Sees("Sling/PullHint"), whileHeld != nullptr) << to.x << ", " << to.y;
+    if (whileHeld) EXPECT_EQ(game.TextOf("Sling/PullHint"), whileHeld);
+    game.Release();
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.Sees("Sling/ReadyZone"));
+    EXPECT_EQ(game.TextOf("Sling/PullHint"), afterRelease) << to.x << ", " << to.y;
+    EXPECT_EQ(std::ranges::count(played, "sling_no"), 1) << to.x << ", " << to.y;
+    EXPECT_FALSE(AccuracyController::instance->isShow);
+    game.Wait(3);
+    EXPECT_FALSE(game.Sees("Sling/ReadyZone"));
+    EXPECT_FALSE(game.Sees("Sling/PullHint"));
+  }
+
+  // A pull that shoots hides the hint at once and makes no such sound.
+  game.Drag(Centre(), Centre() + Vec2(300, -300));
+  game.Wait(0.2f);
+  played.clear();
+  player.Pull({.angle = 310, .power = 2000});
+  EXPECT_FALSE(game.Sees("Sling/PullHint"));
+  player.LetGo();
+  EXPECT_EQ(std::ranges::count(played, "sling_no"), 0);
+  Audio::EffectPlayed().Clear();
+}
+
 // The tutorial's rival names no picture of its own.
 TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
   EXPECT_EQ(game.TextOf("PlayerTag"), "Player1");  // the deck's golfer on the first hole; the board names the player
@@ -154,12 +199,20 @@ TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
 TEST_F(Sling, TheTutorialsSkipMovesOnThroughTheBoard) {
   for (int i = 0; i < 3; ++i) player.Miss();
   game.Drag(Centre(), Centre() + Vec2(-40, -40));
+  UIManager::Instance->ShowHandGuide(true);  // as using a skill does in the tutorial
   game.Tap("SkipHole");
+  game.Wait(0.2f);
+  EXPECT_FALSE(game.Sees("HandGuide"));
+  EXPECT_FALSE(game.Sees("GaugeGuide"));
+  EXPECT_FALSE(game.Sees("Sling/PullHint"));
   game.WaitFor("Standings");
   game.WaitUntil([] { return Match().CurrentRoundIndex == 1; }, "the next hole");
   EXPECT_EQ(Scenes::Current(), "GameScene");
   EXPECT_EQ(Match().playerTotalShotCount, 3);
   EXPECT_FALSE(game.Sees("SkipHole"));
+  // The next hole opens on the match's total, and says so.
+  EXPECT_EQ(game.TextOf("PlayerBoard/Strokes/Caption"), "TOTAL");
+  EXPECT_EQ(game.TextOf("PlayerBoard/Strokes/Score"), "3");
 }
 
 // A golfer at the screen's left edge keeps its whole tag on the screen, however long the name.
