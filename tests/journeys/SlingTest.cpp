@@ -16,6 +16,7 @@
 #include "play/shot/AccuracyController.h"
 #include "play/shot/Ball.h"
 #include "play/shot/BasePlayer.h"
+#include "play/shot/CameraController.h"
 #include "play/shot/PredictionManager.h"
 #include "play/shot/SlingShotInput.h"
 #include "play/ui/UIManager.h"
@@ -182,6 +183,23 @@ TEST_F(Sling, APullThatCannotShootShowsWhereToPull) {
   player.LetGo();
   EXPECT_EQ(std::ranges::count(played, "sling_no"), 0);
   Audio::EffectPlayed().Clear();
+}
+
+// A ball lost in the water hands the view back to the golfer as soon as the next stroke may be played, also when
+// "Next ball" ends it on its way down.
+TEST_F(Sling, TheViewReturnsToTheGolferOnceABallIsLostInTheWater) {
+  const CameraController& camera = *CameraController::Instance;
+  const auto behindTheGolfer = [&camera] {
+    return glm::distance(camera.node->Position(), Golfer().node->Position() + camera._originPos) < 1;
+  };
+  for (const bool tapsNextBall : {false, true}) {
+    Launch({.angle = 355, .power = 1400});  // short of the bowl
+    game.WaitUntil([] { return Match()._playerBall->node->Position().y < -30; }, "the ball to sink");
+    if (tapsNextBall) game.Tap("Replay");
+    game.WaitUntil(MatchPlayer::CanShoot, "the next stroke", 3);
+    EXPECT_FALSE(camera.IsFollow);
+    game.WaitUntil(behindTheGolfer, "the view behind the golfer", 0.7f);
+  }
 }
 
 // The tutorial's rival names no picture of its own.
