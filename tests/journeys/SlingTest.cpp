@@ -202,6 +202,19 @@ TEST_F(Sling, TheViewReturnsToTheGolferOnceABallIsLostInTheWater) {
   }
 }
 
+// Seen from the front, the rival's thinking would float over the cheering player's head, so it waits for the view to
+// turn away.
+TEST_F(Sling, TheCheerKeepsTheRivalsThinkingOutOfView) {
+  const Node& marker = *AIPlayController::Instance->_aiThinkObject;
+  player.HoleOut();
+  game.Wait(2);  // into the cheer
+  AIPlayController::Instance->ShowAIThinkObject(true);
+  EXPECT_FALSE(marker.IsActiveInScene());
+  game.WaitUntil([] { return UIManager::Instance->playerStageEnd; }, "the view to turn to the rival");
+  AIPlayController::Instance->ShowAIThinkObject(true);
+  EXPECT_TRUE(marker.IsActiveInScene());
+}
+
 // The tutorial's rival names no picture of its own.
 TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
   EXPECT_EQ(game.TextOf("PlayerTag"), "Player1");  // the deck's golfer on the first hole; the board names the player
