@@ -68,7 +68,9 @@ ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 p0, Vec
     if (speed == 0 || spacing <= 0) break;  // an arc that stands still lands nowhere
     time += spacing / speed;
     const Vec3 last = points.back(), next = ParabolicCurve(p0, v0, a, time);
-    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), layers);
+    // A ball flies on through a coin, a pickup or a sensor, so the arc does too: it comes down only on what is solid.
+    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), layers,
+                                                  PhysicsWorld::Triggers::Ignore);
     points.push_back(hit ? hit->point : next);
     if (hit) return hit->collider->node->tag == "Floor" ? Landing::Floor : Landing::Other;
   }
