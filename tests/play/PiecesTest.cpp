@@ -131,6 +131,23 @@ TEST_F(Pieces, APortalsArcShowsWhereTheExitThrowsTheBall) {
   }
 }
 
+// Thrown straight down, the arc is still a ribbon of its full width, down to the turf.
+TEST_F(Pieces, APortalThatDropsTheBallShowsItsFall) {
+  Build(R"({ "template": "Portal", "z": 30, "y": 10, "toZ": 60, "toY": 20, "aim": -90, "speed": 4 })");
+  const ParabolicPointer& arc = *The<ParabolicPointer>();
+  NextFrames();
+  ASSERT_EQ(arc.TPointOnNavMesh, ParabolicPointer::Landing::Floor);
+  EXPECT_NEAR(arc.SelectedPoint.z, 60, 0.01);
+  const Mesh* ribbon = arc.node->Find("Parabolic Pointer")->Get<Mesh>();
+  ASSERT_TRUE(ribbon->IsEnabled());
+  const std::vector<MeshVertex>& corners = ribbon->GetGeometry()->Data().vertices;
+  ASSERT_EQ(corners.size(), 2 * arc.ParabolaPoints.size());
+  for (std::size_t i = 0; i < corners.size(); i += 2) {
+    EXPECT_NEAR(glm::distance(arc.node->ToWorld(corners[i].position), arc.node->ToWorld(corners[i + 1].position)), 1.8,
+                0.01);
+  }
+}
+
 TEST_F(Pieces, ABalloonDropsTheBallUnlessItIsIgnored) {
   for (const bool ignored : {false, true}) {
     Build(R"({ "template": "Balloon", "z": 40, "y": 18 }, { "template": "GoldCoin", "z": 33, "y": 18 })");

@@ -79,7 +79,10 @@ ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 p0, Vec
 
 Triangles ParabolicPointer::GenerateMesh(Vec3 forward) const {
   const std::vector<Vec3>& points = ParabolaPoints;
-  const Vec3 half = Normalized(glm::cross(forward, kUp)) * (GraphicThickness / 2);
+  Vec3 across = Normalized(glm::cross(forward, kUp));
+  // A throw straight up or down has no side of its own: the ribbon then lies across the pointer, not at no width.
+  if (across == Vec3(0)) across = node->Rotation() * kRight;
+  const Vec3 half = across * (GraphicThickness / 2);
   Triangles mesh;
   for (std::uint32_t i = 0; i < points.size(); ++i) {
     float along = static_cast<float>(i) - m_scrollTime;
