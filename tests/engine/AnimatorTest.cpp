@@ -43,6 +43,7 @@ class ClipEvents : public SceneTest {
       "Round": { "loop": true, "length": 1, "events": [[0, "Say(top)"], [0.25, "Say(quarter)"], [1, "Say(end)"]] },
       "Lead": { "next": "Short", "events": [[0.2, "Say(lead)"]] },
       "Short": { "events": [[0.05, "Say(short)"]] },
+      "Late": { "length": 0.5, "events": [[0.8, "Say(late)"]] },
       "Stopped": { "events": [[0.2, "Cut"], [0.2, "Say(same moment)"], [0.4, "Say(later)"]] },
       "Switched": { "events": [[0.2, "Switch"], [0.4, "Say(later)"]] },
       "Hidden": { "events": [[0.2, "Hide"], [0.4, "Say(later)"]] },
@@ -59,6 +60,8 @@ TEST_F(ClipEvents, AreCalledInOrderOnceAsPlaybackPassesThem) {
   EXPECT_THAT(said, ElementsAre("a", "b", "c", "d")) << "the last key at the clip's end, and none twice";
   Play("Lead", 0.5f);
   EXPECT_THAT(said, ElementsAre("lead", "short")) << "the next clip's own";
+  Play("Late", 1);
+  EXPECT_THAT(said, ElementsAre("late")) << "past the length written";
   Play("Below", 0.5f);
   EXPECT_THAT(said, ElementsAre("below")) << "a node below, by its path";
   EXPECT_TRUE(stage->Find("Crew/Spot")->IsActive());

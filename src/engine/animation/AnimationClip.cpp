@@ -77,7 +77,6 @@ std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
         ReadTracks(member, clip, set->channels);
       } else if (key == "events") {
         clip.events = ReadEvents(member);
-        if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
       } else if (key == "loop") {
         clip.loop = member.Bool();
       } else if (key == "fade") {
@@ -92,6 +91,8 @@ std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
       }
     }
     if (const auto length = written.Member("length")) clip.length = length->Float();
+    // Even one whose length is written, so that no event lies beyond its end, where nothing would call it.
+    if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
     set->clips.push_back(std::move(clip));
   }
   return set;
