@@ -304,6 +304,30 @@ TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
   EXPECT_EQ(game.Find("Counters/Exp/Fill")->Get<Image>()->fill, 1);
 }
 
+// A lost first match earns 8 of the 60 points: the bar must show them beside the level's star, and the gain must say
+// that it is points, not levels.
+TEST_F(MatchDisplay, ASmallGainOfPointsShowsInTheBarAndSaysWhatItIs) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Account::exp = 0;
+  Match().playerTotalShotCount = 9;
+  Match().rivalTotalShotCount = 3;
+  Match().GameResult();
+  game.WaitFor("Result/TapToContinue");
+  const int gain = OV::Data::BattleResult::exp;
+  ASSERT_GT(gain, 0);
+  ASSERT_LT(gain * 4, Account::maxExp);  // a quarter of the bar or less
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("Counters/ExpGain"), Format("+{0} XP", gain));
+  const Node* fill = game.Find("Counters/Exp/Fill");
+  const Node* star = game.Find("Counters/Star");
+  const float fillLeft = fill->ToWorld(Vec3(fill->LocalRect().min, 0)).x;
+  const float filledTo = fillLeft + fill->Size().x * fill->Get<Image>()->fill;
+  EXPECT_GE(fillLeft, star->ToWorld(Vec3(star->LocalRect().max, 0)).x - 8);  // the star's tip may touch it
+  EXPECT_GT(filledTo - fillLeft, 12);
+}
+
 TEST_F(MatchDisplay, NoRewardSendsMoreThanAHundredIconsFlying) {
   using OV::Data::Account;
   EnterMatch(game, MatchMode::Stadium);

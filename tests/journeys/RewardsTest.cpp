@@ -103,6 +103,7 @@ TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
     const int cell = (day - 1) % 7;
     game.WaitFor("AttendanceRewardPopup");
     EXPECT_TRUE(game.Sees("AttendanceRewardPopup/Day" + std::to_string(cell + 1) + "/Today"));
+    if (day == 1) EXPECT_TRUE(game.SeesText("Day 7"));
     game.Tap("AttendanceRewardPopup/Get");
     game.Wait(2);
     EXPECT_FALSE(game.Sees("AttendanceRewardPopup"));
@@ -146,7 +147,7 @@ TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   game.Tap("HomePage/Mail");
   game.WaitFor("GiftBoxPopup/Delete");
   EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "drawn as the server wrote it";
-  EXPECT_TRUE(game.SeesText("2 day ago"));
+  EXPECT_TRUE(game.SeesText("2d ago"));
   const json notice = game.Player()["mail"][0];
   game.EditPlayer([](json& player) { player["mail"].clear(); });
   game.Tap("GiftBoxPopup/Delete");

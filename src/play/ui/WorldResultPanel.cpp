@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kSlide = 0.2f;  // seconds for a row to slide in
 
-// "5 HOLE", as the season table and the tour write it.
-std::string Holes(int count) { return Format("{0} {1}", count, Localized("Ingame_Lang", "HOLE")); }
+// "5 holes", as the season table and the tour write it.
+std::string Holes(int count) { return LocalizedCount("Ingame_Lang", "HOLE_COUNT", count); }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void WorldResultPanel::SetUp() {
   ballCountLabel->SetText(match.playerTotalShotCount);
   prevballCountLabel->SetText(Format("{0}", best.ball));
   timeLabel->SetText(WorldTimerLabel::TimeText(match.worldPlayTime));
-  prevTimeLabel->SetText(WorldTimerLabel::TimeText(best.time / 1000.0));
+  prevTimeLabel->SetText(ChampionshipRankItem::RunTime(best.time));
   for (Node* row : {topObj.Get(), middleObj.Get(), bottomObj.Get()}) row->SetActive(true);
   SlideTo(topObj, -kOffStage, 0);
   SlideTo(middleObj, kOffStage, 0);

@@ -6,12 +6,6 @@
 
 REGISTER_COMPONENT(ChampionshipRankItem);
 
-namespace {
-
-constexpr int kMsPerMinute = 60'000, kMsPerSecond = 1000, kMsPerHundredth = 10, kMinutesShown = 60;
-
-}  // namespace
-
 void ChampionshipRankItem::Describe(Fields& fields) {
   PlacedRow::Describe(fields);
   fields.FIELD(holeText).FIELD(ballText).FIELD(timeText).OPTIONAL_FIELD(placeText);
@@ -24,7 +18,7 @@ void ChampionshipRankItem::SetInfo(int rank, const std::string& thum, const std:
   SetRank(rank);
   if (rank <= 0 && placeText) placeText->SetText("-");
   if (!info) return;
-  holeText->SetText(Format("{0} {1}", info->hole, Localized("Ingame_Lang", "HOLE")));
+  holeText->SetText(LocalizedCount("Ingame_Lang", "HOLE_COUNT", info->hole));
   ballText->SetText(Format("x{0}", info->ball));
   timeText->SetText(RunTime(info->time));
   ShowHonours(*info);
@@ -34,7 +28,7 @@ void ChampionshipRankItem::SetInfo(const OV::Data::Championship::RankingInfo& in
   SetInfo(info.rank, info.profileThum, info.nick, info.country_code, info.level, 0, &info);
 }
 
+// No round has no time: "0:00.00" would read as the fastest round of all.
 std::string ChampionshipRankItem::RunTime(int milliseconds) {
-  return Format("{0:D2}:{1:D2}:{2:D2}", milliseconds / kMsPerMinute % kMinutesShown, milliseconds / kMsPerSecond % 60,
-                milliseconds % kMsPerSecond / kMsPerHundredth);
+  return milliseconds > 0 ? qxJsonTable::getLocalRunTime(milliseconds) : "-";
 }

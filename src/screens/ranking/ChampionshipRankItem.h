@@ -14,8 +14,7 @@ class ChampionshipRankItem : public PlacedRow {
                int trophy, const OV::Data::Championship::RankingInfo* info);
   void SetInfo(const OV::Data::Championship::RankingInfo& info);  // a row of the table, as the server sent it
 
-  // "mm:ss:hh", minutes without the hours, as the championship's clock shows a run.
-  static std::string RunTime(int milliseconds);
+  static std::string RunTime(int milliseconds);  // a round's time as a stopwatch reads it, or "-" without a round
 
  private:
   Handle<Text> holeText, ballText, timeText;

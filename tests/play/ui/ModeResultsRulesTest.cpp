@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/qxJsonTable.h"
 #include "play/ui/WorldResultPanel.h"
 #include "screens/ranking/ChampionshipRankItem.h"
 
@@ -34,11 +35,11 @@ TEST(WorldResultPanel, FindsANewRecordByHolesThenBallsThenTime) {
   }
 }
 
-TEST(ChampionshipRankItem, ShowsARunsMinutesSecondsAndHundredths) {
-  EXPECT_EQ(ChampionshipRankItem::RunTime(83'456), "01:23:45");
-  EXPECT_EQ(ChampionshipRankItem::RunTime(75'400), "01:15:40");
-  EXPECT_EQ(ChampionshipRankItem::RunTime(3'600'000 + 61'009), "01:01:00");  // the hours are not shown
-  EXPECT_EQ(ChampionshipRankItem::RunTime(0), "00:00:00");
+// A player who has not played a round yet shows no time, rather than the fastest one of all.
+TEST(ChampionshipRankItem, ShowsARoundsTimeOrADashWithoutOne) {
+  qxJsonTable::setLocalCode("EN");
+  EXPECT_EQ(ChampionshipRankItem::RunTime(83'456), "1:23.45");
+  EXPECT_EQ(ChampionshipRankItem::RunTime(0), "-");
 }
 
 }  // namespace
