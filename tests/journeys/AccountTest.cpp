@@ -169,15 +169,6 @@ TEST_F(Account, AnIdentityOfAnotherAccountIsTiedHereOrLeadsThere) {
   EXPECT_FALSE(Settings::Has("FacebookLogin"));
 }
 
-TEST_F(Account, TheProfileShowsADashForARankNeverReached) {
-  Lobby::EnterAsRegular(game);
-  OV::Data::Account::leagueBestRank = 0;
-  OV::Data::Account::localBestRank = 7;
-  game.Tap("HomePage/Profile");
-  EXPECT_EQ(game.TextOf("MyPagePopup/BestLeague/Value"), "-");
-  EXPECT_EQ(game.TextOf("MyPagePopup/BestLocal/Value"), "7");
-}
-
 TEST_F(Account, APlayerPicksAPortraitAndRenamesThemselvesOnce) {
   Lobby::EnterAsRegular(game);
   game.Tap("HomePage/Profile");

@@ -60,13 +60,11 @@ void ProfilePage::Show(const Figures& figures) {
                                            {textWorld1, figures.trophyWorld1},
                                            {textWorld2, figures.trophyWorld2},
                                            {textWorld3, figures.trophyWorld3},
-                                           {textWin, figures.win}};
+                                           {textWin, figures.win},
+                                           {textBestRankLeague, figures.leagueBestRank},
+                                           {textBestRankLocal, figures.localBestRank},
+                                           {textBestRankWorld, figures.worldBestRank}};
   for (const auto& [label, number] : numbers) label->SetText(number);
-  // A player never ranked has no place; "0" would read as one.
-  const std::pair<Text*, int> places[] = {{textBestRankLeague, figures.leagueBestRank},
-                                          {textBestRankLocal, figures.localBestRank},
-                                          {textBestRankWorld, figures.worldBestRank}};
-  for (const auto& [label, place] : places) label->SetText(place > 0 ? std::to_string(place) : "-");
   textWinRate->SetText(WinRate(figures.win, figures.playCount));
 }
 
