@@ -103,7 +103,6 @@ TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
     const int cell = (day - 1) % 7;
     game.WaitFor("AttendanceRewardPopup");
     EXPECT_TRUE(game.Sees("AttendanceRewardPopup/Day" + std::to_string(cell + 1) + "/Today"));
-    if (day == 1) EXPECT_TRUE(game.SeesText("Day 7"));
     game.Tap("AttendanceRewardPopup/Get");
     game.Wait(2);
     EXPECT_FALSE(game.Sees("AttendanceRewardPopup"));

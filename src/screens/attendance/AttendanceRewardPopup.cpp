@@ -4,7 +4,6 @@
 #include "data/Reward.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
-#include "foundation/qxJsonTable.h"
 #include "shell/hub/MainUIManager.h"
 
 REGISTER_COMPONENT(AttendanceRewardPopup);
@@ -38,8 +37,7 @@ void AttendanceRewardPopup::SetInfo() {
   for (int i = 0; i < std::ssize(Attendance::table) && i < std::ssize(thumObjArr); ++i) {
     const OV::Data::AttendanceReward& reward = Attendance::table[i];
     Node* cell = thumObjArr[i];
-    // In the player's language: "day 3" was English on every phone.
-    cell->Child(kDayLabel)->Get<Text>()->SetText(Localized("Mission_Gift_Rank_Lang", "ATTENDANCE_DAY", reward.day));
+    cell->Child(kDayLabel)->Get<Text>()->SetText("day " + std::to_string(reward.day));
     Image* picture = cell->Child(kPicture)->Get<Image>();
     picture->sprite = MainUIManager::OrNeutral(GetSprite(reward.type, reward.param));
     picture->SetNativeSize();
