@@ -110,7 +110,7 @@ TEST_F(Championship, ARoundOnTheFreeTicketIsRankedAndTheNextSpendsABoughtOne) {
   EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
   EXPECT_EQ(PageText("MyRank/Score/Holes"), "14 holes");
   EXPECT_EQ(PageText("MyRank/Score/Balls"), Format("x{0}", best["balls"].get<int>()));
-  EXPECT_EQ(PageText("MyRank/Score/Time"), ChampionshipRankItem::RunTime(best["timeMs"].get<int>()));
+  EXPECT_EQ(PageText("MyRank/Score/Time"), qxJsonTable::getLocalRunTime(best["timeMs"].get<int>()));
   const std::string place = PageText("MyRank/MedalObj/RankTxt");
   EXPECT_GT(std::stoi(place), 0);
 

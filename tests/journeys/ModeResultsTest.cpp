@@ -112,7 +112,6 @@ TEST_F(ModeResults, AChampionshipRoundShowsTheServersFiguresAndANewRecord) {
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Time/Value"),
             WorldTimerLabel::TimeText(best["timeMs"].get<int>() / 1000.0));
   EXPECT_TRUE(game.Sees("ChampionshipResult/Round/NewRecord"));
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Best/Time"), "-");  // the first round has no best to beat
   EXPECT_EQ(game.TextOf("ChampionshipResult/Season/Row/Score/Holes"), "2 holes");
   EXPECT_EQ(game.TextOf("ChampionshipResult/Season/Row/NameTxt"), OV::Data::Account::nick_unique);
 

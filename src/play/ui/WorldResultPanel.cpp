@@ -84,7 +84,7 @@ void WorldResultPanel::SetUp() {
   ballCountLabel->SetText(match.playerTotalShotCount);
   prevballCountLabel->SetText(Format("{0}", best.ball));
   timeLabel->SetText(WorldTimerLabel::TimeText(match.worldPlayTime));
-  prevTimeLabel->SetText(ChampionshipRankItem::RunTime(best.time));
+  prevTimeLabel->SetText(WorldTimerLabel::TimeText(best.time / 1000.0));
   for (Node* row : {topObj.Get(), middleObj.Get(), bottomObj.Get()}) row->SetActive(true);
   SlideTo(topObj, -kOffStage, 0);
   SlideTo(middleObj, kOffStage, 0);

@@ -20,15 +20,10 @@ void ChampionshipRankItem::SetInfo(int rank, const std::string& thum, const std:
   if (!info) return;
   holeText->SetText(LocalizedCount("Ingame_Lang", "HOLE_COUNT", info->hole));
   ballText->SetText(Format("x{0}", info->ball));
-  timeText->SetText(RunTime(info->time));
+  timeText->SetText(qxJsonTable::getLocalRunTime(info->time));
   ShowHonours(*info);
 }
 
 void ChampionshipRankItem::SetInfo(const OV::Data::Championship::RankingInfo& info) {
   SetInfo(info.rank, info.profileThum, info.nick, info.country_code, info.level, 0, &info);
-}
-
-// No round has no time: "0:00.00" would read as the fastest round of all.
-std::string ChampionshipRankItem::RunTime(int milliseconds) {
-  return milliseconds > 0 ? qxJsonTable::getLocalRunTime(milliseconds) : "-";
 }

@@ -14,8 +14,6 @@ class ChampionshipRankItem : public PlacedRow {
                int trophy, const OV::Data::Championship::RankingInfo* info);
   void SetInfo(const OV::Data::Championship::RankingInfo& info);  // a row of the table, as the server sent it
 
-  static std::string RunTime(int milliseconds);  // a round's time as a stopwatch reads it, or "-" without a round
-
  private:
   Handle<Text> holeText, ballText, timeText;
   Handle<Text> placeText;  // the place's label, which reads "-" for a player without a round

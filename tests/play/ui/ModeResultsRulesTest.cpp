@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/qxJsonTable.h"
 #include "play/ui/WorldResultPanel.h"
-#include "screens/ranking/ChampionshipRankItem.h"
 
 namespace {
 
@@ -33,13 +31,6 @@ TEST(WorldResultPanel, FindsANewRecordByHolesThenBallsThenTime) {
     EXPECT_EQ(WorldResultPanel::IsNewRecord(hole, balls, seconds, before), isNew)
         << hole << " " << balls << " " << seconds;
   }
-}
-
-// A player who has not played a round yet shows no time, rather than the fastest one of all.
-TEST(ChampionshipRankItem, ShowsARoundsTimeOrADashWithoutOne) {
-  qxJsonTable::setLocalCode("EN");
-  EXPECT_EQ(ChampionshipRankItem::RunTime(83'456), "1:23.45");
-  EXPECT_EQ(ChampionshipRankItem::RunTime(0), "-");
 }
 
 }  // namespace
