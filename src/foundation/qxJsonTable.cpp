@@ -138,43 +138,6 @@ std::string qxJsonTable::getLocalTimeFormat(const std::string& timeStr) {
   return getLocalTimeFormat(Dates::Until(timeStr));
 }
 
-// Minutes are not wrapped into hours: a long run reads 75:03.20, never as a shorter one.
-std::string qxJsonTable::getLocalRunTime(long long milliseconds) {
-  milliseconds = std::max(milliseconds, 0LL);
-  return Localized("Main_Lang", "RUN_TIME", milliseconds / 60'000, milliseconds / 1000 % 60, milliseconds % 1000 / 10);
-}
-
-int qxJsonTable::getPluralForms(const std::string& language) {
-  if (language == "KR") return 1;
-  if (language == "RU") return 3;
-  return 2;
-}
-
-// French and Brazilian Portuguese say "0 trou", "0 buraco"; Russian has one form for 1, 21, 31, another for 2 to 4, 22
-// to 24, and a third for the rest (0, 5 to 20, 25 ...).
-int qxJsonTable::getPluralForm(const std::string& language, long long count) {
-  const long long n = count < 0 ? -count : count;
-  if (language == "KR") return 0;
-  if (language == "RU") {
-    if (n % 10 == 1 && n % 100 != 11) return 0;
-    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
-  }
-  if (language == "FR" || language == "PT") return n <= 1 ? 0 : 1;
-  return n == 1 ? 0 : 1;
-}
-
-// A row with fewer forms than its language has gives its last one.
-std::string qxJsonTable::getLocalCount(const std::string& tableName, const std::string& keyName, long long count) {
-  const std::string text = getLocalData(tableName, keyName);
-  std::size_t begin = 0;
-  for (int form = getPluralForm(LocalCode(), count); form > 0; --form) {
-    const std::size_t bar = text.find('|', begin);
-    if (bar == std::string::npos) break;
-    begin = bar + 1;
-  }
-  return text.substr(begin, text.find('|', begin) - begin);
-}
-
 const std::string& qxJsonTable::getLocalCode() { return LocalCode(); }
 
 void qxJsonTable::setLocalCode(const std::string& code) {

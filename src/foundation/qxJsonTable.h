@@ -31,13 +31,6 @@ class qxJsonTable {
                                   const std::string& defaultValue = {});
   static std::string getLocalTimeFormat(TimeSpan time);               // "2h 5m"
   static std::string getLocalTimeFormat(const std::string& timeStr);  // from now until that device-clock date
-  static std::string getLocalRunTime(long long milliseconds);         // a stopwatch: "1:14.32", "1:14,32"
-
-  // Counted texts. A row that changes with a number holds its forms apart with '|', as many as the language has:
-  // "{0} hole|{0} holes", "{0} лунка|{0} лунки|{0} лунок", "{0}홀". getLocalCount gives the form for `count`.
-  static int getPluralForms(const std::string& language);                  // 1, 2 or 3
-  static int getPluralForm(const std::string& language, long long count);  // from 0
-  static std::string getLocalCount(const std::string& tableName, const std::string& keyName, long long count);
 
   // The language.
   static const std::string& getLocalCode();
@@ -54,11 +47,4 @@ class qxJsonTable {
 template <class... Args>
 std::string Localized(const std::string& table, const std::string& key, const Args&... args) {
   return Format(qxJsonTable::getLocalData(table, key), args...);
-}
-
-// The form of a counted text that fits the count, filled with it as {0} and then the rest:
-// LocalizedCount("Ingame_Lang", "HOLE_COUNT", 2) is "2 holes", "2 лунки".
-template <class... Args>
-std::string LocalizedCount(const std::string& table, const std::string& key, long long count, const Args&... args) {
-  return Format(qxJsonTable::getLocalCount(table, key, count), count, args...);
 }

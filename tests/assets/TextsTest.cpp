@@ -54,26 +54,16 @@ std::vector<std::string> TableFaults(const std::string& root) {
       const auto [earlier, isNew] = fileOfRow.emplace(table + "/" + key, file);
       if (!isNew) faults.push_back(key + " is in both " + earlier->second + " and " + file);
       const std::string english = row.value("EN", "");
-      const auto textIn = [&row](const char* language) {
-        const nlohmann::json cell = row.value(language, nlohmann::json());
-        return cell.is_string() ? cell.get<std::string>() : "";
-      };
-      const bool counted = std::ranges::any_of(qxJsonTable::kLanguages, [&textIn](const char* language) {
-        return textIn(language).find('|') != std::string::npos;
-      });
       for (const char* language : qxJsonTable::kLanguages) {
-        const std::string text = textIn(language);
+        const nlohmann::json cell = row.value(language, nlohmann::json());
+        const std::string text = cell.is_string() ? cell.get<std::string>() : "";
         const std::string where = file + ": " + key + " in " + language;
-        const long forms = std::ranges::count(text, '|') + 1;
         if (text.empty())
           faults.push_back(where + " is missing");
         else if (Placeholders(text) != Placeholders(english))
           faults.push_back(where + " has other placeholders");
         else if (ColourTagBalance(text) != std::pair(0L, false))
           faults.push_back(where + " leaves a colour tag open");
-        else if (counted && forms != qxJsonTable::getPluralForms(language))
-          faults.push_back(where + " has " + std::to_string(forms) + " of its " +
-                           std::to_string(qxJsonTable::getPluralForms(language)) + " forms for a count");
       }
     }
   }
@@ -99,8 +89,6 @@ TEST(EveryText, CheckFindsEachKindOfFault) {
       {"NAME": "TIMER_S", "EN": "{0}s", "FR": "{0}s", "DE": "", "KR": "{0}초", "PT": "{1}s", "RU": "{0}с", "ES": null},
       {"NAME": "TIMER_S", "EN": "<color=gold>a</color>", "FR": "<color=gold>a", "DE": "a</color><color=red>",
        "KR": "a", "PT": "a", "RU": "a", "ES": "a"},
-      {"NAME": "HOLES", "EN": "{0} hole|{0} holes", "FR": "{0} trou|{0} trous", "DE": "{0} Loch", "KR": "{0}홀",
-       "PT": "{0} buraco|{0} buracos", "RU": "{0} лунка|{0} лунок", "ES": "{0} hoyo|{0} hoyos"},
       {"EN": "nameless"}]})");
   Assets::Provide("Broken/Loose/b.json", R"({"rows": []})");
   const std::vector<std::string> faults = TableFaults("Broken");
@@ -111,13 +99,10 @@ TEST(EveryText, CheckFindsEachKindOfFault) {
        {"TIMER_S in DE is missing", "TIMER_S in ES is missing", "TIMER_S in PT has other placeholders",
         "TIMER_S in FR leaves a colour tag open", "TIMER_S in DE leaves a colour tag open", "Broken/Main_Lang/a",
         "a row has no NAME", "Broken/Loose/b is in no known table", "Broken/Loose/b has no array of rows",
-        "Main_Lang/TIMER_H_M is missing", "Setting_Lang/LANGUAGE_KR is missing",
-        "HOLES in DE has 1 of its 2 forms for a count", "HOLES in RU has 2 of its 3 forms for a count"}) {
+        "Main_Lang/TIMER_H_M is missing", "Setting_Lang/LANGUAGE_KR is missing"}) {
     EXPECT_TRUE(has(fault)) << fault << " was not found";
   }
   EXPECT_FALSE(has("TIMER_S in KR has other placeholders"));
-  EXPECT_FALSE(std::ranges::any_of(
-      faults, [](const std::string& fault) { return fault.find("HOLES in KR") != std::string::npos; }));
 }
 
 // A key that the code asks for, and where.

@@ -105,45 +105,6 @@ TEST_F(TextsAndDates, RemainingTimeShowsItsLargestUnits) {
   EXPECT_EQ(qxJsonTable::getLocalTimeFormat("2024-03-02 00:01:04"), "1m 5s");
 }
 
-// The shipped row, so that a form missing from a language shows here too.
-TEST_F(TextsAndDates, CountedTextsTakeTheFormOfTheirLanguage) {
-  const struct {
-    const char* language;
-    long long count;
-    const char* shown;
-  } cases[] = {{"EN", 1, "1 hole"},    {"EN", 0, "0 holes"},  {"EN", 2, "2 holes"},     {"FR", 0, "0 trou"},
-               {"FR", 1, "1 trou"},    {"FR", 2, "2 trous"},  {"PT", 1, "1 buraco"},    {"PT", 12, "12 buracos"},
-               {"DE", 1, "1 Loch"},    {"DE", 3, "3 Löcher"}, {"ES", 21, "21 hoyos"},   {"KR", 1, "1홀"},
-               {"KR", 5, "5홀"},       {"RU", 1, "1 лунка"},  {"RU", 21, "21 лунка"},   {"RU", 2, "2 лунки"},
-               {"RU", 24, "24 лунки"}, {"RU", 5, "5 лунок"},  {"RU", 11, "11 лунок"},   {"RU", 12, "12 лунок"},
-               {"RU", 14, "14 лунок"}, {"RU", 0, "0 лунок"},  {"RU", 111, "111 лунок"}, {"RU", 101, "101 лунка"},
-               {"RU", -2, "-2 лунки"}};
-  for (const auto& [language, count, shown] : cases) {
-    qxJsonTable::setLocalCode(language);
-    EXPECT_EQ(LocalizedCount("Ingame_Lang", "HOLE_COUNT", count), shown) << language << " " << count;
-  }
-  Assets::Provide("Counted.json",
-                  R"({"data": [{"NAME": "SHORT", "EN": "one|many", "RU": "one|few"}, {"NAME": "ONE", "RU": "x"}]})");
-  qxJsonTable::loadFromFile("Counted", "Counted_Lang", "NAME");
-  EXPECT_EQ(qxJsonTable::getLocalCount("Counted_Lang", "SHORT", 5), "few");  // a missing form gives the last
-  EXPECT_EQ(qxJsonTable::getLocalCount("Counted_Lang", "ONE", 5), "x");
-}
-
-// A run is read as a stopwatch in the language's own decimal mark; an hour is sixty minutes, never lost.
-TEST_F(TextsAndDates, RunTimesReadAsMinutesSecondsAndHundredths) {
-  const struct {
-    const char* language;
-    long long milliseconds;
-    const char* shown;
-  } cases[] = {{"EN", 74'320, "1:14.32"}, {"EN", 83'456, "1:23.45"}, {"EN", 9'999, "0:09.99"},
-               {"EN", 0, "0:00.00"},      {"EN", -5, "0:00.00"},     {"EN", 3'661'009, "61:01.00"},
-               {"DE", 74'320, "1:14,32"}, {"RU", 74'320, "1:14,32"}, {"KR", 74'320, "1:14.32"}};
-  for (const auto& [language, milliseconds, shown] : cases) {
-    qxJsonTable::setLocalCode(language);
-    EXPECT_EQ(qxJsonTable::getLocalRunTime(milliseconds), shown) << language << " " << milliseconds;
-  }
-}
-
 TEST_F(TextsAndDates, ServerDatesMoveToTheDeviceClock) {
   const struct {
     double offset;

@@ -28,6 +28,8 @@ using State = GameManager::GameState;
 constexpr char kPage[] = "ChampionshipPage/Main";
 constexpr int kAlreadyClaimed = 301;  // the server's code
 
+std::string Holes(int holes) { return Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")); }
+
 class Championship : public testing::Test {
  protected:
   void EnterLobby(int tickets, const Game::PlayerEdit& edit = {}) {
@@ -99,7 +101,7 @@ TEST_F(Championship, ARoundOnTheFreeTicketIsRankedAndTheNextSpendsABoughtOne) {
   game.WaitFor("ChampionshipResult/Continue", 20);
   const json best = game.Player()["championship"]["best"];
   EXPECT_EQ(best["holes"], 14);
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), "14 holes");
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes(14));
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Balls/Value"), best["balls"].dump());
   LeaveResult();
   ExpectTopBarMatchesTheServer();
@@ -108,9 +110,9 @@ TEST_F(Championship, ARoundOnTheFreeTicketIsRankedAndTheNextSpendsABoughtOne) {
   OpenPage();
   EXPECT_EQ(PageText("Hero/Free/Value"), "x0");
   EXPECT_TRUE(game.Sees("ChampionshipPage/Main/Start/Pill/TicketIcon"));
-  EXPECT_EQ(PageText("MyRank/Score/Holes"), "14 holes");
+  EXPECT_EQ(PageText("MyRank/Score/Holes"), Holes(14));
   EXPECT_EQ(PageText("MyRank/Score/Balls"), Format("x{0}", best["balls"].get<int>()));
-  EXPECT_EQ(PageText("MyRank/Score/Time"), qxJsonTable::getLocalRunTime(best["timeMs"].get<int>()));
+  EXPECT_EQ(PageText("MyRank/Score/Time"), ChampionshipRankItem::RunTime(best["timeMs"].get<int>()));
   const std::string place = PageText("MyRank/MedalObj/RankTxt");
   EXPECT_GT(std::stoi(place), 0);
 

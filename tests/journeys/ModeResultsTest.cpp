@@ -21,6 +21,9 @@ using State = GameManager::GameState;
 class ModeResults : public testing::Test {
  protected:
   static GameManager& Now() { return MatchPlayer::Director(); }
+  static std::string Holes(const char* pattern, int holes) {
+    return Format(pattern, holes, Localized("Ingame_Lang", "HOLE"));
+  }
 
   // Clears `holes` holes and then runs out of balls on the next; the shot clock of that one keeps running.
   void PlayAndFail(int holes) {
@@ -53,8 +56,8 @@ TEST_F(ModeResults, ATourShowsWhatTheServerPaidAndTheChestItWon) {
 
   const nlohmann::json record = game.Player()["tours"][1];
   EXPECT_EQ(record["bestHole"], 2);
-  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), "2 holes");
-  EXPECT_EQ(game.TextOf("TourResult/Holes/Record"), "0 holes");
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Holes("{0} {1}", 2));
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Record"), Holes("{0} {1}", 0));
   EXPECT_EQ(game.TextOf("TourResult/Balls/Value"), std::to_string(record["bestBall"].get<int>()));
   EXPECT_TRUE(game.Sees("TourResult/Holes/Best"));
   EXPECT_FALSE(game.Sees("TourResult/Balls/Best"));  // no record of balls to beat
@@ -80,7 +83,7 @@ TEST_F(ModeResults, TheFirstTourShowsTwoChestsAndARoundWithoutAHole) {
   EnterMatch(game, MatchMode::Tour, 1);
   PlayAndFail(0);
   game.WaitFor("TourResult/Continue", 20);
-  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), "0 holes");
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Holes("{0} {1}", 0));
   EXPECT_FALSE(game.Sees("TourResult/Holes/Best"));
   for (const char* box : {"TourResult/Box1", "TourResult/Box2"}) EXPECT_TRUE(game.Sees(box)) << box;
   for (const char* box : {"TourResult/Box3", "TourResult/Box4", "TourResult/Box1/Check"})
@@ -107,12 +110,12 @@ TEST_F(ModeResults, AChampionshipRoundShowsTheServersFiguresAndANewRecord) {
 
   const nlohmann::json best = game.Player()["championship"]["best"];
   EXPECT_EQ(best["holes"], 2);
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), "2 holes");
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0} {1}", 2));
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Balls/Value"), std::to_string(best["balls"].get<int>()));
   EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Time/Value"),
             WorldTimerLabel::TimeText(best["timeMs"].get<int>() / 1000.0));
   EXPECT_TRUE(game.Sees("ChampionshipResult/Round/NewRecord"));
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Season/Row/Score/Holes"), "2 holes");
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Season/Row/Score/Holes"), Holes("{0} {1}", 2));
   EXPECT_EQ(game.TextOf("ChampionshipResult/Season/Row/NameTxt"), OV::Data::Account::nick_unique);
 
   // Two holes win no chest, so the round goes straight back.
@@ -126,7 +129,7 @@ TEST_F(ModeResults, AChampionshipChestIsShownAndLandsInAFreeSlot) {
   StartChampionshipAfterThreeHoles();
   PlayAndFail(0);
   game.WaitFor("ChampionshipResult/Continue", 20);
-  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), "3 holes");
+  EXPECT_EQ(game.TextOf("ChampionshipResult/Round/Holes/Value"), Holes("{0} {1}", 3));
   game.Tap("ChampionshipResult/Continue");
   game.WaitFor("ChampionshipPrize/Collect");
   EXPECT_EQ(game.TextOf("ChampionshipPrize/Chest/Name"), OV::Data::ChestName(1));

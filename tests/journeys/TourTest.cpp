@@ -57,7 +57,7 @@ TEST(Tour, IsPlayedFromTheLobbyToItsLastHoleAndBack) {
   EXPECT_EQ(chestAfter, std::vector<int>{3});
   game.WaitFor("TourResult/Continue", 30);
   EXPECT_EQ(game.TextOf("TourResult/Title/Label"), Localized("Ingame_Lang", "FINALRESULT_TOUR", 1));
-  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} holes", holes));
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} {1}", holes, Localized("Ingame_Lang", "HOLE")));
 
   const nlohmann::json record = game.Player()["tours"][0];
   EXPECT_EQ(record["bestHole"], holes);

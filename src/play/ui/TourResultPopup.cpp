@@ -21,7 +21,7 @@ namespace {
 constexpr float kSlide = 0.15f;  // seconds for a row to slide in
 constexpr float kPop = 0.2f;
 
-std::string Holes(int count) { return LocalizedCount("Ingame_Lang", "HOLE_COUNT", count); }
+std::string Holes(int count) { return Format("{0} {1}", count, Localized("Ingame_Lang", "HOLE")); }
 
 }  // namespace
 

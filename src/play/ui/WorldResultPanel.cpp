@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kSlide = 0.2f;  // seconds for a row to slide in
 
-// "5 holes", as the season table and the tour write it.
-std::string Holes(int count) { return LocalizedCount("Ingame_Lang", "HOLE_COUNT", count); }
+// "5 HOLE", as the season table and the tour write it.
+std::string Holes(int count) { return Format("{0} {1}", count, Localized("Ingame_Lang", "HOLE")); }
 
 }  // namespace
 

@@ -1,15 +1,16 @@
 #include "play/ui/WorldTimerLabel.h"
 
-#include <cmath>
+#include <fmt/format.h>
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
-#include "foundation/qxJsonTable.h"
 
 REGISTER_COMPONENT(WorldTimerLabel);
 
 std::string WorldTimerLabel::TimeText(double seconds) {
-  return qxJsonTable::getLocalRunTime(std::llround(seconds * 1000));
+  const long long milliseconds = std::llround(seconds * 1000);
+  return fmt::format("{:02}:{:02}:{:02}", milliseconds / 60'000 % 60, milliseconds / 1000 % 60,
+                     milliseconds % 1000 / 10);
 }
 
 void WorldTimerLabel::Describe(Fields& fields) { fields.FIELD(m_timerLabel); }

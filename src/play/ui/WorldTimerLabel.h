@@ -9,7 +9,7 @@ class Text;
 
 class WorldTimerLabel : public Component {
  public:
-  static std::string TimeText(double seconds);  // a stopwatch, minutes, seconds and hundredths: "1:01.23"
+  static std::string TimeText(double seconds);  // minutes, seconds and hundredths: "01:01:23"
 
   void Describe(Fields& fields) override;
   void TimeUpdate(double seconds);

@@ -14,6 +14,9 @@ class ChampionshipRankItem : public PlacedRow {
                int trophy, const OV::Data::Championship::RankingInfo* info);
   void SetInfo(const OV::Data::Championship::RankingInfo& info);  // a row of the table, as the server sent it
 
+  // "mm:ss:hh", minutes without the hours, as the championship's clock shows a run.
+  static std::string RunTime(int milliseconds);
+
  private:
   Handle<Text> holeText, ballText, timeText;
   Handle<Text> placeText;  // the place's label, which reads "-" for a player without a round

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "foundation/qxJsonTable.h"
 #include "play/ui/EmoticonController.h"
 #include "play/ui/InGameResultPanel.h"
 #include "play/ui/WorldTimerLabel.h"
@@ -28,11 +27,10 @@ TEST(MatchOutcome, JudgesStrokesShootOutsAndEarlyEnds) {
   for (const auto& [what, outcome, isWin] : cases) EXPECT_EQ(outcome.IsWin(), isWin) << what;
 }
 
-TEST(WorldTimerLabel, RoundsToMillisecondsAndKeepsTheHours) {
-  qxJsonTable::setLocalCode("EN");
-  EXPECT_EQ(WorldTimerLabel::TimeText(61.237), "1:01.23");
-  EXPECT_EQ(WorldTimerLabel::TimeText(59.9996), "1:00.00");
-  EXPECT_EQ(WorldTimerLabel::TimeText(3600), "60:00.00");
+TEST(WorldTimerLabel, RoundsToMillisecondsAndDropsHours) {
+  EXPECT_EQ(WorldTimerLabel::TimeText(61.237), "01:01:23");
+  EXPECT_EQ(WorldTimerLabel::TimeText(59.9996), "01:00:00");
+  EXPECT_EQ(WorldTimerLabel::TimeText(3600), "00:00:00");
 }
 
 TEST(EmoticonData, HasNoPictureForNumbersOutOfRange) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/ui/WorldResultPanel.h"
+#include "screens/ranking/ChampionshipRankItem.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ TEST(WorldResultPanel, FindsANewRecordByHolesThenBallsThenTime) {
     EXPECT_EQ(WorldResultPanel::IsNewRecord(hole, balls, seconds, before), isNew)
         << hole << " " << balls << " " << seconds;
   }
+}
+
+TEST(ChampionshipRankItem, ShowsARunsMinutesSecondsAndHundredths) {
+  EXPECT_EQ(ChampionshipRankItem::RunTime(83'456), "01:23:45");
+  EXPECT_EQ(ChampionshipRankItem::RunTime(75'400), "01:15:40");
+  EXPECT_EQ(ChampionshipRankItem::RunTime(3'600'000 + 61'009), "01:01:00");  // the hours are not shown
+  EXPECT_EQ(ChampionshipRankItem::RunTime(0), "00:00:00");
 }
 
 }  // namespace
