@@ -319,7 +319,7 @@ TEST_F(MatchDisplay, ASmallGainOfPointsShowsInTheBarAndSaysWhatItIs) {
   ASSERT_GT(gain, 0);
   ASSERT_LT(gain * 4, Account::maxExp);  // a quarter of the bar or less
   game.Wait(2);
-  EXPECT_EQ(game.TextOf("Counters/ExpGain"), Format("+{0} XP", gain));
+  EXPECT_EQ(game.TextOf("Counters/ExpGain"), Format("+{0}", gain));
   const Node* fill = game.Find("Counters/Exp/Fill");
   const Node* star = game.Find("Counters/Star");
   const float fillLeft = fill->ToWorld(Vec3(fill->LocalRect().min, 0)).x;

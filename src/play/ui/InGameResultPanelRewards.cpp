@@ -41,7 +41,7 @@ Routine InGameResultPanel::LevelUpStep() {
   const int nextMaxExp = isTour ? TourResult::nextMaxExp : BattleResult::nextMaxExp;
   if (gain == 0 || Account::maxExp <= 0) co_return;  // the top level has no bar to fill
 
-  expPlusLabel->SetText(Localized("Ingame_Lang", "EXP_GAIN", gain));
+  expPlusLabel->SetText(Format("+{0}", gain));
   PopIn(expPlusLabel->node, 0.3f);
   const float total = gain + Account::exp, maxExp = Account::maxExp;
   if (total < maxExp) co_return co_await FillBar(Account::exp / maxExp, total / maxExp, 1);
