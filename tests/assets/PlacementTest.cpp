@@ -12,8 +12,8 @@ namespace {
 
 // Added by the code where it is needed, each beside the one that uses it.
 const std::set<std::string> kAddedByCode = {
-    "HttpRequest",    // one for each call, by the transport
-    "PVPManager",     // by the network manager, for a real-time match
+    "HttpRequest",    // by the transport, when a call finds none running
+    "PVPManager",     // by the network manager, which keeps both across scenes
     "PointerEvents",  // by whatever listens to the pointer
     "RivalEvents",    // by the director, for the rival's events
     "TweenManager",   // makes itself on first use
@@ -24,7 +24,7 @@ const std::set<std::string> kAddedByCode = {
 const std::set<std::string> kNeedsNoInstance = {"qxUtil"};
 
 // Built, and still waiting for the scene or template that will hold them.
-const std::set<std::string> kAwaitingAPlace = {"GuideComponent", "ParabolicPointer", "StarIcon"};
+const std::set<std::string> kAwaitingAPlace = {};
 
 std::set<std::string> Registered() {
   static const std::regex kRegistration(R"(^REGISTER_COMPONENT\((\w+)\);)", std::regex::multiline);
@@ -74,6 +74,17 @@ TEST(EveryComponent, IsPlacedByAnAssetOrAddedByTheCode) {
   }
   for (const auto* list : {&kAddedByCode, &kNeedsNoInstance, &kAwaitingAPlace}) {
     for (const std::string& name : *list) EXPECT_TRUE(registered.contains(name)) << name << " is no component";
+  }
+}
+
+// An excuse of "added by the code" holds only where some code really adds it.
+TEST(EveryComponent, ThatTheCodeAddsIsAddedSomewhere) {
+  const std::vector<Sources::File> code = Sources::GameCode();
+  for (const std::string& name : kAddedByCode) {
+    const std::string call = "Add<" + name + ">(";
+    EXPECT_TRUE(
+        std::ranges::any_of(code, [&](const Sources::File& file) { return file.text.find(call) != std::string::npos; }))
+        << "nothing calls " << call << ")";
   }
 }
 

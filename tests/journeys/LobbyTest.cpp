@@ -331,6 +331,45 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   FinishTutorial();
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// What the guide points at stays readable while it bobs: the coach keeps off the World Tour button and its lock, the
+// hand off the chest's timer word and gem price. (Both are placed from the bottom, as the buttons are, so a taller
+// screen changes nothing here.)
+TEST_F(InLobby, TheGuideLeavesWhatItPointsAtInSight) {
+  EnterTutorial(100);
+  for (const std::string hint : {"UnlockHint", "OpenHint"}) {
+    if (hint == "OpenHint") {
+      game.Tap("Slot1");
+      game.Tap("UnlockBtn");
+      game.WaitFor("OpenHint");
+    }
+    game.Wait(1);  // for the hint to slide in
+    const Node* tour = game.Find("HomePage/LockedModes/LockedTour");
+    ASSERT_TRUE(tour);
+    for (int frame = 0; frame < 60; ++frame, game.Step()) {
+      const Rect coach = Canvas::BoundsOf(game.Find(hint + "/Coach"));
+      const Rect hand = Canvas::BoundsOf(game.Find("ChestHand")->Children().front());
+      EXPECT_FALSE(Overlap(coach, Canvas::BoundsOf(tour))) << hint;
+      EXPECT_FALSE(Overlap(coach, Canvas::BoundsOf(tour->Find("Unlocks")))) << hint;
+      EXPECT_FALSE(Overlap(hand, Canvas::BoundsOf(game.Find("Slot1/Foot")))) << hint;
+    }
+  }
+}
+
+// The free-chest marker hops on the bottom bar, and never over the cards of the page above it.
+TEST_F(InLobby, TheFreeChestMarkerHopsOnTheBar) {
+  Lobby::EnterAsRegular(game);
+  game.Tap("BottomBar/Shop");
+  const Node* marker = game.WaitFor("ImgFreePop");
+  const float barTop = Canvas::BoundsOf(game.Find("BottomBar")).max.y;
+  float highest = -1e9f;
+  for (int frame = 0; frame < 150; ++frame, game.Step()) highest = std::max(highest, Canvas::BoundsOf(marker).max.y);
+  EXPECT_LE(highest, barTop);
+}
+
 // In every language the home page's side buttons leave a clear gap under their captions, and no label of the page
 // gives way to the ellipsis.
 TEST(HomeInEveryLanguage, NothingIsCutAndNoCaptionCrowdsTheNextButton) {

@@ -251,18 +251,28 @@ TEST_F(MatchDisplay, TheFirstToHoleOutSeesBothBonusesInTurnAndTheSecondOnlyOne) 
       shown += game.Sees(Format("Banners/Bonus/{0}", title)) ? title : "";
     return shown;
   };
+  // The banner's clip pops its star once it has grown in, and each coin rises 50 from the same place.
+  const auto popped = [&] {
+    const Node *star = game.Find("Banners/Bonus/Star/Shine"), *coin = game.Find("Banners/Bonus/Star/Coin");
+    return star && coin && star->LocalScale().x == 1.2f && coin->LocalScale().x == 2 && coin->LocalPosition().y == 64;
+  };
   EnterMatch(game, MatchMode::Stadium);
   player.WaitForTurn();
   Hud().ShowFirstGoalBonusLabel(true);
-  game.Wait(0.3f);
+  game.Wait(0.15f);
+  EXPECT_FALSE(game.Sees("Banners/Bonus/Star/Shine"));
+  game.Wait(0.15f);
   EXPECT_EQ(titles(), "First");
+  EXPECT_TRUE(game.Sees("Banners/Bonus/Star/Shine"));
   game.Wait(1.5f);
   EXPECT_EQ(titles(), "Clear");
+  EXPECT_TRUE(popped());
   game.Wait(1.6f);
   EXPECT_FALSE(game.Sees("Banners/Bonus"));
   Hud().ShowFirstGoalBonusLabel(false);
   game.Wait(1.8f);
   EXPECT_EQ(titles(), "Clear");
+  EXPECT_TRUE(popped());
   game.Wait(0.6f);
   EXPECT_FALSE(game.Sees("Banners/Bonus"));
 }
@@ -292,6 +302,30 @@ TEST_F(MatchDisplay, AtTheTopLevelTheBarStaysFullAndNoLevelIsGained) {
   EXPECT_FALSE(game.Sees("LevelUp"));
   EXPECT_EQ(game.TextOf("Counters/Level"), level);
   EXPECT_EQ(game.Find("Counters/Exp/Fill")->Get<Image>()->fill, 1);
+}
+
+// A lost first match earns 8 of the 60 points: the bar must show them beside the level's star, and the gain must say
+// that it is points, not levels.
+TEST_F(MatchDisplay, ASmallGainOfPointsShowsInTheBarAndSaysWhatItIs) {
+  using OV::Data::Account;
+  EnterMatch(game, MatchMode::Stadium);
+  player.WaitForTurn();
+  Account::exp = 0;
+  Match().playerTotalShotCount = 9;
+  Match().rivalTotalShotCount = 3;
+  Match().GameResult();
+  game.WaitFor("Result/TapToContinue");
+  const int gain = OV::Data::BattleResult::exp;
+  ASSERT_GT(gain, 0);
+  ASSERT_LT(gain * 4, Account::maxExp);  // a quarter of the bar or less
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("Counters/ExpGain"), Format("+{0}", gain));
+  const Node* fill = game.Find("Counters/Exp/Fill");
+  const Node* star = game.Find("Counters/Star");
+  const float fillLeft = fill->ToWorld(Vec3(fill->LocalRect().min, 0)).x;
+  const float filledTo = fillLeft + fill->Size().x * fill->Get<Image>()->fill;
+  EXPECT_GE(fillLeft, star->ToWorld(Vec3(star->LocalRect().max, 0)).x - 8);  // the star's tip may touch it
+  EXPECT_GT(filledTo - fillLeft, 12);
 }
 
 TEST_F(MatchDisplay, NoRewardSendsMoreThanAHundredIconsFlying) {

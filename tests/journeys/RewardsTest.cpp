@@ -146,7 +146,7 @@ TEST(Rewards, NoticesAreReadAndDeletedAndGiftsClaimedOrRefusedInPlace) {
   game.Tap("HomePage/Mail");
   game.WaitFor("GiftBoxPopup/Delete");
   EXPECT_TRUE(game.SeesText("Hello <b>golfer</b>")) << "drawn as the server wrote it";
-  EXPECT_TRUE(game.SeesText("2 day ago"));
+  EXPECT_TRUE(game.SeesText("2d ago"));
   const json notice = game.Player()["mail"][0];
   game.EditPlayer([](json& player) { player["mail"].clear(); });
   game.Tap("GiftBoxPopup/Delete");

@@ -1,11 +1,13 @@
 // One shot, from the first touch to its end.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/render/WorldLine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Line.h"
 #include "foundation/effects/BillboardUI.h"
 #include "harness/MatchPlayer.h"
 #include "net/match/PVPManager.h"
@@ -15,6 +17,7 @@
 #include "play/shot/AccuracyController.h"
 #include "play/shot/Ball.h"
 #include "play/shot/BasePlayer.h"
+#include "play/shot/CameraController.h"
 #include "play/shot/PredictionManager.h"
 #include "play/shot/SlingShotInput.h"
 #include "play/ui/UIManager.h"
@@ -139,6 +142,99 @@ TEST_F(Sling, APullThatCouldShootCallsOutItsPowerUpToTheTop) {
   }
 }
 
+// The tutorial's hand is drawn down its pull to power 4 with the band behind it, over and over, until the player pulls.
+TEST_F(Sling, TheTutorialsHandIsLedDownItsPullAndStartsOver) {
+  const Node* hand = game.WaitFor("HandGuide/Finger");
+  const Line& band = *game.Find("HandGuide/Band")->Get<Line>();
+  const auto at = [&](float xy) {
+    return hand->AnchoredPosition() == Vec2(xy) && !band.points.empty() && band.points.back() == Vec2(xy);
+  };
+  const auto halfway = [&] { return hand->AnchoredPosition().x < -60 && hand->AnchoredPosition().x > -200; };
+  game.WaitUntil([&] { return halfway() && at(hand->AnchoredPosition().x); }, "the hand halfway down", 3);
+  game.WaitUntil([&] { return at(-232); }, "the hand at power 4", 2);
+  game.WaitUntil([&] { return band.points.empty(); }, "the band to start over", 2);
+  game.WaitUntil(halfway, "the next pull", 2);
+  game.Press(Centre());
+  game.MoveTo(Centre() + Vec2(-100, -100));
+  EXPECT_FALSE(game.Sees("HandGuide"));
+  game.MoveTo(Centre() + Vec2(60, 60));  // a release there does not shoot
+  game.Release();
+}
+
+// A pull that cannot shoot says why, lights the quarter where one can, and its release sounds a soft "no"; a tap on
+// the pad after that starts afresh.
+TEST_F(Sling, APullThatCannotShootShowsWhereToPull) {
+  player.Miss();  // before the first stroke, the tutorial's hand shows the way instead
+  std::vector<std::string> played;
+  Audio::EffectPlayed().Connect([&played](const std::string& key, float) { played.push_back(key); });
+  const struct {
+    Vec2 to;
+    const char* whileHeld;  // the hint; nothing when none is shown
+    const char* afterRelease;
+  } cases[] = {{{200, -300}, "Pull down and to the left!", "Pull down and to the left!"},
+               {{-300, 60}, "Pull down and to the left!", "Pull down and to the left!"},
+               {{-60, -60}, nullptr, "Pull further back!"},
+               {{10, -10}, nullptr, "Pull further back!"}};
+  for (const auto& [to, whileHeld, afterRelease] : cases) {
+    played.clear();
+    game.Press(Centre());
+    game.MoveTo(Centre() + to);
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Sees("Sling/ReadyZone"), whileHeld != nullptr) << to.x << ", " << to.y;
+    EXPECT_EQ(game.Sees("Sling/PullHint"), whileHeld != nullptr) << to.x << ", " << to.y;
+    if (whileHeld) EXPECT_EQ(game.TextOf("Sling/PullHint"), whileHeld);
+    game.Release();
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.Sees("Sling/ReadyZone"));
+    EXPECT_EQ(game.TextOf("Sling/PullHint"), afterRelease) << to.x << ", " << to.y;
+    EXPECT_EQ(std::ranges::count(played, "sling_no"), 1) << to.x << ", " << to.y;
+    EXPECT_FALSE(AccuracyController::instance->isShow);
+    game.Wait(3);
+    EXPECT_FALSE(game.Sees("Sling/ReadyZone"));
+    EXPECT_FALSE(game.Sees("Sling/PullHint"));
+  }
+
+  // A pull that shoots hides the hint at once and makes no such sound.
+  game.Drag(Centre(), Centre() + Vec2(300, -300));
+  game.Wait(0.2f);
+  played.clear();
+  player.Pull({.angle = 310, .power = 2000});
+  EXPECT_FALSE(game.Sees("Sling/PullHint"));
+  player.LetGo();
+  EXPECT_EQ(std::ranges::count(played, "sling_no"), 0);
+  Audio::EffectPlayed().Clear();
+}
+
+// A ball lost in the water hands the view back to the golfer as soon as the next stroke may be played, also when
+// "Next ball" ends it on its way down.
+TEST_F(Sling, TheViewReturnsToTheGolferOnceABallIsLostInTheWater) {
+  const CameraController& camera = *CameraController::Instance;
+  const auto behindTheGolfer = [&camera] {
+    return glm::distance(camera.node->Position(), Golfer().node->Position() + camera._originPos) < 1;
+  };
+  for (const bool tapsNextBall : {false, true}) {
+    Launch({.angle = 355, .power = 1400});  // short of the bowl
+    game.WaitUntil([] { return Match()._playerBall->node->Position().y < -30; }, "the ball to sink");
+    if (tapsNextBall) game.Tap("Replay");
+    game.WaitUntil(MatchPlayer::CanShoot, "the next stroke", 3);
+    EXPECT_FALSE(camera.IsFollow);
+    game.WaitUntil(behindTheGolfer, "the view behind the golfer", 0.7f);
+  }
+}
+
+// Seen from the front, the rival's thinking would float over the cheering player's head, so it waits for the view to
+// turn away.
+TEST_F(Sling, TheCheerKeepsTheRivalsThinkingOutOfView) {
+  const Node& marker = *AIPlayController::Instance->_aiThinkObject;
+  player.HoleOut();
+  game.Wait(2);  // into the cheer
+  AIPlayController::Instance->ShowAIThinkObject(true);
+  EXPECT_FALSE(marker.IsActiveInScene());
+  game.WaitUntil([] { return UIManager::Instance->playerStageEnd; }, "the view to turn to the rival");
+  AIPlayController::Instance->ShowAIThinkObject(true);
+  EXPECT_TRUE(marker.IsActiveInScene());
+}
+
 // The tutorial's rival names no picture of its own.
 TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
   EXPECT_EQ(game.TextOf("PlayerTag"), "Player1");  // the deck's golfer on the first hole; the board names the player
@@ -154,12 +250,20 @@ TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
 TEST_F(Sling, TheTutorialsSkipMovesOnThroughTheBoard) {
   for (int i = 0; i < 3; ++i) player.Miss();
   game.Drag(Centre(), Centre() + Vec2(-40, -40));
+  UIManager::Instance->ShowHandGuide(true);  // as using a skill does in the tutorial
   game.Tap("SkipHole");
+  game.Wait(0.2f);
+  EXPECT_FALSE(game.Sees("HandGuide"));
+  EXPECT_FALSE(game.Sees("GaugeGuide"));
+  EXPECT_FALSE(game.Sees("Sling/PullHint"));
   game.WaitFor("Standings");
   game.WaitUntil([] { return Match().CurrentRoundIndex == 1; }, "the next hole");
   EXPECT_EQ(Scenes::Current(), "GameScene");
   EXPECT_EQ(Match().playerTotalShotCount, 3);
   EXPECT_FALSE(game.Sees("SkipHole"));
+  // The next hole opens on the match's total, and says so.
+  EXPECT_EQ(game.TextOf("PlayerBoard/Strokes/Caption"), "TOTAL");
+  EXPECT_EQ(game.TextOf("PlayerBoard/Strokes/Score"), "3");
 }
 
 // A golfer at the screen's left edge keeps its whole tag on the screen, however long the name.

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
 #include "play/CourseTest.h"
 #include "play/course/Car.h"
 #include "play/course/GimmickWall.h"
@@ -10,6 +11,7 @@
 #include "play/course/SwitchConectGimmick.h"
 #include "play/course/SwitchGimmick.h"
 #include "play/course/WindArea.h"
+#include "play/shot/ParabolicPointer.h"
 
 namespace {
 
@@ -94,6 +96,56 @@ TEST_F(Pieces, APortalSendsEveryBallOutAlike) {
   }
   EXPECT_GT(rests[0], 100);
   EXPECT_NEAR(rests[0], rests[1], 0.01);
+}
+
+// The exit's arc is drawn from the start, and the ball comes down where it ends: on the turf, or at a wall in its way.
+// A coin on the way is no landing: the ball takes it and flies on.
+TEST_F(Pieces, APortalsArcShowsWhereTheExitThrowsTheBall) {
+  struct Case {
+    std::string piece;
+    float wallZ;  // 0 for none
+  };
+  for (const auto& [piece, wallZ] : std::vector<Case>{{"", 0},
+                                                      {R"(, { "template": "GoldCoin", "z": 64, "y": 20 })", 0},
+                                                      {R"(, { "template": "Wall", "z": 72, "height": 40 })", 72}}) {
+    Build(R"({ "template": "Portal", "z": 30, "y": 10, "toZ": 60, "toY": 20, "aim": 10, "speed": 20 })" + piece);
+    const ParabolicPointer& arc = *The<ParabolicPointer>();
+    NextFrames();
+    ASSERT_TRUE(arc.ShouldDrawMarker) << piece;
+    const Mesh* ribbon = arc.node->Find("Parabolic Pointer")->Get<Mesh>();
+    EXPECT_TRUE(ribbon->IsEnabled());
+    EXPECT_EQ(ribbon->GetMaterial(), Material::Load(wallZ ? "AimArcStrike" : "AimArc")) << piece;
+    EXPECT_EQ(arc.TPointOnNavMesh, wallZ ? ParabolicPointer::Landing::Other : ParabolicPointer::Landing::Floor)
+        << piece;
+
+    Throw({0, 11, 24}, {0, 0, 25});
+    Vec3 came{0};
+    for (int frame = 0; frame < 300 && came.z == 0; ++frame) {
+      NextFrames();
+      const Vec3 ball = TheBall().node->Position();
+      if (ball.z > 61 && (wallZ ? ball.z > wallZ - 2.5f : ball.y < 1.5f)) came = ball;
+    }
+    EXPECT_NEAR(came.z, arc.SelectedPoint.z, 2) << piece;
+    EXPECT_NEAR(came.y, arc.SelectedPoint.y, 2) << piece;
+    range.reset();
+  }
+}
+
+// Thrown straight down, the arc is still a ribbon of its full width, down to the turf.
+TEST_F(Pieces, APortalThatDropsTheBallShowsItsFall) {
+  Build(R"({ "template": "Portal", "z": 30, "y": 10, "toZ": 60, "toY": 20, "aim": -90, "speed": 4 })");
+  const ParabolicPointer& arc = *The<ParabolicPointer>();
+  NextFrames();
+  ASSERT_EQ(arc.TPointOnNavMesh, ParabolicPointer::Landing::Floor);
+  EXPECT_NEAR(arc.SelectedPoint.z, 60, 0.01);
+  const Mesh* ribbon = arc.node->Find("Parabolic Pointer")->Get<Mesh>();
+  ASSERT_TRUE(ribbon->IsEnabled());
+  const std::vector<MeshVertex>& corners = ribbon->GetGeometry()->Data().vertices;
+  ASSERT_EQ(corners.size(), 2 * arc.ParabolaPoints.size());
+  for (std::size_t i = 0; i < corners.size(); i += 2) {
+    EXPECT_NEAR(glm::distance(arc.node->ToWorld(corners[i].position), arc.node->ToWorld(corners[i + 1].position)), 1.8,
+                0.01);
+  }
 }
 
 TEST_F(Pieces, ABalloonDropsTheBallUnlessItIsIgnored) {

@@ -37,11 +37,11 @@ TEST(InboxAges, GiftsCountDaysHoursOrMinutesAndGoQuietInTheFollowingMonth) {
   Clock::Simulate(std::chrono::sys_days(2027y / 2 / 20) + 12h);
   const struct {
     std::string sentAt, shown;
-  } cases[] = {{Ago(3h), Localized("Main_Lang", "TIMER_H", 3)},
-               {Ago(90s), Localized("Main_Lang", "TIMER_M", 1)},
-               {Ago(4 * 24h + 5h), Localized("Main_Lang", "TIMER_D", 4)},
+  } cases[] = {{Ago(3h), "3h ago"},
+               {Ago(90s), "1m ago"},
+               {Ago(4 * 24h + 5h), "4d ago"},
                {"2027-01-15 10:00:00", ""},  // last month: nothing, whatever the days
-               {"2026-12-15 10:00:00", Localized("Main_Lang", "TIMER_D", 67)},
+               {"2026-12-15 10:00:00", "67d ago"},
                {"not a date", ""}};
   for (const auto& [sentAt, shown] : cases) EXPECT_EQ(GiftList::AgeText(sentAt), shown) << sentAt;
 
@@ -54,12 +54,13 @@ TEST(InboxAges, NoticesShowTheirAgeUntilThirtyDays) {
   const struct {
     std::chrono::seconds age;
     const char* shown;
-  } cases[] = {{45 * 24h, ""},
-               {30 * 24h, ""},
-               {2 * 24h + 3h, "2 day ago"},
-               {2h + 5min, "2 시 5 분"},
-               {30min + 5s, "30 분 5 초"}};
+  } cases[] = {
+      {45 * 24h, ""},  {30 * 24h, ""}, {2 * 24h + 3h, "2d ago"}, {2h + 5min, "2h 5m ago"}, {30min + 5s, "30m 5s ago"},
+      {52s, "52s ago"}};
   for (const auto& [age, shown] : cases) EXPECT_EQ(MailList::AgeText(Ago(age)), shown) << age.count();
+  qxJsonTable::setLocalCode("DE");
+  EXPECT_EQ(MailList::AgeText(Ago(2h + 5min)), "vor 2Std 5Min");
+  qxJsonTable::setLocalCode("EN");
 }
 
 class InPopups : public testing::Test {
@@ -97,6 +98,21 @@ TEST_F(InPopups, TheMissionGaugeCountsUpAPointAFrame) {
   game.Wait(1);
   EXPECT_TRUE(game.Sees("DailyMissionPopup/ToolTip"));
   EXPECT_TRUE(game.CanTap("DailyMissionPopup/Points/Chest"));
+}
+
+TEST_F(InPopups, AMissionCountedPastItsTargetReadsAsDone) {
+  Data::DailyMission::list = {{.id = 1,
+                               .mission_type = Data::DailyMissionType::PlayGame,
+                               .mission_lv = 1,
+                               .num = 1,
+                               .reward_type = Data::RewardType::Gold,
+                               .reward_num = 100,
+                               .counter = 2,
+                               .point = 15}};
+  Hub().OpenPopup("DailyMissionPopup");
+  game.Wait(0.5f);
+  EXPECT_EQ(game.TextOf("DailyMissionPopup/List/Content/Progress/Label"), "1/1");
+  EXPECT_TRUE(game.CanTap("DailyMissionPopup/List/Content/Claim"));
 }
 
 TEST_F(InPopups, ALoginSetReadyToTakeHidesTheCloseButtonUntilItIsTaken) {

@@ -101,8 +101,16 @@ def draw_hud():
         flat(sector(480, 480, 211, 440, 180, 270), WHITE, 0.1) +
         line(arc(480, 480, 320, 182, 268), WHITE, 4, 0.45) + line(arc(480, 480, 440, 180, 270), WHITE, 6, 0.8), 960,
         None)
+    # The quarter where a pull shoots, from power 1 to the full pull, lit while a pull goes elsewhere. The sling's centre
+    # is its top right corner.
+    save(
+        "hud/sling_zone",
+        flat(sector(448, 0, 140, 440, 180, 270), WHITE, 0.35) + line(arc(448, 0, 440, 180, 270), WHITE, 8) +
+        line(arc(448, 0, 140, 180, 270), WHITE, 5, 0.8), 448, None)
     save("hud/touch", flat(circle(64, 64, 62), WHITE, 0.35) + inked(circle(64, 64, 38), WHITE, 6), 128)
     save("hud/chevron", line("M40 22l46 42-46 42", WHITE, 24), 64)
+    # Flows along a portal's throw arc: it points up the picture, which the ribbon lays along the arc.
+    save("fx/chevron", line("M18 90l46-46 46 46", WHITE, 26), 128)
     save("hud/aim_dot", inked(circle(64, 64, 52), WHITE, 18), 32)
     save("hud/wind_arrow", arrow(CYAN), 128)
     save("hud/wind_none", faint(gust(SILVER), 0.9) + tube("M22 108 106 20", RED, 9, 4), 128)

@@ -2,6 +2,7 @@
 #include "gallery/Gallery.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/GameManager.h"
+#include "play/ui/UIManager.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ GALLERY_SET(match) {
   ShootAfter(game, 1.2f, "match_intro");
   player.WaitForTurn();
   game.Wait(2);
+  // A pull the wrong way, let go: the pad shows where a pull shoots, and says why this one did not.
+  const Vec2 pad(UIManager::Instance->_slingShotBoard->Position());
+  game.Press(pad);
+  game.MoveTo(pad + Vec2(240, -240));
+  game.Release();
+  ShootAfter(game, 0.4f, "match_pull_hint");
+  game.Wait(2.5f);
   player.Pull(MatchPlayer::PlannedShot());
   ShootAfter(game, 0.3f, "match_aim");
   player.LetGo();
@@ -68,6 +76,10 @@ GALLERY_SET(tutorial) {
   MatchPlayer player(game);
   player.WaitForTurn();
   ShootAfter(game, 2, "tutorial_guide");
+  const Node* finger = game.Find("HandGuide/Finger");
+  game.WaitUntil([finger] { return finger->AnchoredPosition().x < -100 && finger->AnchoredPosition().x > -180; },
+                 "the hand halfway down its pull", 3);
+  Gallery::Shoot("tutorial_guide_pull");
   player.Pull(MatchPlayer::PlannedShot());
   player.LetGo();
   ShootAfter(game, 0.6f, "tutorial_gauge");

@@ -1,11 +1,13 @@
 // The battle pass, and the rewards that are free or paid for with an ad.
 #include <nlohmann/json.hpp>
 
+#include "data/Account.h"
 #include "data/BattlePass.h"
 #include "gallery/Gallery.h"
 #include "harness/Lobby.h"
 #include "localserver/game/Calendar.h"
 #include "shell/hub/MainUIManager.h"
+#include "shop/free/FreeRewardPopup.h"
 #include "shop/pass/BattlePassPage.h"
 
 using namespace std::chrono_literals;
@@ -53,6 +55,14 @@ GALLERY_SET(free) {
   game.Tap("FreeRewardPopup/FreeBtn");
   game.Wait(1.5f);
   Gallery::Shoot("free_rewards_waiting");
+  game.Tap("FreeRewardPopup/Close");
+  game.Wait(0.5f);
+
+  // Once the right to skip the ads is owned, its offer goes and the free gold stands alone in the middle.
+  OV::Data::Account::skipRewardAds = true;
+  MainUIManager::Instance()->OpenFreeRewardPopup();
+  MainUIManager::Instance()->Find<FreeRewardPopup>()->SetInfo();
+  Gallery::ShootAfter(game, 1, "free_rewards_skip_owned");
   game.Tap("FreeRewardPopup/Close");
   game.Wait(0.5f);
   MainUIManager::Instance()->HideFlyingRewardPage();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Calls.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ void ReadTracks(const Value& tracks, AnimationClip& clip, std::vector<ClipSet::C
   }
 }
 
+// [[seconds, "Path:Action(argument)"], ...]: the same calls that a button makes.
+std::vector<ClipEvent> ReadEvents(const Value& list) {
+  std::vector<ClipEvent> events;
+  for (const Value& key : list.Items()) {
+    const std::vector<Value> items = key.Items();
+    if (items.size() != 2 || !items[1].IsString())
+      key.Fail("an event is [seconds, \"Action\"] or [seconds, \"Path:Action(argument)\"]");
+    const float time = items[0].Float();
+    if (time < 0) items[0].Fail("comes before the clip starts");
+    if (!events.empty() && time < events.back().time) key.Fail("comes before the event ahead of it");
+    WireText wire = ParseWire(items[1].String());
+    if (wire.action.empty()) items[1].Fail("names no action");
+    if (wire.path == ".") wire.path.clear();
+    events.push_back({time, items[1].String(), std::move(wire.path), std::move(wire.action), std::move(wire.argument)});
+  }
+  return events;
+}
+
 std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
   auto set = std::make_shared<ClipSet>();
   for (const auto& [name, written] : value.Members()) {
@@ -56,6 +75,8 @@ std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
     for (const auto& [key, member] : written.Members()) {
       if (key == "tracks") {
         ReadTracks(member, clip, set->channels);
+      } else if (key == "events") {
+        clip.events = ReadEvents(member);
       } else if (key == "loop") {
         clip.loop = member.Bool();
       } else if (key == "fade") {
@@ -70,6 +91,8 @@ std::shared_ptr<const ClipSet> ReadSet(const Value& value) {
       }
     }
     if (const auto length = written.Member("length")) clip.length = length->Float();
+    // Even one whose length is written, so that no event lies beyond its end, where nothing would call it.
+    if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
     set->clips.push_back(std::move(clip));
   }
   return set;
@@ -106,9 +129,18 @@ void FieldCodec<std::shared_ptr<const ClipSet>>::Read(const Value& value, std::s
   } else {
     field = ReadSet(value);
   }
+  if (!value.Owner()) return;
   for (const ClipSet::Channel& channel : field->channels) {
-    if (value.Owner() && !channel.optional && !value.Owner()->Find(channel.path)) {
+    if (!channel.optional && !value.Owner()->Find(channel.path)) {
       value.Fail("there is no node \"" + channel.path + "\" to animate");
+    }
+  }
+  // Whether a node answers a call is known only once it has all its components, so that waits for the call itself.
+  for (const AnimationClip& clip : field->clips) {
+    for (const ClipEvent& event : clip.events) {
+      if (!event.path.empty() && !value.Owner()->Find(event.path)) {
+        value.Fail("there is no node \"" + event.path + "\" for the event \"" + event.text + "\" of " + clip.name);
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Calls.h"
 
 REGISTER_COMPONENT(Animator);
 
@@ -107,6 +108,9 @@ void Animator::Enter(const AnimationClip* next, float fromSeconds, float fadeSec
   clip = next;
   playing = next != nullptr;
   time = fromSeconds;
+  ++entries;
+  nextEvent =
+      next ? std::ranges::lower_bound(next->events, fromSeconds, {}, &ClipEvent::time) - next->events.begin() : 0;
   fadeTime = 0;
   fadeLength = IsRunning() ? fadeSeconds : 0;
   Pose();
@@ -125,17 +129,56 @@ void Animator::OnFrame() {
   time += Clock::Delta() * speed;
   fadeTime += Clock::Delta();
   if (clip->loop) {
-    time = clip->length > 0 ? Repeat(time, clip->length) : 0;
+    // Each pass calls its own events, also when one frame spans several passes; a clip of no length passes once a
+    // frame.
+    constexpr int kMostPasses = 64;
+    if (clip->length <= 0) {
+      time = 0;
+      nextEvent = 0;
+    }
+    for (int pass = 0; clip->length > 0 && time >= clip->length; ++pass) {
+      if (!CallUpTo(clip->length)) return;
+      nextEvent = 0;
+      time = pass < kMostPasses ? time - clip->length : Repeat(time, clip->length);
+    }
+    if (clip->length > 0 && time < 0) time = Repeat(time, clip->length);  // played backwards: it wraps, calling nothing
   } else if (time >= clip->length) {
     const float over = time - clip->length;
     time = clip->length;
+    if (!CallUpTo(time)) return;
     if (const AnimationClip* next = clip->next.empty() ? nullptr : clips->Find(clip->next)) {
       Pose();
-      return Enter(next, over, next->fade);
+      Enter(next, over, next->fade);
+      nextEvent = 0;  // what the next clip passed in this frame, it calls in this frame
+      if (CallUpTo(time)) Pose();
+      return;
     }
     playing = fadeTime < fadeLength;
   }
-  Pose();
+  if (CallUpTo(time)) Pose();
+}
+
+// False when a call left this state: it played another clip, stopped this one, or hid the node.
+bool Animator::CallUpTo(float seconds) {
+  const AnimationClip* const calling = clip;
+  const unsigned entry = entries;
+  while (nextEvent < calling->events.size() && calling->events[nextEvent].time <= seconds) {
+    const std::size_t index = nextEvent++;
+    Call(calling->events[index], index);
+    if (entries != entry || !IsRunning()) return false;
+  }
+  return true;
+}
+
+void Animator::Call(const ClipEvent& event, std::size_t index) {
+  Node* at = event.path.empty() ? node : node->Find(event.path);
+  if (Component* performer = at ? FindPerformer(*at, event.action) : nullptr)
+    return Perform(*performer, event.action, event.argument);
+  if (at && (event.action == "Show" || event.action == "Hide")) return at->SetActive(event.action == "Show");
+  if (unanswered.emplace(clip, index).second) {
+    Log::Error("{}: the event \"{}\" at {} s of the clip \"{}\" calls nothing: {} has no action {}", node->Path(),
+               event.text, event.time, clip->name, at ? at->Path() : event.path, event.action);
+  }
 }
 
 // What no clip is moving is left alone, so that the game can place it.

@@ -1,8 +1,10 @@
 #pragma once
 // Plays keyframed clips on the nodes below its own: a golfer's poses, a chest's drop. Each clip is a state. Keys are
-// relative to the pose that the nodes had at first, so one set of clips serves many builds. See docs/drawing.md.
+// relative to the pose that the nodes had at first, so one set of clips serves many builds. A clip's events call
+// actions as playback passes them: a banner that pops its star when it lands. See docs/drawing.md.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/scene/Fields.h"
 
 struct AnimationClip;
+struct ClipEvent;
 struct ClipSet;
 
 // Written "Name", for assets/animations/Name.json, or as the set itself.
@@ -55,6 +58,8 @@ class Animator final : public Component {
   void Enter(const AnimationClip* next, float fromSeconds, float fadeSeconds);
   void Bind();
   void Pose();
+  bool CallUpTo(float seconds);
+  void Call(const ClipEvent& event, std::size_t index);
 
   std::shared_ptr<const ClipSet> clips;
   std::string play;  // starts each time the node is shown
@@ -65,4 +70,7 @@ class Animator final : public Component {
   bool playing = false;
   float time = 0;
   float fadeTime = 0, fadeLength = 0;
+  std::size_t nextEvent = 0;  // of this pass through the clip, the first that has not been called
+  unsigned entries = 0;       // counts the states entered, so that a call that changes state ends the calls of the old
+  std::set<std::pair<const AnimationClip*, std::size_t>> unanswered;  // events already logged as calling no one
 };

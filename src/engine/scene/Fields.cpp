@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/scene/Builder.h"
+#include "engine/scene/Calls.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/NodeSearch.h"
 
@@ -29,27 +30,11 @@ ActionArgument ReadArgument(std::string_view text) {
   return std::string(text);
 }
 
-const Object* FindPerformer(const Node& node, std::string_view action) {
-  for (const auto& component : node.AllComponents()) {
-    if (FieldCodec<Component>::Of(*component).HasAction(action)) return component.get();
-  }
-  return nullptr;
-}
-
-// "Path:Action(argument)"; the path and the argument may be left out.
 Event::Wire ReadWire(const Value& value) {
-  std::string_view text = value.String();
-  Event::Wire wire;
-  if (const std::size_t open = text.find('('); open != text.npos && text.ends_with(')')) {
-    wire.argument = ReadArgument(text.substr(open + 1, text.size() - open - 2));
-    text = text.substr(0, open);
-  }
-  const std::size_t colon = text.find(':');
-  const bool named = colon != text.npos;
-  wire.action = text.substr(named ? colon + 1 : 0);
-
-  const Node* start = named ? FindReference(value, text.substr(0, colon)) : value.Owner();
-  for (const Node* at = start; at && !wire.target.WasSet(); at = named ? nullptr : at->Parent()) {
+  const WireText text = ParseWire(value.String());
+  Event::Wire wire{.action = text.action, .argument = text.argument};
+  const Node* start = text.named ? FindReference(value, text.path) : value.Owner();
+  for (const Node* at = start; at && !wire.target.WasSet(); at = text.named ? nullptr : at->Parent()) {
     wire.target = FindPerformer(*at, wire.action);
   }
   if (!wire.target.WasSet() && (wire.action == "Show" || wire.action == "Hide")) wire.target = start;
@@ -58,6 +43,34 @@ Event::Wire ReadWire(const Value& value) {
 }
 
 }  // namespace
+
+WireText ParseWire(std::string_view text) {
+  WireText wire;
+  if (const std::size_t open = text.find('('); open != text.npos && text.ends_with(')')) {
+    wire.argument = ReadArgument(text.substr(open + 1, text.size() - open - 2));
+    text = text.substr(0, open);
+  }
+  const std::size_t colon = text.find(':');
+  wire.named = colon != text.npos;
+  if (wire.named) wire.path = text.substr(0, colon);
+  wire.action = text.substr(wire.named ? colon + 1 : 0);
+  return wire;
+}
+
+Component* FindPerformer(const Node& node, std::string_view action) {
+  for (const auto& component : node.AllComponents()) {
+    if (FieldCodec<Component>::Of(*component).HasAction(action)) return component.get();
+  }
+  return nullptr;
+}
+
+void Perform(Component& component, std::string_view action, const ActionArgument& argument) {
+  try {
+    FieldCodec<Component>::Of(component).Call(component, action, argument);
+  } catch (const std::exception& failure) {
+    ReportFailure(component, failure);
+  }
+}
 
 Fields& Fields::Push(const Field& field) {
   if (fields.empty()) fields.reserve(16);
@@ -129,11 +142,7 @@ void Event::Invoke(const ActionArgument& value) const {
       node->SetActive(wire.action == "Show");
     } else if (auto* component = dynamic_cast<Component*>(wire.target.Target())) {
       const bool hasOwn = !std::holds_alternative<std::monostate>(wire.argument);
-      try {
-        FieldCodec<Component>::Of(*component).Call(*component, wire.action, hasOwn ? wire.argument : value);
-      } catch (const std::exception& failure) {
-        ReportFailure(*component, failure);
-      }
+      Perform(*component, wire.action, hasOwn ? wire.argument : value);
     }
   }
   listeners.Emit();

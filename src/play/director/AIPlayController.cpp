@@ -186,7 +186,13 @@ void AIPlayController::ShotIndexPrev() { AIshotIndex = std::max(AIshotIndex - 1,
 
 void AIPlayController::ShowAIThinkObject(bool show) {
   if (rehearsedColor) _aiThinkObject->Get<Billboard>()->color = *std::exchange(rehearsedColor, std::nullopt);
-  _aiThinkObject->SetActive(show);
+  isThinkingShown = show;
+  _aiThinkObject->SetActive(show && !isMarkerHidden);
+}
+
+void AIPlayController::HideMarkerFromView(bool hide) {
+  isMarkerHidden = hide;
+  if (!rehearsedColor) _aiThinkObject->SetActive(isThinkingShown && !hide);
 }
 
 void AIPlayController::SetAIThinkObjectPosition() {

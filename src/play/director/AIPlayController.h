@@ -61,6 +61,9 @@ class AIPlayController : public Component {
 
   void ShowAIThinkObject(bool show);
   void SetAIThinkObjectPosition();
+  // A view from the front puts the marker over the rival on the player's head: there it is kept out of sight, and it
+  // comes back as it stands once the view turns away.
+  void HideMarkerFromView(bool hide);
 
  protected:
   void OnCreate() override;
@@ -79,7 +82,8 @@ class AIPlayController : public Component {
 
   RoutineId shot = RoutineId::None;
   bool preparing = false;
-  std::array<std::optional<int>, 2> curEmoticonAIType;  // the match's two occasions; empty once spent
+  bool isThinkingShown = false, isMarkerHidden = false;  // the marker is wanted; the view hides it
+  std::array<std::optional<int>, 2> curEmoticonAIType;   // the match's two occasions; empty once spent
   bool emoticonUse = false;
   std::optional<Color> rehearsedColor;  // the marker's own, while it is drawn clear
 };

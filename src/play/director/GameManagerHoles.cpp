@@ -58,6 +58,9 @@ void GameManager::TutorialSkip() {
   _player->WavePlayer();
   Hud().ShowTutorialSkip(false);
   Hud().SlingReady(false);
+  // The hole is left: nothing of its guides may stay over the board and the next hole's flight.
+  Hud().ShowHandGuide(false);
+  Hud().ShowTutoTextGuide(false);
 }
 
 void GameManager::ZoneMove() {

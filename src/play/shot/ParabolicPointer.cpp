@@ -68,7 +68,9 @@ ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 p0, Vec
     if (speed == 0 || spacing <= 0) break;  // an arc that stands still lands nowhere
     time += spacing / speed;
     const Vec3 last = points.back(), next = ParabolicCurve(p0, v0, a, time);
-    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), layers);
+    // A ball flies on through a coin, a pickup or a sensor, so the arc does too: it comes down only on what is solid.
+    const auto hit = PhysicsWorld::Main().Raycast(last, Normalized(next - last), glm::distance(last, next), layers,
+                                                  PhysicsWorld::Triggers::Ignore);
     points.push_back(hit ? hit->point : next);
     if (hit) return hit->collider->node->tag == "Floor" ? Landing::Floor : Landing::Other;
   }
@@ -77,7 +79,10 @@ ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 p0, Vec
 
 Triangles ParabolicPointer::GenerateMesh(Vec3 forward) const {
   const std::vector<Vec3>& points = ParabolaPoints;
-  const Vec3 half = Normalized(glm::cross(forward, kUp)) * (GraphicThickness / 2);
+  Vec3 across = Normalized(glm::cross(forward, kUp));
+  // A throw straight up or down has no side of its own: the ribbon then lies across the pointer, not at no width.
+  if (across == Vec3(0)) across = node->Rotation() * kRight;
+  const Vec3 half = across * (GraphicThickness / 2);
   Triangles mesh;
   for (std::uint32_t i = 0; i < points.size(); ++i) {
     float along = static_cast<float>(i) - m_scrollTime;

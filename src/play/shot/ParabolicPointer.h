@@ -38,7 +38,8 @@ class ParabolicPointer : public Component {
     return v0 + a * t;
   }
   static Vec3 ProjectVectorOntoPlane(Vec3 planeNormal, Vec3 point);
-  // Samples the arc about `spacing` apart along it, into `points` (which starts with p0), up to what it hits.
+  // Samples the arc about `spacing` apart along it, into `points` (which starts with p0), up to the first solid thing
+  // that it hits; triggers do not stop it.
   static Landing CalculateParabolicCurve(Vec3 p0, Vec3 v0, Vec3 a, float spacing, int count, std::vector<Vec3>& points,
                                          LayerMask layers);
   // Lowers a launch steeper than 45 degrees to 45, at the speed of InitialVelocity; gives the elevation (negative

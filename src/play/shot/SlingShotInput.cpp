@@ -27,7 +27,8 @@ namespace {
 constexpr float kColorFade = 0.1f;  // seconds
 constexpr float kGaugeDelay = 0.3f;
 constexpr float kBackswing = 0.53f, kDownswing = 0.2f, kFollowThrough = 0.2f;
-constexpr float kArrowsPerLevel = 1.2f;  // that pass in a second
+constexpr float kArrowsPerLevel = 1.2f;   // that pass in a second
+constexpr float kPullHintSeconds = 2.5f;  // after a release that does not shoot
 
 Vec2 Finger() { return Canvas::FromScreen(Input::Pointer()); }
 
@@ -61,7 +62,9 @@ void SlingShotInput::TouchDown() {
   isTouch = true;
   isFireReady = false;
   power = 0;
+  pull = Vec2(0);
   ShowDrag(true);
+  ui.ShowPullHint(UIManager::PullHint::None);
   ui.TouchIconBegin();
   _lineRenderer->points = arrows->points = {};
 }
@@ -78,12 +81,15 @@ void SlingShotInput::OnFrame() {
 }
 
 void SlingShotInput::SlingUpdate() {
-  const float pull = devControllerType == 0 ? Aim() : 0;
-  UIManager::Instance->TouchIconUpdate(static_cast<int>(pull));
+  const float reach = devControllerType == 0 ? Aim() : 0;
+  // Only the way is told while the finger is down: every pull passes through the short ones.
+  const bool wrongWay = devControllerType == 0 && MissedHint() == UIManager::PullHint::WrongWay;
+  UIManager::Instance->ShowPullHint(wrongWay ? UIManager::PullHint::WrongWay : UIManager::PullHint::None);
+  UIManager::Instance->TouchIconUpdate(static_cast<int>(reach));
   _lineRenderer->points =
       arrows->points = {Vec2(UIManager::Instance->_touchBallCont->node->Position()), beginTouchPosition};
 
-  const float level = std::min(pull, static_cast<float>(GameManager::Instance->_powerMaxLevel));
+  const float level = std::min(reach, static_cast<float>(GameManager::Instance->_powerMaxLevel));
   if (isFireReady && static_cast<int>(level) > static_cast<int>(power)) GameSoundController::PlayEffect("pull", 0.6f);
   UIManager::Instance->ShowPowerLevel(isFireReady ? static_cast<int>(level) : 0);
   LevelLabelUpdate(level);
@@ -93,12 +99,12 @@ void SlingShotInput::SlingUpdate() {
 
 // Turns the sling away from the finger, and gives the pull's level.
 float SlingShotInput::Aim() {
-  const Vec2 pull = Finger() - beginTouchPosition;
+  pull = Finger() - beginTouchPosition;
   const float level = (glm::length(pull) - kSlack) / kPullPerLevel;
   aim = Repeat(glm::degrees(std::atan2(pull.y, -pull.x)), 360);
   node->SetEuler({aim, 0, 0});
 
-  isFireReady = pull.y < 0 && pull.x <= 0 && level >= 1;
+  isFireReady = IsReadyWay(pull) && level >= 1;
   if (isFireReady) PredictionManager::instance()->ShowLine(true);
   SetLineColor(isFireReady ? static_cast<int>(level) : 0);
   return level;
@@ -109,7 +115,13 @@ void SlingShotInput::Release() {
   isTouch = false;
   const bool fires = isFireReady && power >= 1;
   ui.TutoTouchIconUp(fires);
-  if (!fires) return ArrowReset();
+  if (!fires) {
+    // A pull that does nothing would leave a new player guessing: it says where, or how far, to pull.
+    ArrowReset();
+    if (devControllerType != 0) return;
+    GameSoundController::PlayEffect("sling_no");
+    return ui.ShowPullHint(MissedHint(), kPullHintSeconds);
+  }
   ui.ShowItemButtons(false);
   SlingEnd(power);
   ui.ShowWorldCharacterChagneBTN(false);
@@ -120,6 +132,14 @@ void SlingShotInput::LevelLabelUpdate(float level) {
   Power = stats.GetPower(level >= 1 ? level - 1 : level) + Common::kBasePower;
   PredictionManager::instance()->predict(node->Position(), node->Forward() * kForcePerPower, Power);
   AccuracyController::instance->time = stats.GetAccSpeed(static_cast<int>(level));
+}
+
+bool SlingShotInput::IsReadyWay(Vec2 pull) { return pull.y < 0 && pull.x <= 0; }
+
+UIManager::PullHint SlingShotInput::HintFor(Vec2 pull, bool fireReady) {
+  if (fireReady) return UIManager::PullHint::None;
+  return glm::length(pull) >= kSlack && !IsReadyWay(pull) ? UIManager::PullHint::WrongWay
+                                                          : UIManager::PullHint::TooShort;
 }
 
 Color SlingShotInput::ColorOfLevel(int level) {
@@ -230,6 +250,7 @@ void SlingShotInput::ArrowReset() {
 
 void SlingShotInput::Reset() {
   isTouch = IsStep = false;
+  UIManager::Instance->ShowPullHint(UIManager::PullHint::None);
   AccuracyController::instance->HideGuage();
   ArrowReset();
   SetEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "play/ui/UIManager.h"
 
 class BasePlayer;
 class Line;
@@ -32,6 +33,10 @@ class SlingShotInput : public Component {
   float AimAngle() const { return aim; }  // Euler x: 270 is straight up, 360 flat
 
   static Color ColorOfLevel(int level);
+  // Down and to the left of the centre, up to straight down: the launch then rises forwards.
+  static bool IsReadyWay(Vec2 pull);
+  // What a pull that cannot shoot lacks: the way, once it is longer than the slack, else the length.
+  static UIManager::PullHint HintFor(Vec2 pull, bool fireReady);
 
  protected:
   void OnStart() override;
@@ -46,11 +51,13 @@ class SlingShotInput : public Component {
   void LevelLabelUpdate(float level);
   void SetLineColor(int level);
   void ShowDrag(bool show);
+  UIManager::PullHint MissedHint() const { return HintFor(pull, isFireReady); }
   Routine DelayAcc();
   Routine DelayShot(bool isPrevShot);
 
   Handle<Line> _lineRenderer, arrows;
   Vec2 beginTouchPosition{0};
+  Vec2 pull{0};  // from the centre to the finger
   float aim = 0;
   bool releasing = false;  // between the release and the gauge
   Color origincolor, chcolor;

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(HoleInBonus);
 namespace {
 
 constexpr float kMoveSeconds = 0.2f;
+constexpr float kGoneSeconds = 0.3f;  // from the start of the shrink to the banner's hiding
 
 }  // namespace
 
@@ -44,11 +45,20 @@ Routine HoleInBonus::Step() {
     GameSoundController::PlayEffect("uicoin");
     co_await Seconds(1.5f);
   }
-  ShrinkAway(node, kMoveSeconds);
+  Shrink();
+  co_await Seconds(kGoneSeconds);
+  SetActive(false);
 }
 
 Routine HoleInBonus::TourStep() {
   Enter(holeIn, firstcost);
   co_await Seconds(2);
-  ShrinkAway(node, kMoveSeconds);
+  Shrink();
+  co_await Seconds(kGoneSeconds);
+  SetActive(false);
+}
+
+void HoleInBonus::Shrink() {
+  TweenManager::GetSharedInstance()->RemoveEaseStop(node);
+  TweenManager::GetSharedInstance()->ScaleEase(node, EaseType::Linear, Vec3(0), kMoveSeconds);
 }

@@ -14,6 +14,7 @@ class HoleInBonus : public Component {
   Routine Step();
   Routine TourStep();
   void Enter(Node* title, int amount);
+  void Shrink();
 
   Handle<Node> firstTitle, holeClearTitle, holeIn;
   Handle<Text> coinLabel;

@@ -6,15 +6,22 @@ using namespace Display;
 
 REGISTER_COMPONENT(StarIcon);
 
-void StarIcon::Describe(Fields& fields) { fields.FIELD(starfrobj).FIELD(coinpopupObj).ACTION(ShowStar); }
+void StarIcon::Describe(Fields& fields) {
+  fields.FIELD(starfrobj).FIELD(coinpopupObj).Carry(coinRest).ACTION(ShowStar);
+}
+
+void StarIcon::OnCreate() { coinRest = coinpopupObj->LocalPosition(); }
 
 void StarIcon::ShowStar() {
   constexpr float kCoinRise = 50;
   TweenManager* tweens = TweenManager::GetSharedInstance();
   for (const auto& [part, scale] : {std::pair{starfrobj, 1.2f}, {coinpopupObj, 2.f}}) {
+    tweens->RemoveEaseStop(part);
     part->SetLocalScale(0);
     part->SetActive(true);
     tweens->ScaleEase(part, EaseType::EaseOutBack, Vec3(scale), 0.3f);
   }
-  tweens->PositionEase(coinpopupObj, EaseType::Linear, coinpopupObj->LocalPosition() + kUp * kCoinRise, 0.5f, true);
+  // Each pop rises from where the coin rests, not from where the last one left it.
+  coinpopupObj->SetLocalPosition(coinRest);
+  tweens->PositionEase(coinpopupObj, EaseType::Linear, coinRest + kUp * kCoinRise, 0.5f, true);
 }

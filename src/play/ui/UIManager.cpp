@@ -50,6 +50,7 @@ constexpr float kPlayTimeHeight = 80;
 void UIManager::Describe(Fields& fields) {
   fields.FIELD(_rectTransform).FIELD(matchOverlays).FIELD(_mainPanel).FIELD(_playPanel).FIELD(_LoadingUIObject);
   fields.FIELD(_slingShotBoard).FIELD(_touchBallCont).FIELD(powerLevelLabel).FIELD(_retryBTNObj).FIELD(lookIconObject);
+  fields.FIELD(slingZone).FIELD(pullHint).FIELD(pullHintLabel);
   fields.FIELD(tutorialSkipObj).FIELD(_handGuideObj).FIELD(_AccuTutorialObj).FIELD(tutorialPopup).FIELD(tutorialTip);
   fields.FIELD(_playerNameInGameUI).FIELD(_rivalNameInGameUI);
   fields.FIELD(m_DevMapText).FIELD(m_DevAngleText).FIELD(m_DevAIText).FIELD(developerReadOuts);

@@ -139,6 +139,10 @@ class UIManager : public Component {
   void TouchIconUpdate(int powerLevel);
   void TutoTouchIconUp(bool hasShot);
   void ShowPowerLevel(int level);  // of a pull that would shoot; 0 hides it
+  // Lights the quarter where a pull shoots and says why this one does not. A hint given for `seconds` hides itself;
+  // one given for 0 stays until it is changed.
+  enum class PullHint { None, WrongWay, TooShort };
+  void ShowPullHint(PullHint hint, float seconds = 0);
 
   // Items.
   void ShowItemButtons(bool on) { itemButtonRoot->SetActive(on); }
@@ -169,6 +173,10 @@ class UIManager : public Component {
   std::size_t PrizeCount() const;
 
   int shownPowerLevel = 0;
+  PullHint shownPullHint = PullHint::None;
+  RoutineId pullHintTimer{};
+  Handle<Node> slingZone, pullHint;
+  Handle<Text> pullHintLabel;
 
   Handle<Node> matchOverlays;  // all that the result screen replaces
   Handle<Node> _mainPanel, _playPanel, _LoadingUIObject, _retryBTNObj, lookIconObject;

@@ -118,6 +118,7 @@ Routine UIManager::GetHoleEndStep(int total) {
   ShowInGamePlayerName(false);
   const bool rivalWasNamed = _rivalNameInGameUI->IsActive();
   ShowInGameRivalName(false);  // from the front, it would hang on the player's hat
+  if (AIPlayController::Instance) AIPlayController::Instance->HideMarkerFromView(true);  // and so would its thinking
   CameraController::Instance->PlayerClearZone();
   GameSoundController::PlayEffect("joy");
   playScoreBoard->ShowDone(true);
@@ -127,6 +128,7 @@ Routine UIManager::GetHoleEndStep(int total) {
   ShrinkAway(_holeinonLabelObj->node, 0.2f);
   if (!Match().IsWorldShipStage && IsPlaying()) {
     ShowInGameRivalName(rivalWasNamed && !Match().isRivalFinish);
+    if (AIPlayController::Instance) AIPlayController::Instance->HideMarkerFromView(false);
     Match().CameraRivalFollow();
     ShowLookIcon(!Match().isRivalFinish);
   }

@@ -35,6 +35,19 @@ void UIManager::ShowPowerLevel(int level) {
   ScaleIn(powerLevelLabel->node, kPowerPop, kPowerPopSeconds, EaseType::EaseOutBack);
 }
 
+void UIManager::ShowPullHint(PullHint hint, float seconds) {
+  Stop(std::exchange(pullHintTimer, RoutineId::None));
+  if (seconds > 0) pullHintTimer = After(seconds, [this] { ShowPullHint(PullHint::None); });
+  const bool changed = hint != std::exchange(shownPullHint, hint);
+  slingZone->SetActive(hint != PullHint::None);
+  // The tutorial's hand already shows the way, with words of its own.
+  const bool says = hint != PullHint::None && !_handGuideObj->IsActiveInScene();
+  if (!says) return pullHint->SetActive(false);
+  if (!changed && pullHint->IsActiveInScene()) return;
+  pullHintLabel->SetText(Localized("Ingame_Lang", hint == PullHint::WrongWay ? "PULL_DOWN_LEFT" : "PULL_FURTHER"));
+  ScaleIn(pullHint, kPowerPop, kPowerPopSeconds, EaseType::EaseOutBack);
+}
+
 void UIManager::TouchIconBegin() {
   _touchBallCont->node->SetPosition(_slingShotBoard->Position());
   if (IsGuided()) ShowHandGuide(false);

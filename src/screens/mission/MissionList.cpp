@@ -44,7 +44,8 @@ void MissionList::SetInfo(int id) {
   levelTxt->SetText("Lv" + std::to_string(mission->mission_lv));
   titleTxt->SetText(Localized("Mission_Gift_Rank_Lang", Format("MISSION_NAME_{0}", type)));
   explainTxt->SetText(Localized("Mission_Gift_Rank_Lang", Format("MISSION_{0}", type), mission->num));
-  MainUIManager::SetGauge(gaugeTxt, gaugeImg, mission->counter, mission->num);
+  // The server goes on counting past the target; "2/1" would read as a mistake.
+  MainUIManager::SetGauge(gaugeTxt, gaugeImg, std::min(mission->counter, mission->num), mission->num);
   pointTxt->SetText(mission->point);
   rewardTxt->SetText(mission->reward_num);
   checkImg->SetActive(false);

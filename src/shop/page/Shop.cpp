@@ -38,7 +38,6 @@ constexpr float kRevealAfterFlight = 1.3f;               // seconds: the icons h
 constexpr float kScrollDelay = 0.1f, kScrollFor = 0.5f;  // seconds, after the page is shown
 constexpr float kScrollShare = 0.2f;                     // of the way left, each frame
 constexpr int kDailyPriceFont = 55, kDailySoldOutFont = 40;
-const Color kOpenLabel{0.196f, 0.196f, 0.196f, 1};
 
 // Where each kind of picture sits on a daily card, and its scale.
 struct Placing {
@@ -300,7 +299,7 @@ void Shop::SetChestLook(Node* chest, Text* label, ChestLook look, bool dimsItsel
   const bool open = look == ChestLook::Open;
   chest->Get<Button>()->interactable = open;
   if (glow) glow->SetActive(open);
-  // The open label is dark, on a light pill; the countdown is light, on a dark one.
+  // An open chest wears a green button; the countdown sits on a dark pill.
   if (Node* shade = chest->Find("Shade")) shade->SetActive(!open);
   if (Node* pill = chest->Find("Pill")) pill->SetActive(open);
   if (Image* image = picture ? picture->Get<Image>() : nullptr) image->color = Color{1, 1, 1, open ? 1 : kWaitingAlpha};
@@ -319,7 +318,7 @@ void Shop::SetChestLook(Node* chest, Text* label, ChestLook look, bool dimsItsel
         .Id(tweenId);
   }
   label->SetText(Localized("Main_Lang", "CHEST_OPEN"));
-  label->color = kOpenLabel;
+  label->color = Color{};
 }
 
 void Shop::UpdateChest(bool& available, const std::string& remainTime, Node* chest, Text* label, bool dimsItself,
