@@ -6,6 +6,25 @@
 
 namespace LocalServer {
 
+namespace {
+
+struct Outfit {
+  int character, skin;
+};
+
+// The golfers that the last eight portraits show, in the order of the portraits.
+constexpr std::array<Outfit, kPortraits - 17> kOtherOutfits = {
+    {{1, 2}, {5, 2}, {9, 2}, {12, 4}, {13, 4}, {14, 2}, {15, 2}, {16, 2}}};
+
+}  // namespace
+
+int PortraitOf(int character, int skin) {
+  for (int k = 0; k < std::ssize(kOtherOutfits); ++k) {
+    if (kOtherOutfits[k].character == character && kOtherOutfits[k].skin == skin) return 18 + k;
+  }
+  return std::clamp(character + 1, 2, 17);
+}
+
 // A member that a stored document lacks takes its default, so adding one needs no migration.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedItem, id, level, pieces, skin, skins)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Meter, count, since)

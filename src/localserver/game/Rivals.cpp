@@ -62,6 +62,9 @@ Player Rivals::Profile(int rival) const {
       owned.skin = Skewed(dice, item.skins);
     }
   }
+  // A rival wears the face of the golfer it plays, as the match card and the board show it.
+  const OwnedItem golfer = player.InDeck(DeckType::Pvp, Goods::Character, 0);
+  player.portrait = PortraitOf(golfer.id, golfer.skin);
   for (int& medals : player.leagueRecord.medals) medals = Skewed(dice, tier + 1) - 1;
   for (int& medals : player.localRecord.medals) medals = (Skewed(dice, tier) - 1) / 2;
   for (Record* record : {&player.leagueRecord, &player.localRecord}) {
