@@ -55,6 +55,8 @@ float SpinCurve(float progress) { return EaseValue(Ease::OutQuart, Clamp01(progr
 
 std::string SkillSuffix(int skill) { return (skill < 10 ? "0" : "") + std::to_string(skill); }
 
+std::string SkillName(int skill) { return qxJsonTable::getLocalData("Item_Lang", "SKILL_" + SkillSuffix(skill)); }
+
 // The picture of a prize, or none for goods that the wheel does not show.
 std::string LoadSprite(RewardType type, int param) {
   switch (type) {
@@ -179,6 +181,9 @@ void Spin::SetItem(int kind) {
     Text* amount = sector->Child(1)->Get<Text>();
     const bool counted = i < std::ssize(wheel) && prize.type != RewardType::Skill;
     amount->SetText(counted ? std::to_string(prize.num) : std::string());
+    // A skill has no amount to show, so its sector names it instead.
+    const bool named = i < std::ssize(wheel) && prize.type == RewardType::Skill;
+    sector->Child(2)->Get<Text>()->SetText(named ? SkillName(prize.param) : std::string());
     if (i == winner) {
       mySpinIdx = i;
       myType = prize.type;
@@ -275,7 +280,7 @@ void Spin::OpenPopup() {
   itemObj->SetLocalScale(1);
   if (myType == RewardType::Skill) {
     itemTitleTxt->SetKey("Ingame_Lang/SKILL_1");
-    itemTxt->SetText(qxJsonTable::getLocalData("Item_Lang", "SKILL_" + SkillSuffix(myParam)));
+    itemTxt->SetText(SkillName(myParam));
     itemExTxt->SetText(qxJsonTable::getLocalData("Item_Lang", "SKILL_DES_" + SkillSuffix(myParam)));
     itemNumTxt->SetText("");
     getBtn->node->SetActive(true);
