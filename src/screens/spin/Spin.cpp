@@ -160,9 +160,14 @@ void Spin::SetInfo(int kindNum, Action cb) {
   GameSoundController::PlayEffect("swipe");
 }
 
-// The pictures turn with the wheel, but the numbers stay level, so that 800 never reads as 008.
+// The pictures turn with the wheel, but the numbers stay level, so that 800 never reads as 008. A skill's name runs
+// across its sector, and turns over in the lower half of the wheel so that it never stands on its head.
 void Spin::KeepAmountsUpright(float turn) {
-  for (int i = 0; i < kSectors; ++i) items[i]->Child(1)->SetLocalEuler(Vec3(0, 0, i * kSectorDegrees - turn));
+  for (int i = 0; i < kSectors; ++i) {
+    items[i]->Child(1)->SetLocalEuler(Vec3(0, 0, i * kSectorDegrees - turn));
+    const float facing = Repeat(turn - i * kSectorDegrees, 360);
+    items[i]->Child(2)->SetLocalEuler(Vec3(0, 0, facing > 90 && facing < 270 ? 180 : 0));
+  }
 }
 
 void Spin::SetBtnFree(bool isFree) {
@@ -301,8 +306,15 @@ void Spin::OpenPopup() {
         .Id(kNoThanksTweenId);
   }
   popupPanel->SetActive(true);
-  const float scale = myType == RewardType::Skill ? 0.7f : myType == RewardType::Gold ? 1.4f : 1;
+  if (prizeFrame == Vec2(0)) prizeFrame = itemImg->node->Size();
+  const float scale = myType == RewardType::Gold ? 1.4f : 1;
   ShowPicture(itemImg, myType, myParam, scale);
+  // A skill's picture fills the frame that the prize is laid out in; at its own size it would stand small among the
+  // rays, where coins and gems stand large.
+  if (myType == RewardType::Skill && itemImg->node->Size().x > 0) {
+    const float fit = prizeFrame.x / itemImg->node->Size().x;
+    itemImg->node->SetLocalScale(Vec3(fit, fit, 0));
+  }
   ShowFor(fxSpinSelect, kSelectFxSeconds);
   GameSoundController::PlayEffect("reward");
 }
