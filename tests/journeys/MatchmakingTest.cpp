@@ -33,15 +33,16 @@ using OV::Data::Account;
 
 const OV::Data::ChapterInfo& Stadium() { return OV::Data::Chapter::list.at(0); }
 
-// The card's portrait shows the golfer who stands above it: a golfer's first outfit is portrait 1 to 16 by golfer,
-// and the last eight portraits are these golfers in the outfit given.
+// The card's portrait shows the golfer who stands above it, in the same outfit: a golfer's first outfit is picture 1 to
+// 16 by golfer, and the last eight pictures are these golfers in the outfit given.
 void ExpectTheRivalsFaceIsItsGolfer(Game& game) {
   constexpr std::array<std::pair<int, int>, 8> kOtherOutfits = {
       {{1, 2}, {5, 2}, {9, 2}, {12, 4}, {13, 4}, {14, 2}, {15, 2}, {16, 2}}};
   const PvPPlayerData& card = PVPManager::Instance()->rivalData;
   const int golfer = card.characterId.at(0), outfit = card.characterSkinId.at(0);
   const auto other = std::ranges::find(kOtherOutfits, std::pair{golfer, outfit});
-  const int portrait = other == kOtherOutfits.end() ? golfer : 17 + (other - kOtherOutfits.begin());
+  ASSERT_TRUE(outfit == 1 || other != kOtherOutfits.end()) << "golfer " << golfer << " wears an outfit with no picture";
+  const int portrait = outfit == 1 ? golfer : 17 + (other - kOtherOutfits.begin());
   EXPECT_EQ(game.Find("Other/Picture")->Get<Image>()->sprite.Name(), Format("UI_NEW/thum/thum_cha_{0:D2}", portrait))
       << "golfer " << golfer << " in outfit " << outfit;
 }

@@ -1,6 +1,7 @@
 #include "localserver/game/Player.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,7 @@ int PortraitOf(int character, int skin) {
   for (int k = 0; k < std::ssize(kOtherOutfits); ++k) {
     if (kOtherOutfits[k].character == character && kOtherOutfits[k].skin == skin) return 18 + k;
   }
-  return std::clamp(character + 1, 2, 17);
+  return skin == 1 && character >= 1 && character <= 16 ? character + 1 : 0;
 }
 
 // A member that a stored document lacks takes its default, so adding one needs no migration.

@@ -17,8 +17,8 @@ constexpr int kChestSlots = 4;
 constexpr int kDailySpecials = 3;
 constexpr int kPortraits = 25;
 
-// The built-in portrait that shows a golfer: portraits 2 to 17 show golfers 1 to 16 in their first outfit, and the
-// last eight show some of them in another; any other outfit is shown by the golfer's first.
+// The built-in portrait that shows a golfer in an outfit: portraits 2 to 17 show golfers 1 to 16 in their first
+// outfit, and the last eight show some of them in another. 0 for an outfit that no portrait shows.
 int PortraitOf(int character, int skin);
 constexpr int kLastTutorialStep = 3;
 
