@@ -10,6 +10,7 @@
 #include "data/Reward.h"
 #include "data/Tour.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
@@ -18,7 +19,6 @@
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
-#include "shell/tutorial/UITutorial.h"
 
 namespace {
 
@@ -323,6 +323,15 @@ TEST_F(InLobby, TheTutorialsFirstCourseCardStartsTheTour) {
   EXPECT_EQ(game.Player()["tutorialStep"], 2);
   game.Tap("Tutorial/PlayHint/Play");
   EXPECT_EQ(game.TextOf("ChList/TourName"), Localized("Main_Lang", "TOUR_NUM", OV::Data::Tour::list.front().chapter));
+
+  // A step that the server does not take leaves the course unstarted, and the hints lead to its card again.
+  const std::string session = NetworkManager::_sessionKey;
+  NetworkManager::_sessionKey = "expired";
+  game.Tap("ChList/Play");
+  game.Wait(1);
+  NetworkManager::_sessionKey = session;
+  EXPECT_EQ(Scenes::Current(), "UI");
+  game.Tap("Tutorial/PlayHint/Play");
   game.Tap("ChList/Play");
   game.WaitForScene("GameScene", 30);
   EXPECT_EQ(game.Player()["tutorialStep"], 3);

@@ -66,7 +66,7 @@ void TourList::OnPlayRelease() {
 // server has the tutorial's last, a step at a time and never more often than there are steps.
 void TourList::RaiseTutorialStep(int triesLeft) {
   OV::Http::Account::IncreaseTutorialStep(Guard([this, triesLeft](int err, const std::string&) {
-    if (err > 0) return;
+    if (err > 0) return Hub()->LeadToFirstCourse();  // the card has taken the hints away; they lead to it again
     if (Data::Account::tutorial_step < Data::Account::tutorial_laststep && triesLeft > 1) {
       return RaiseTutorialStep(triesLeft - 1);
     }
