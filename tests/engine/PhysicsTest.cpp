@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/Search.h"
 #include "support/SceneTest.h"
 
 using testing::ElementsAre;
@@ -361,6 +362,79 @@ TEST_F(PhysicsTest, QueriesSeeNodesWhereTheyStandNow) {
   EXPECT_EQ(hit->collider, wall);
   EXPECT_NEAR(hit->distance, 5, 0.01f);
   EXPECT_NEAR(hit->normal.z, -1, 0.01f);
+}
+
+// The query tree finds just what trying every collider in turn finds: for colliders of every shape, layer and kind
+// that stand still, fall or are moved, and for rays that start inside something, run along a face or have no length.
+TEST_F(PhysicsTest, QueriesFindWhatTryingEveryColliderFinds) {
+  using Physics::Search;
+  PhysicsWorld& world = PhysicsWorld::Main();
+  const auto lookBy = [](Search search, auto query) {
+    Physics::SetSearch(search);
+    const auto found = query();
+    Physics::SetSearch(Search::Tree);
+    return found;
+  };
+  Random::Seed(11);
+  Floor();
+  const char* const shapes[] = {
+      R"("size": [3, 2, 4])",
+      R"("shape": "sphere", "radius": 1.5)",
+      R"("shape": "capsule", "radius": 1, "height": 4, "axis": "z")",
+      R"("shape": "cylinder", "radius": 1.2, "height": 3)",
+      R"("shape": "hull", "points": [[0, 0, 0], [3, 0, 0], [0, 3, 0], [0, 0, 3]])",
+      R"("shape": "prism", "size": [4, 1, 1], "outline": [[0, 0], [6, 0], [6, 3], [3, 1], [0, 3]])"};
+  const char* const bodies[] = {"", "", R"(, "Body": {"mass": 1})", R"(, "Body": {"kinematic": true})"};
+  const int layers[] = {0, 8, 9, 15};
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 80; ++i) {
+    Node* node = Make(fmt::format(R"({{"Collider": {{{}, "trigger": {}}}{}}})", shapes[i % 6], i % 5 == 0,
+                                  bodies[Random::Range(0, 4)]));
+    node->SetPosition({Random::Range(-10.f, 10.f), Random::Range(0.f, 15.f), Random::Range(0.f, 80.f)});
+    node->SetEuler({Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), 0});
+    node->SetLocalScale(Random::Range(0.5f, 2.f));
+    node->layer = layers[Random::Range(0, 4)];
+    nodes.push_back(node);
+  }
+  const auto randomPoint = [] {
+    return Vec3(Random::Range(-12.f, 12.f), Random::Range(-1.f, 18.f), Random::Range(-2.f, 82.f));
+  };
+
+  int hits = 0, overlaps = 0;
+  for (int round = 0; round < 6; ++round) {
+    Step(5);  // the free bodies fall and tumble
+    for (int ray = 0; ray < 300; ++ray) {
+      Vec3 from = randomPoint(), way = randomPoint() - from;
+      switch (ray % 6) {
+        case 0: from = nodes[Random::Range(0, 80)]->Position(); break;  // inside, or on a corner
+        case 1: from.y = 0, way.y = 0; break;                           // along the floor's top
+        case 2: way = Vec3(0); break;
+        default: break;
+      }
+      if (ray % 2) nodes[Random::Range(0, 80)]->SetPosition(from + way * Random::Value());  // into its way
+      LayerMask mask{static_cast<std::uint32_t>(Random::Range(0, 1 << 16))};
+      if (ray % 4 == 0) mask = LayerMask::All();
+      const auto triggers = ray % 3 ? PhysicsWorld::Triggers::Include : PhysicsWorld::Triggers::Ignore;
+      const float length = ray % 7 == 0 ? 0 : glm::length(way) * Random::Range(0.2f, 1.2f);
+      const auto cast = [&] { return world.Raycast(from, way, length, mask, triggers); };
+      const std::optional<RayHit> tree = cast(), scan = lookBy(Search::Scan, cast);
+      ASSERT_EQ(tree.has_value(), scan.has_value()) << round << " " << ray;
+      if (tree) {
+        EXPECT_EQ(tree->collider, scan->collider);
+        EXPECT_EQ(tree->point, scan->point);
+        EXPECT_EQ(tree->normal, scan->normal);
+        EXPECT_EQ(tree->distance, scan->distance);
+        ++hits;
+      }
+      const float radius = Random::Range(0.f, 3.f);
+      const auto overlap = [&] { return world.OverlapSphere(from, radius, mask, triggers); };
+      const std::vector<Collider*> near = overlap();
+      EXPECT_EQ(near, lookBy(Search::Scan, overlap));
+      overlaps += !near.empty();
+    }
+  }
+  EXPECT_GT(hits, 300);
+  EXPECT_GT(overlaps, 300);
 }
 
 TEST_F(PhysicsTest, SeparateWorldPredictsTheFlightAndTouchesNothingElse) {

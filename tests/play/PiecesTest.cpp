@@ -146,6 +146,15 @@ TEST_F(Pieces, APortalThatDropsTheBallShowsItsFall) {
     EXPECT_NEAR(glm::distance(arc.node->ToWorld(corners[i].position), arc.node->ToWorld(corners[i + 1].position)), 1.8,
                 0.01);
   }
+
+  // Every frame lays the ribbon out again, scrolled on, in the geometry that it already has.
+  const GeometryRef geometry = ribbon->GetGeometry();
+  const std::size_t serial = geometry->Serial();
+  const float scroll = corners[0].uv.y;
+  NextFrames();
+  EXPECT_EQ(ribbon->GetGeometry(), geometry);
+  EXPECT_NE(geometry->Serial(), serial);
+  EXPECT_NE(geometry->Data().vertices[0].uv.y, scroll);
 }
 
 TEST_F(Pieces, ABalloonDropsTheBallUnlessItIsIgnored) {

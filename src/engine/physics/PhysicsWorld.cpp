@@ -23,6 +23,7 @@ void Reset() {
   automatic = true;
   PhysicsWorld::Main().gravity = PhysicsWorld().gravity;
   Simulation::ResetLayers();
+  Physics::SetSearch(Physics::Search::Tree);
 }
 
 const bool kJoined =

@@ -36,9 +36,21 @@ void Triangles::Append(const Triangles& other, const Mat4& matrix) {
   }
 }
 
-Geometry::Geometry(Triangles given) : triangles(std::move(given)) {
+Geometry::Geometry(Triangles given) : triangles(std::move(given)) { Measure(); }
+
+void Geometry::Replace(const Triangles& given) {
+  triangles.vertices.assign(given.vertices.begin(), given.vertices.end());
+  triangles.indices.assign(given.indices.begin(), given.indices.end());
+  changing = true;
+  uploaded = false;
+  broadFaces.reset();
+  Measure();
+}
+
+void Geometry::Measure() {
   static std::size_t made = 0;
   serial = ++made;
+  bounds = {};
   for (const MeshVertex& vertex : triangles.vertices) bounds.Include(vertex.position);
 }
 
@@ -64,18 +76,31 @@ void Geometry::Draw() const {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(buffers.size(), buffers.data());
     glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::span(triangles.vertices).size_bytes(), triangles.vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles.indices).size_bytes(), triangles.indices.data(),
-                 GL_STATIC_DRAW);
+    Upload();
     Gl::FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     Gl::FloatAttribute(1, 4, sizeof(MeshVertex), offsetof(MeshVertex, normal));  // with the glow
     Gl::FloatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
     Gl::FloatAttribute(3, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
   }
   glBindVertexArray(vertexArray);
+  if (!uploaded) Upload();
   glDrawElements(GL_TRIANGLES, triangles.indices.size(), GL_UNSIGNED_INT, nullptr);
   Gl::CountDrawCall();
+}
+
+// Into the buffers that it has, while they are large enough.
+void Geometry::Upload() const {
+  const std::span<const std::byte> data[] = {std::as_bytes(std::span(triangles.vertices)),
+                                             std::as_bytes(std::span(triangles.indices))};
+  const GLenum targets[] = {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER};
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    glBindBuffer(targets[i], buffers[i]);
+    if (data[i].size() > bufferBytes[i] || bufferBytes[i] == 0) {
+      glBufferData(targets[i], data[i].size(), data[i].data(), changing ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+      bufferBytes[i] = data[i].size();
+    } else {
+      glBufferSubData(targets[i], 0, data[i].size(), data[i].data());
+    }
+  }
+  uploaded = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Triangles that never change once they are made, so that any number of meshes can share them. A field of type
-// GeometryRef is written as a list of parts (docs/drawing.md); equal lists give the same geometry.
+// Triangles that any number of meshes can share. A field of type GeometryRef is written as a list of parts
+// (docs/drawing.md); equal lists give the same geometry, which never changes. Only what is remade every frame, such as
+// an aim arc, replaces its triangles in place, and keeps its buffers.
 
 #include <array>
 #include <cstdint>
@@ -45,20 +46,28 @@ class Geometry {
   Geometry(const Geometry&) = delete;
   ~Geometry();
 
+  void Replace(const Triangles& given);  // takes a new serial
+
   const Triangles& Data() const { return triangles; }
   const Bounds& Extent() const { return bounds; }
-  std::size_t Serial() const { return serial; }  // no other geometry has it, even after this one is gone
+  std::size_t Serial() const { return serial; }  // of these triangles: no others have it, even after they are gone
   const std::vector<Face>& BroadFaces() const;   // those large enough to take a shadow
 
   void Draw() const;  // for the renderer
 
  private:
+  void Measure();
+  void Upload() const;
+
   Triangles triangles;
   Bounds bounds;
   std::size_t serial;
+  bool changing = false;
+  mutable bool uploaded = false;
   mutable std::optional<std::vector<Face>> broadFaces;
   mutable unsigned vertexArray = 0;
   mutable std::array<unsigned, 2> buffers{};
+  mutable std::array<std::size_t, 2> bufferBytes{};
 };
 
 using GeometryRef = std::shared_ptr<const Geometry>;

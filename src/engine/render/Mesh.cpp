@@ -33,7 +33,9 @@ Material& Mesh::OwnMaterial() {
 
 const Bounds& Mesh::WorldBounds() const {
   const std::uint32_t pose = node->PoseVersion();
-  if (std::exchange(boundsPose, pose) != pose) {
+  const std::size_t serial = geometry ? geometry->Serial() : 0;  // which changes when it is replaced in place
+  const bool moved = std::exchange(boundsPose, pose) != pose;
+  if (std::exchange(boundsSerial, serial) != serial || moved) {
     worldBounds = geometry ? geometry->Extent().Transformed(node->WorldMatrix()) : Bounds{};
   }
   return worldBounds;

@@ -33,6 +33,7 @@ class Mesh final : public Drawable {
   bool ownsMaterial = false;
   Handle<StaticBatch> batch;
   mutable std::uint32_t boundsPose = ~0u;
+  mutable std::size_t boundsSerial = 0;
   mutable Bounds worldBounds;
 };
 

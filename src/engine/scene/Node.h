@@ -111,6 +111,8 @@ class Node final : public Object {
   const Mat4& WorldMatrix() const;
   // Differs from its last reading when the world pose or the rectangle may have changed.
   std::uint32_t PoseVersion() const;
+  // While this reads as it did just after some poses were read, none of those nodes has moved since.
+  static std::uint32_t AnyPoseVersion();
 
   // The rectangle. Anchors are fractions of the parent's rectangle; where they are apart, the node stretches with it.
   Vec2 Size() const;

@@ -1,9 +1,15 @@
 #include "engine/scene/Node.h"
 
-// A moved node's descendants are always marked as moved too, so the marking can stop there.
+namespace {
+std::uint32_t anyPoseVersion = 0;
+}
+
+// A moved node's descendants are always marked as moved too, so the marking can stop there. A node that is marked
+// has not been read since, so nothing that read it can miss a second move.
 void Node::MarkMoved() {
   if (moved) return;
   moved = true;
+  ++anyPoseVersion;
   for (Node* child : children) child->MarkMoved();
 }
 
@@ -65,6 +71,8 @@ std::uint32_t Node::PoseVersion() const {
   Refresh();
   return poseVersion;
 }
+
+std::uint32_t Node::AnyPoseVersion() { return anyPoseVersion; }
 
 Vec2 Node::Size() const {
   Refresh();

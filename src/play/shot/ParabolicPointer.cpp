@@ -21,10 +21,14 @@ void ParabolicPointer::Describe(Fields& fields) {
   fields.FIELD(SelectionPadCircleMaterial).FIELD(SelectionPadBottomMaterial);
 }
 
+// One ribbon, which changes every frame, shown by two meshes: the plain one and the glow over it.
 void ParabolicPointer::OnCreate() {
+  ParabolaMesh = std::make_shared<Geometry>(Triangles{});
+  ParabolaPoints.reserve(PointCount + 1);
   for (Handle<Mesh>* mesh : {&ribbon, &overlay}) {
     *mesh = Node::Create("Parabolic Pointer", node)->Add<Mesh>();
     (*mesh)->node->layer = node->layer;
+    (*mesh)->SetGeometry(ParabolaMesh);
     (*mesh)->SetEnabled(false);
   }
 }
@@ -77,24 +81,24 @@ ParabolicPointer::Landing ParabolicPointer::CalculateParabolicCurve(Vec3 p0, Vec
   return Landing::None;
 }
 
-Triangles ParabolicPointer::GenerateMesh(Vec3 forward) const {
-  const std::vector<Vec3>& points = ParabolaPoints;
+void ParabolicPointer::GenerateMesh(Geometry& mesh, const std::vector<Vec3>& points, Vec3 forward, float uvOffset) {
   Vec3 across = Normalized(glm::cross(forward, kUp));
   // A throw straight up or down has no side of its own: the ribbon then lies across the pointer, not at no width.
   if (across == Vec3(0)) across = node->Rotation() * kRight;
   const Vec3 half = across * (GraphicThickness / 2);
-  Triangles mesh;
+  ribbonShape.vertices.clear();
+  ribbonShape.indices.clear();
   for (std::uint32_t i = 0; i < points.size(); ++i) {
-    float along = static_cast<float>(i) - m_scrollTime;
+    float along = static_cast<float>(i) - uvOffset;
     if (i > 1 && i + 1 == points.size()) {  // the shorter last piece keeps the sprite's scale
       along -= 1 - glm::distance(points[i], points[i - 1]) / glm::distance(points[i - 2], points[i - 1]);
     }
-    mesh.vertices.push_back({.position = node->ToLocal(points[i] - half), .uv = {0, along}});
-    mesh.vertices.push_back({.position = node->ToLocal(points[i] + half), .uv = {1, along}});
+    ribbonShape.vertices.push_back({.position = node->ToLocal(points[i] - half), .uv = {0, along}});
+    ribbonShape.vertices.push_back({.position = node->ToLocal(points[i] + half), .uv = {1, along}});
     if (i == 0) continue;
-    for (const std::uint32_t corner : kTwoSidedQuad) mesh.indices.push_back(2 * (i - 1) + corner);
+    for (const std::uint32_t corner : kTwoSidedQuad) ribbonShape.indices.push_back(2 * (i - 1) + corner);
   }
-  return mesh;
+  mesh.Replace(ribbonShape);
 }
 
 void ParabolicPointer::OnFrame() {
@@ -116,10 +120,8 @@ void ParabolicPointer::Draw(Vec3 forward) {
   ribbon->SetEnabled(ShouldDrawMarker);
   overlay->SetEnabled(ShouldDrawMarker && onFloor);
   if (!ShouldDrawMarker) return;
-  const GeometryRef geometry = std::make_shared<Geometry>(GenerateMesh(forward));
-  ribbon->SetGeometry(geometry);
+  GenerateMesh(*ParabolaMesh, ParabolaPoints, forward, m_scrollTime);
   ribbon->SetMaterial(onFloor ? GraphicMaterial : RedGraphicMaterial);
-  overlay->SetGeometry(geometry);
   overlay->SetMaterial(TGraphicMaterial);
   overlay->node->SetPosition(node->Position() + kOverlayLift);
 }

@@ -52,7 +52,8 @@ class ParabolicPointer : public Component {
   void OnDisable() override;
 
  private:
-  Triangles GenerateMesh(Vec3 forward) const;
+  // Lays the ribbon along `points` into `mesh`, in place.
+  void GenerateMesh(Geometry& mesh, const std::vector<Vec3>& points, Vec3 forward, float uvOffset);
   void Draw(Vec3 forward);
 
   MaterialRef GraphicMaterial, TGraphicMaterial, RedGraphicMaterial;
@@ -60,6 +61,8 @@ class ParabolicPointer : public Component {
   // Nothing is drawn unless all four are there.
   GeometryRef SelectionPadMesh;
   MaterialRef SelectionPadFadeMaterial, SelectionPadCircleMaterial, SelectionPadBottomMaterial;
-  Handle<Mesh> ribbon, overlay;
+  Handle<Mesh> ribbon, overlay;  // both show ParabolaMesh
+  std::shared_ptr<Geometry> ParabolaMesh;
+  Triangles ribbonShape;  // kept, so that a frame's ribbon is laid out where the last one was
   float m_scrollTime = 0;
 };

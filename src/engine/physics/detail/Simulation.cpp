@@ -51,7 +51,10 @@ void Simulation::Enter(Collider& collider) {
   collider.state->world = WorldOf(collider);
   collider.state->parent = collider.node->Parent();
   collider.state->epoch = 0;
-  Of(*collider.state->world).colliders.push_back(&collider);
+  Simulation& simulation = Of(*collider.state->world);
+  simulation.colliders.push_back(&collider);
+  collider.state->arrival = ++simulation.arrivals;
+  simulation.surveyed.reset();
 }
 
 void Simulation::Enter(Body& body) {
@@ -62,8 +65,10 @@ void Simulation::Enter(Body& body) {
 
 void Simulation::Leave(Collider& collider) {
   Withdraw(collider);
+  btDbvtNode* leaf = std::exchange(collider.state->leaf, nullptr);
   if (!collider.state->world) return;
   Simulation& simulation = Of(*collider.state->world);
+  if (leaf) simulation.queryTree.remove(leaf);
   std::erase(simulation.colliders, &collider);
   std::erase_if(simulation.touches, [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
   simulation.Release();
@@ -93,6 +98,7 @@ void Simulation::Withdraw(Collider& collider) {
 void Simulation::Reshape(Collider& collider) {
   collider.state->scale.reset();
   collider.state->poseVersion.reset();
+  if (collider.state->world) Of(*collider.state->world).surveyed.reset();
 }
 
 const ColliderState& Simulation::Refreshed(Collider& collider) {
@@ -110,6 +116,7 @@ const ColliderState& Simulation::Refreshed(Collider& collider) {
   state.behind = true;
   state.bounds = {};
   for (const Piece& piece : state.pieces) state.bounds.Include(*piece.shape, state.pose * piece.offset);
+  Fit(state);
   return state;
 }
 

@@ -2,10 +2,13 @@
 // One world's bookkeeping. A step brings the solver in line with the nodes and fields, runs it, writes the result back
 // and tells the listeners. The solver's actors are only ever a copy, so any of them can be dropped and made anew.
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include <optional>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Dynamics.h"
+#include "engine/physics/detail/Search.h"
 
 namespace Physics {
 
@@ -21,6 +24,8 @@ struct ColliderState {
   std::optional<std::uint32_t> poseVersion;
   btTransform pose;
   Box bounds;
+  btDbvtNode* leaf = nullptr;  // in the world's query tree, around `bounds`
+  std::uint64_t arrival = 0;   // in the world; of two hits at one distance, the earlier arrival's counts
 
   // Its place in the solver.
   enum class Role { None, Trigger, Fixture, Part };
@@ -85,6 +90,9 @@ class Simulation {
 
   // SimulationQueries.cpp
   static bool Overlaps(const ColliderState& state, const btConvexShape& shape, const btTransform& pose);
+  void Survey();
+  static void Fit(ColliderState& state);
+  const std::vector<Collider*>& Near(const Box& reach, LayerMask layers, bool triggersToo);
   void SenseBalls();
   void SenseBodies();
 
@@ -96,6 +104,13 @@ class Simulation {
   std::vector<Collider*> colliders, triggers;
   std::vector<Body*> bodies;
   std::vector<Touch> touches, earlierTouches;
+
+  // Every collider's bounds, a little larger, made at the first query and kept up as they move, so that a query
+  // visits only what is near it.
+  btDbvt queryTree;
+  std::optional<std::uint32_t> surveyed;  // Node::AnyPoseVersion() when the tree last saw every collider's pose
+  std::uint64_t arrivals = 0;
+  std::vector<Collider*> nearby;  // of the last query
 };
 
 }  // namespace Physics
