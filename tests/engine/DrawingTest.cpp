@@ -85,6 +85,20 @@ TEST_F(Drawing, ACameraSkipsWhatIsOutOfViewOnAnotherLayerOrOnAScreen) {
   EXPECT_EQ(Seen().opaque.size(), 0);
 }
 
+// A change of program costs a software renderer more than the order of depth spares, so alike go together.
+TEST_F(Drawing, OpaqueSolidsShadedAlikeAreDrawnTogetherEachGroupNearestFirst) {
+  MakeCamera();
+  for (const auto& [material, z] : {std::pair("Turf", 10), {"Toy", 30}, {"Turf", 0}, {"Toy", 20}, {"Toy", -10}}) {
+    Make(fmt::format(R"({{"position": [0, 0, {}], "Mesh": {{"material": "{}", "parts": [{{"shape": "box"}}]}}}})", z,
+                     material));
+  }
+  const DrawList list = Seen();
+  std::vector<std::pair<bool, float>> order;
+  for (const auto& solid : list.opaque) order.emplace_back(solid.material->stripes > 0, solid.matrix[3].z);
+  EXPECT_THAT(order, testing::ElementsAre(std::pair(false, -10.f), std::pair(false, 20.f), std::pair(false, 30.f),
+                                          std::pair(true, 0.f), std::pair(true, 10.f)));
+}
+
 // A marker over a golfer who stands near the edge of the view slides inwards, whole, at its own depth.
 TEST_F(Drawing, ABillboardKeptInViewIsDrawnWhollyInsideIt) {
   MakeCamera();

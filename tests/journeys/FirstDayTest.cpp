@@ -4,6 +4,7 @@
 
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
+#include "play/director/GameManager.h"
 #include "shell/hub/MainUIManager.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
     game.Tap("OpenGemBtn");
     EXPECT_GT(Lobby::TapThroughReveal(game), 1);
     game.Tap("NoThanks");
+
+    // From the chest to the play button, and from there to the first course, which is still locked on the home page.
+    game.Tap("Tutorial/PlayHint/Play");
+    game.Tap("ChList/Play");
+    game.WaitForScene("GameScene", 30);
+    EXPECT_EQ(game.Player()["tutorialStep"], 3);
+    while (!MatchPlayer::Director().isPlayerFinish) player.Miss();
+    game.WaitFor("ContinueOffer/Decline", 20);
+    game.Tap("ContinueOffer/Decline");
+    player.LeaveResult();
+
+    game.WaitFor("TutorialFInishPopup");
+    game.Wait(1);  // while it comes up
     const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
     game.Tap("TutorialFInishPopup/Confirm");
     game.Wait(1);

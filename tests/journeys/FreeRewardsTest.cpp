@@ -190,9 +190,31 @@ TEST_F(FreeRewards, MoreAdRewardsThanRowsAndTimesThatAreNoDatesLeaveAUsableScree
   game.WaitUntil([&] { return !game.Sees("FreeRewardPopup"); }, "the popup to close");
 }
 
+// The heights that a node covers on the screen.
+std::pair<float, float> HeightsOf(const Node& node) {
+  const Rect rect = node.LocalRect();
+  return {node.ToWorld(Vec3(rect.min, 0)).y, node.ToWorld(Vec3(rect.max, 0)).y};
+}
+
+// Whichever lane it takes, bobbing included, it never hides the play button, the modes' names and locks, or the chests.
+TEST_F(FreeRewards, TheFlyingRewardKeepsOffWhatThePlayerMustRead) {
+  Lobby::EnterAsRegular(game, [](nlohmann::json& player) { player["level"] = 2; });
+  auto* page = game.Find("FlyingRewardPage")->Get<FlyingRewardPage>();
+  ASSERT_TRUE(game.Sees("LockedChampionship/Unlocks"));
+  for (int draw = 0; draw < 40; ++draw) {
+    page->Init();
+    ASSERT_TRUE(page->Current());
+    const auto [low, high] = HeightsOf(*page->Current());
+    for (const char* readable : {"HomePage/Play", "LockedChampionship/Unlocks", "LockedTour/Unlocks", "Slot2"}) {
+      const auto [from, to] = HeightsOf(*game.Find(readable));
+      EXPECT_TRUE(high + 50 <= from || low >= to) << readable << " under a reward at " << low << " to " << high;
+    }
+  }
+}
+
 TEST_F(FreeRewards, TheFlyingRewardCrossesTheLobbyAndPaysForAWatchedAd) {
   Lobby::EnterAsRegular(game);
-  const auto* page = game.Find("FlyingRewardPage")->Get<FlyingRewardPage>();
+  auto* page = game.Find("FlyingRewardPage")->Get<FlyingRewardPage>();
   ASSERT_TRUE(page->Current());
   EXPECT_GT(std::abs(page->Current()->LocalPosition().x), 540);  // it comes from beyond the edge
   game.Wait(25);

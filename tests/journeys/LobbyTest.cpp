@@ -10,6 +10,7 @@
 #include "data/Reward.h"
 #include "data/Tour.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
@@ -18,7 +19,6 @@
 #include "net/match/NetworkManager.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
-#include "shell/tutorial/UITutorial.h"
 
 namespace {
 
@@ -36,12 +36,14 @@ class InLobby : public testing::Test {
     });
     Lobby::Enter(game);
   }
-  void FinishTutorial() {
+  // The first chest's cards, then the offer of one more, and the overlay leads on to the play button.
+  void FinishTheFirstChest(int serversStep = 2) {
     EXPECT_GT(Lobby::TapThroughReveal(game), 0);
     game.Tap("NoThanks");
-    game.Tap("TutorialFInishPopup/Confirm");
-    game.Wait(2);
-    EXPECT_EQ(game.Player()["tutorialStep"], 3);
+    game.Wait(1);
+    EXPECT_EQ(game.Player()["tutorialStep"], serversStep);
+    EXPECT_TRUE(game.CanTap("Tutorial/PlayHint/Play"));
+    EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
     ExpectServersBalances();
   }
   // Taps the closed chest open, then turns its cards one at a time, reading the counter, the hint and the face of
@@ -273,17 +275,14 @@ TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
   game.Tap("BottomBar/Home");
   Clock::Skip(16min);
   game.Tap("Slot1");
-  FinishTutorial();
+  FinishTheFirstChest();
 }
 
+// Back from the first course, the finish pays the tutorial; it greets the player until it has been paid.
 TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
-  EnterTutorial(100);
-  game.Tap("Slot1");
-  game.Tap("UnlockBtn");
-  game.Tap("Slot1");
-  game.Tap("OpenGemBtn");
-  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
-  game.Tap("NoThanks");
+  game.SignUp("Newcomer", [](json& player) { player["tutorialStep"] = 3; });
+  Lobby::Enter(game);
+  game.WaitFor("TutorialFInishPopup");
   const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
   const std::string session = NetworkManager::_sessionKey;
   NetworkManager::_sessionKey = "expired";
@@ -297,17 +296,42 @@ TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
   EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
   EXPECT_EQ(game.Player()["gold"], gold + reward);
   ExpectServersBalances();
+  Lobby::Enter(game);
+  EXPECT_FALSE(game.Sees("TutorialFInishPopup"));
 }
 
-// Its hints for the step after the first chest lead through the play button to the first course, which starts at once.
+// After the first chest, and one more for an ad, its hints lead through the play button to the first course, which
+// starts at once.
 TEST_F(InLobby, TheTutorialsFirstCourseCardStartsTheTour) {
-  game.SignUp("Newcomer", [](json& player) { player["tutorialStep"] = 2; });
-  Lobby::Enter(game);
-  UITutorial* tutorial = game.Find("Lobby")->GetInChildren<UITutorial>(true);
-  tutorial->Init();
-  tutorial->ShowSteps(2, true);
+  EnterTutorial(100);
+  game.Tap("Slot1");
+  game.Tap("UnlockBtn");
+  game.Tap("Slot1");
+  game.Tap("OpenGemBtn");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  EXPECT_FALSE(game.Sees("TxtOneMoreCount"));  // the tutorial's offer counts nothing
+  game.WaitFor("RewardReveal/WatchAd");
+  game.Wait(3);  // for the offer to slide in and the ad to load
+  game.Tap("RewardReveal/WatchAd");
+  game.Tap("MessagePopup/Ok");
+  game.Tap("TestAdSheet/Watch");
+  game.WaitUntil([&] { return !game.Sees("RewardReveal/WatchAd"); }, "the extra chest");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.Wait(1);
+  EXPECT_TRUE(game.Player()["tutorialChestTaken"].get<bool>());
+  EXPECT_FALSE(game.Sees("RewardReveal")) << "one extra chest, and no offer after it";
+  EXPECT_EQ(game.Player()["tutorialStep"], 2);
   game.Tap("Tutorial/PlayHint/Play");
   EXPECT_EQ(game.TextOf("ChList/TourName"), Localized("Main_Lang", "TOUR_NUM", OV::Data::Tour::list.front().chapter));
+
+  // A step that the server does not take leaves the course unstarted, and the hints lead to its card again.
+  const std::string session = NetworkManager::_sessionKey;
+  NetworkManager::_sessionKey = "expired";
+  game.Tap("ChList/Play");
+  game.Wait(1);
+  NetworkManager::_sessionKey = session;
+  EXPECT_EQ(Scenes::Current(), "UI");
+  game.Tap("Tutorial/PlayHint/Play");
   game.Tap("ChList/Play");
   game.WaitForScene("GameScene", 30);
   EXPECT_EQ(game.Player()["tutorialStep"], 3);
@@ -328,7 +352,11 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);
-  FinishTutorial();
+  FinishTheFirstChest(1);
+  game.Tap("Tutorial/PlayHint/Play");
+  game.Tap("ChList/Play");  // and the first course's card makes the server's step up
+  game.WaitForScene("GameScene", 30);
+  EXPECT_EQ(game.Player()["tutorialStep"], 3);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

@@ -163,6 +163,23 @@ TEST_F(Match, TheComputerGivesUpWhenItCanNoLongerWin) {
   ExpectBackInLobby(1);
 }
 
+// Not behind after three holes, the rival throws the last one away and gives up: the strokes of that hole count, so
+// that the winner has fewer strokes on the result, as everywhere else, rather than as many as the rival.
+TEST_F(Match, ARivalWhoGivesUpTrailsOnTheStrokesShown) {
+  EnterAgainst({"Bad", "Bad", "Bad", "Bad", "Best"});
+  for (int hole = 0; hole < 3; ++hole) {
+    player.HoleOut(4);
+    player.WaitForNextHole();
+  }
+  ASSERT_GE(Now().playerTotalShotCount, Now().rivalTotalShotCount);
+  player.PlayToResult();
+  ASSERT_EQ(Now().IsSurrend, GameManager::kRivalSurrendered);
+  EXPECT_LT(Now().playerTotalShotCount, Now().rivalTotalShotCount);
+  player.WaitForResult();
+  EXPECT_EQ(game.TextOf("Result/PlayerCard/Score"), std::to_string(Now().playerTotalShotCount));
+  ExpectBackInLobby(1);
+}
+
 // The second stadium's holes open doors, burst walls and ride lifts: their plans still hole out in a real match.
 TEST_F(Match, TheSecondStadiumsHolesAreHoledByTheirPlans) {
   EnterAgainst({"Best"}, 2);

@@ -5,10 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 #include "data/Account.h"
 #include "data/Chapter.h"
 #include "data/Deck.h"
 #include "data/Items.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Image.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
@@ -28,6 +33,20 @@ using OV::Data::Account;
 
 const OV::Data::ChapterInfo& Stadium() { return OV::Data::Chapter::list.at(0); }
 
+// The card's portrait shows the golfer who stands above it, in the same outfit: a golfer's first outfit is picture 1 to
+// 16 by golfer, and the last eight pictures are these golfers in the outfit given.
+void ExpectTheRivalsFaceIsItsGolfer(Game& game) {
+  constexpr std::array<std::pair<int, int>, 8> kOtherOutfits = {
+      {{1, 2}, {5, 2}, {9, 2}, {12, 4}, {13, 4}, {14, 2}, {15, 2}, {16, 2}}};
+  const PvPPlayerData& card = PVPManager::Instance()->rivalData;
+  const int golfer = card.characterId.at(0), outfit = card.characterSkinId.at(0);
+  const auto other = std::ranges::find(kOtherOutfits, std::pair{golfer, outfit});
+  ASSERT_TRUE(outfit == 1 || other != kOtherOutfits.end()) << "golfer " << golfer << " wears an outfit with no picture";
+  const int portrait = outfit == 1 ? golfer : 17 + (other - kOtherOutfits.begin());
+  EXPECT_EQ(game.Find("Other/Picture")->Get<Image>()->sprite.Name(), Format("UI_NEW/thum/thum_cha_{0:D2}", portrait))
+      << "golfer " << golfer << " in outfit " << outfit;
+}
+
 TEST(Search, ALonePlayerPaysOnceAndMeetsTheComputer) {
   Game game;
   Lobby::EnterAsRegular(game);
@@ -40,6 +59,7 @@ TEST(Search, ALonePlayerPaysOnceAndMeetsTheComputer) {
 
   Matchmaking::TapPlay(game);
   const std::string rival = game.TextOf("Other/Name");
+  ExpectTheRivalsFaceIsItsGolfer(game);
   EXPECT_FALSE(game.CanTap("ChapterSearchPage/Back"));
   EXPECT_EQ(Account::coin, gold - Stadium().enter_fee);
   EXPECT_EQ(game.Player()["gold"], Account::coin);

@@ -6,6 +6,8 @@
 #include "data/Account.h"
 #include "data/Skill.h"
 #include "data/Spin.h"
+#include "engine/core/Format.h"
+#include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
 #include "play/director/Director.h"
@@ -62,6 +64,15 @@ TEST_F(Roulette, BeforeAStadiumMatchItPaysBothSpinsAndTheScreenShowsTheServersBa
   EXPECT_EQ(Data::Spin::freeSpinIndex, wheel["freeIndex"]);
   EXPECT_EQ(Data::Spin::gemSpinIndex, wheel["gemIndex"]);
   const std::int64_t gold = Server("gold"), gems = Server("gems");
+  // Each sector says what it gives: an amount, or for a skill its name.
+  for (std::size_t sector = 0; sector < Data::Spin::freeSpinList.size(); ++sector) {
+    const SpinInfo& prize = Data::Spin::freeSpinList[sector];
+    const bool isSkill = prize.type == RewardType::Skill;
+    const std::string place = Format("SpinPage/Wheel/Face/Sector{0}/Prize/", sector);
+    EXPECT_EQ(game.TextOf(place + "Amount"), isSkill ? "" : std::to_string(prize.num)) << "sector " << sector;
+    EXPECT_EQ(game.TextOf(place + "Name"), isSkill ? Localized("Item_Lang", Format("SKILL_{0:D2}", prize.param)) : "")
+        << "sector " << sector;
+  }
 
   const SpinInfo free =
       SpinAndTake("SpinPage/Free/Start", Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex), true);

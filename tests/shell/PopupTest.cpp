@@ -23,7 +23,7 @@ class Popups : public ScreenTest {
 
 TEST_F(Popups, OnlyTheFirstPressCountsAndItsActionFollowsTheClose) {
   first->Open("?", MessagePopup::kOkCancel, Note("ok"), Note("cancel"));
-  Loop::Run(0.4f);
+  Loop::Run(0.5f);
   Tap(PlaceOf("First/Pair/Ok"));
   first->OnOkRelease();
   first->OnCancelRelease();
@@ -51,6 +51,34 @@ TEST_F(Popups, AMessageThatComesInMidCloseStaysAndLosesNoAction) {
   Tap(PlaceOf("First/Single/Ok"));
   Loop::Run(1);
   EXPECT_THAT(done, testing::ElementsAre("first", "second"));
+}
+
+// The lobby opens offers on its own as the player comes back, where the finger may already be on its way.
+TEST_F(Popups, TakeNoTapMeantForWhatWasBeneath) {
+  first->Open("?", MessagePopup::kOk, Note("ok"));
+  Loop::Run(1);
+  const Vec2 ok = PlaceOf("First/Single/Ok");
+  PopUpController::Of(first)->ClosePopupImmediatly();
+
+  Press(ok);
+  first->Open("?", MessagePopup::kOk, Note("ok"));
+  Loop::Run(1);
+  Release(ok);
+  EXPECT_THAT(done, testing::IsEmpty()) << "a press from before it opened";
+
+  PopUpController::Of(first)->ClosePopupImmediatly();
+  first->Open("?", MessagePopup::kOk, Note("ok"));
+  for (const float wait : {0.1f, 0.25f}) {
+    Loop::Run(wait);
+    Tap(PlaceOf("First/Single/Ok"));
+  }
+  Loop::Run(1);
+  EXPECT_THAT(done, testing::IsEmpty()) << "taps as it grew in and just after";
+  EXPECT_TRUE(first->IsActive());
+
+  Tap(ok);
+  Loop::Run(1);
+  EXPECT_THAT(done, testing::ElementsAre("ok"));
 }
 
 using Toasts = ScreenTest;

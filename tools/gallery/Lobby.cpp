@@ -9,7 +9,6 @@
 #include "gallery/Gallery.h"
 #include "shell/boot/LoadingData.h"
 #include "shell/hub/MainUIManager.h"
-#include "shell/tutorial/UITutorial.h"
 
 using namespace std::chrono_literals;
 using OV::Data::RewardType;
@@ -117,21 +116,19 @@ GALLERY_SET(guide) {
   Lobby::TapThroughReveal(game);
   ShootAfter(game, 1.6f, "guide_one_more");
   game.Tap("NoThanks");
+  ShootAfter(game, 0.6f, "guide_course_play");
+  Gallery::TapAndShoot(game, "Tutorial/PlayHint/Play", "guide_course_card", 0.6f);
+}
+
+// Back from the first course, the finish pays the tutorial.
+GALLERY_SET(guide_done) {
+  Game game({.window = true});
+  game.SignUp("Guest48213977", [](nlohmann::json& player) { player["tutorialStep"] = 3; });
+  Lobby::Enter(game);
+  game.WaitFor("TutorialFInishPopup");
   ShootAfter(game, 0.9f, "guide_done");
   game.Tap("TutorialFInishPopup/Confirm");
   ShootAfter(game, 0.9f, "guide_gold");
-}
-
-// The hints for the step after the first chest: the play button, then the first course.
-GALLERY_SET(guide_course) {
-  Game game({.window = true});
-  game.SignUp("Guest48213977", [](nlohmann::json& player) { player["tutorialStep"] = 2; });
-  Lobby::Enter(game);
-  UITutorial* tutorial = game.Find("Lobby")->GetInChildren<UITutorial>(true);
-  tutorial->Init();
-  tutorial->ShowSteps(2, true);
-  ShootAfter(game, 0.6f, "guide_course_play");
-  Gallery::TapAndShoot(game, "Tutorial/PlayHint/Play", "guide_course_card", 0.6f);
 }
 
 // The five pages of the bottom bar as a regular player finds them, and the stadiums turned by a swipe.

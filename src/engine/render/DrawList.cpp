@@ -121,7 +121,13 @@ void DrawList::Finish() {
   }
   std::erase_if(effects, [](const Effect& effect) { return effect.count == 0; });
   std::ranges::stable_sort(effects, {}, [](const Effect& effect) { return std::pair(effect.stage, -effect.depth); });
-  std::ranges::stable_sort(opaque, std::less(), &Solid::depth);
+  // In software a change of program or of the faces that are culled costs more than the pixels that a strict
+  // nearest-first order would spare, so solids that are shaded alike go together, and each group nearest first.
+  std::ranges::stable_sort(opaque, {}, [](const Solid& solid) {
+    const Material& m = *solid.material;
+    return std::tuple(static_cast<bool>(m.sprite), m.stripes > 0, m.twoSided,
+                      glm::determinant(glm::mat3(solid.matrix)) < 0, solid.depth);
+  });
   std::ranges::stable_sort(blended, std::greater(), &Solid::depth);
 }
 

@@ -67,7 +67,7 @@ class DrawList {
   static DrawList Of(const Node& root, const ModelShot& shot, float aspect);
 
   View view;
-  std::vector<Solid> opaque;    // nearest first
+  std::vector<Solid> opaque;    // those shaded alike together, each group nearest first
   std::vector<Solid> blended;   // farthest first
   std::vector<Solid> casters;   // of real shadows, in view or not
   std::vector<Effect> effects;  // by stage, then farthest first

@@ -118,7 +118,7 @@ class Brush {
     Gl::CountDrawCall();
   }
 
-  // On the far plane, so that only the pixels that nothing covers are shaded.
+  // On the far plane, behind all else.
   void Draw(const Sky& sky) {
     const View& view = list.view;
     std::vector<EffectVertex> grid;
@@ -199,9 +199,17 @@ void Paint(const DrawList& list, const Sky* sky, Rows rows, glm::ivec4 hidden) {
     glClearDepthf(1);
     glDisable(GL_SCISSOR_TEST);
   }
+  if (sky) {
+    // First, in place of a clear: in software painting every pixel once costs less than testing each against the
+    // depth of what covers it. Only where a panel hides the world is the test worth its cost.
+    if (hidden.z <= 0 || hidden.w <= 0) glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    brush.Draw(*sky);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+  }
   for (const Solid& solid : list.opaque) brush.Draw(solid);
   glDepthMask(GL_FALSE);
-  if (sky) brush.Draw(*sky);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -50,7 +50,7 @@ class Target {
 
 enum class Rows { BottomFirst, TopFirst };
 
-// Into the bound framebuffer, whose depth it clears. A sky fills what the meshes leave open.
+// Into the bound framebuffer, whose depth it clears. A sky fills it first, behind the meshes.
 // `hidden` (pixels of the target: x, y, width, height) is covered by something opaque afterwards, and left out.
 void Paint(const DrawList& list, const Sky* sky = nullptr, Rows rows = Rows::BottomFirst, glm::ivec4 hidden = {});
 

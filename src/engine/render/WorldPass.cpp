@@ -23,12 +23,13 @@ glm::ivec4 HiddenByScreens(glm::ivec2 size) {
 void PaintCameras(const std::vector<Camera*>& cameras, glm::ivec4 hidden) {
   for (const Camera* camera : cameras) {
     const bool fills = camera->background.a > 0 || camera == cameras.front();
-    if (fills) {
+    const Sky* sky = fills ? Sky::Current() : nullptr;
+    // A sky covers every pixel, so in software clearing them first would be a second pass for nothing.
+    if (fills && !sky) {
       glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
-    Paint(DrawList::Of(*camera, Quality::Current().realShadows), fills ? Sky::Current() : nullptr, Rows::TopFirst,
-          hidden);
+    Paint(DrawList::Of(*camera, Quality::Current().realShadows), sky, Rows::TopFirst, hidden);
   }
 }
 

@@ -1,10 +1,30 @@
 #include "localserver/game/Player.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
 namespace LocalServer {
+
+namespace {
+
+struct Outfit {
+  int character, skin;
+};
+
+// The golfers that the last eight portraits show, in the order of the portraits.
+constexpr std::array<Outfit, kPortraits - 17> kOtherOutfits = {
+    {{1, 2}, {5, 2}, {9, 2}, {12, 4}, {13, 4}, {14, 2}, {15, 2}, {16, 2}}};
+
+}  // namespace
+
+int PortraitOf(int character, int skin) {
+  for (int k = 0; k < std::ssize(kOtherOutfits); ++k) {
+    if (kOtherOutfits[k].character == character && kOtherOutfits[k].skin == skin) return 18 + k;
+  }
+  return skin == 1 && character >= 1 && character <= 16 ? character + 1 : 0;
+}
 
 // A member that a stored document lacks takes its default, so adding one needs no migration.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedItem, id, level, pieces, skin, skins)

@@ -16,6 +16,10 @@ constexpr int kDeckSlots = 4;
 constexpr int kChestSlots = 4;
 constexpr int kDailySpecials = 3;
 constexpr int kPortraits = 25;
+
+// The built-in portrait that shows a golfer in an outfit: portraits 2 to 17 show golfers 1 to 16 in their first
+// outfit, and the last eight show some of them in another. 0 for an outfit that no portrait shows.
+int PortraitOf(int character, int skin);
 constexpr int kLastTutorialStep = 3;
 
 enum class DeckType { Pvp = 1, Pve, Championship };

@@ -62,6 +62,10 @@ Player Rivals::Profile(int rival) const {
       owned.skin = Skewed(dice, item.skins);
     }
   }
+  // A rival's face is the golfer it leads with, in the outfit that it wears: one that a portrait shows.
+  OwnedItem& golfer = player.Obtain(Goods::Character, player.Slots(DeckType::Pvp, Goods::Character)[0]);
+  if (PortraitOf(golfer.id, golfer.skin) == 0) golfer.skin = 1;
+  player.portrait = std::max(PortraitOf(golfer.id, golfer.skin), 1);
   for (int& medals : player.leagueRecord.medals) medals = Skewed(dice, tier + 1) - 1;
   for (int& medals : player.localRecord.medals) medals = (Skewed(dice, tier) - 1) / 2;
   for (Record* record : {&player.leagueRecord, &player.localRecord}) {

@@ -89,9 +89,16 @@ void GameManager::AIChange() {
   }
 }
 
+// The computer gives up because the hole in play has put it out of reach: its strokes so far count, so that the totals
+// on the result agree with the win rather than leave the winner level or behind on the holes before. A remote rival's
+// surrender leaves the totals as they are, since there they, not the surrender, decide.
 void GameManager::OnSurrend() {
   if (_GameStats == GameState::Result) return;
   IsSurrend = kRivalSurrendered;
+  if (_GameType == GameType::Pve && _rivalplayer) {
+    playerTotalShotCount += _player->ShotCount;
+    rivalTotalShotCount += _rivalplayer->ShotCount;
+  }
   GamePlayerLost();
 }
 

@@ -148,7 +148,7 @@ void OpenReward::ShowReward() {
   Reward::list.clear();
   Hub()->UpdateAlarm();
   const bool hasEarnedOneMore = Reward::chestId == kOneMoreChest && canUseOneMore && AdReward::oneMoreBoxAvailable;
-  if (hasEarnedOneMore || (Account::tutorial_step == kOneMoreTutorialStep && !endsTutorial)) return ShowOneMore();
+  if (hasEarnedOneMore || (Account::tutorial_step == kOneMoreTutorialStep && !offeredInTutorial)) return ShowOneMore();
   canUseOneMore = false;
   Close();
 }
@@ -235,14 +235,10 @@ void OpenReward::ShowOneMore() {
   txtOneMoreCount->SetText(Format("{0}/{1}", AdReward::oneMoreBoxCount, AdReward::oneMoreBoxMaxCount));
   if (!isTutorial) return ShowChestDrop(false);  // the offer's ribbon names it
 
-  endsTutorial = true;
+  // The step stays: the tutorial goes on from here to the play button and the first course, whose card takes it on.
+  offeredInTutorial = true;
   tutorialOneMore->SetActive(true);
   Timeline().Wait(kTutorialOfferAt).Append(Tween::AnchoredMoveY(groupOneMore, 0, kOfferSlideSeconds));
-  OV::Http::Account::IncreaseTutorialStep([](int err, const std::string&) {
-    if (err > 0) return;
-    Account::tutorial_step = Account::tutorial_laststep;
-    Hub()->InitBottom();
-  });
 }
 
 void OpenReward::OnOneMoreShowAd() {
@@ -290,7 +286,7 @@ void OpenReward::Close() {
   Clear();
   SetActive(false);
   ticketNum = RewardType::None;
-  if (std::exchange(endsTutorial, false)) Hub()->TutorialDone();
+  if (std::exchange(offeredInTutorial, false)) Hub()->LeadToFirstCourse();
   Hub()->homePage->ResumeHomePopups();
 }
 

@@ -57,6 +57,6 @@ class OpenReward : public Component {
   bool bChestOpen = false;
   OV::Data::RewardType ticketNum = OV::Data::RewardType::None;
   bool skipChestDrop = false;
-  bool isTutorial = false;    // the offer on screen is the tutorial's
-  bool endsTutorial = false;  // when this reveal closes
+  bool isTutorial = false;         // the offer on screen is the tutorial's
+  bool offeredInTutorial = false;  // the tutorial's offer has been made; the next close leads on to the first course
 };

@@ -55,6 +55,8 @@ float SpinCurve(float progress) { return EaseValue(Ease::OutQuart, Clamp01(progr
 
 std::string SkillSuffix(int skill) { return (skill < 10 ? "0" : "") + std::to_string(skill); }
 
+std::string SkillName(int skill) { return qxJsonTable::getLocalData("Item_Lang", "SKILL_" + SkillSuffix(skill)); }
+
 // The picture of a prize, or none for goods that the wheel does not show.
 std::string LoadSprite(RewardType type, int param) {
   switch (type) {
@@ -158,9 +160,14 @@ void Spin::SetInfo(int kindNum, Action cb) {
   GameSoundController::PlayEffect("swipe");
 }
 
-// The pictures turn with the wheel, but the numbers stay level, so that 800 never reads as 008.
+// The pictures turn with the wheel, but the numbers stay level, so that 800 never reads as 008. A skill's name runs
+// across its sector, and turns over in the lower half of the wheel so that it never stands on its head.
 void Spin::KeepAmountsUpright(float turn) {
-  for (int i = 0; i < kSectors; ++i) items[i]->Child(1)->SetLocalEuler(Vec3(0, 0, i * kSectorDegrees - turn));
+  for (int i = 0; i < kSectors; ++i) {
+    items[i]->Child(1)->SetLocalEuler(Vec3(0, 0, i * kSectorDegrees - turn));
+    const float facing = Repeat(turn - i * kSectorDegrees, 360);
+    items[i]->Child(2)->SetLocalEuler(Vec3(0, 0, facing > 90 && facing < 270 ? 180 : 0));
+  }
 }
 
 void Spin::SetBtnFree(bool isFree) {
@@ -179,6 +186,9 @@ void Spin::SetItem(int kind) {
     Text* amount = sector->Child(1)->Get<Text>();
     const bool counted = i < std::ssize(wheel) && prize.type != RewardType::Skill;
     amount->SetText(counted ? std::to_string(prize.num) : std::string());
+    // A skill has no amount to show, so its sector names it instead.
+    const bool named = i < std::ssize(wheel) && prize.type == RewardType::Skill;
+    sector->Child(2)->Get<Text>()->SetText(named ? SkillName(prize.param) : std::string());
     if (i == winner) {
       mySpinIdx = i;
       myType = prize.type;
@@ -275,7 +285,7 @@ void Spin::OpenPopup() {
   itemObj->SetLocalScale(1);
   if (myType == RewardType::Skill) {
     itemTitleTxt->SetKey("Ingame_Lang/SKILL_1");
-    itemTxt->SetText(qxJsonTable::getLocalData("Item_Lang", "SKILL_" + SkillSuffix(myParam)));
+    itemTxt->SetText(SkillName(myParam));
     itemExTxt->SetText(qxJsonTable::getLocalData("Item_Lang", "SKILL_DES_" + SkillSuffix(myParam)));
     itemNumTxt->SetText("");
     getBtn->node->SetActive(true);
@@ -296,8 +306,15 @@ void Spin::OpenPopup() {
         .Id(kNoThanksTweenId);
   }
   popupPanel->SetActive(true);
-  const float scale = myType == RewardType::Skill ? 0.7f : myType == RewardType::Gold ? 1.4f : 1;
+  if (prizeFrame == Vec2(0)) prizeFrame = itemImg->node->Size();
+  const float scale = myType == RewardType::Gold ? 1.4f : 1;
   ShowPicture(itemImg, myType, myParam, scale);
+  // A skill's picture fills the frame that the prize is laid out in; at its own size it would stand small among the
+  // rays, where coins and gems stand large.
+  if (myType == RewardType::Skill && itemImg->node->Size().x > 0) {
+    const float fit = prizeFrame.x / itemImg->node->Size().x;
+    itemImg->node->SetLocalScale(Vec3(fit, fit, 0));
+  }
   ShowFor(fxSpinSelect, kSelectFxSeconds);
   GameSoundController::PlayEffect("reward");
 }

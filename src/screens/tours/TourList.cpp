@@ -54,16 +54,25 @@ void TourList::OnPlayRelease() {
   Settings::SetInt("LastTour", tourInfo.chapter);
 
   if (Data::Account::tutorial_step == kTutorialTourStep) {
-    OV::Http::Account::IncreaseTutorialStep(Guard([this](int err, const std::string&) {
-      if (err > 0) return;
-      Data::Account::tutorial_step = kTutorialTourStep + 1;
-      BeginGame(true);
-    }));
+    RaiseTutorialStep(Data::Account::tutorial_laststep);
   } else if (Data::Account::Stamina() < tourInfo.stamina) {
     Hub()->OpenPopupStaminaPopup();
   } else {
     BeginGame(false);
   }
+}
+
+// The server's step may lag the lobby's when the first chest's step was lost on the way, so it is raised until the
+// server has the tutorial's last, a step at a time and never more often than there are steps.
+void TourList::RaiseTutorialStep(int triesLeft) {
+  OV::Http::Account::IncreaseTutorialStep(Guard([this, triesLeft](int err, const std::string&) {
+    if (err > 0) return Hub()->LeadToFirstCourse();  // the card has taken the hints away; they lead to it again
+    if (Data::Account::tutorial_step < Data::Account::tutorial_laststep && triesLeft > 1) {
+      return RaiseTutorialStep(triesLeft - 1);
+    }
+    Data::Account::tutorial_step = kTutorialTourStep + 1;
+    BeginGame(true);
+  }));
 }
 
 void TourList::BeginGame(bool isTutorial) {

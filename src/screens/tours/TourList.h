@@ -12,6 +12,7 @@ class TourList : public CourseCard {
  private:
   void OnPlayRelease();
   void OnOpenAddRewardPopup();
+  void RaiseTutorialStep(int triesLeft);
   void BeginGame(bool isTutorial);
 
   OV::Data::TourInfo tourInfo;

@@ -34,6 +34,7 @@ namespace {
 constexpr int kServiceChanged = 107, kNotEnoughGold = 1101, kNotEnoughGems = 1102;  // rows of "OS_error_Lang"
 constexpr float kServiceCheckDelay = 0.1f, kRevealPollSeconds = 1;
 constexpr TimeSpan kSeasonGrace(10);
+constexpr int kFirstCourseStep = 2;
 
 }  // namespace
 
@@ -64,6 +65,7 @@ void MainUIManager::OnStart() {
   InitBottom();
   UpdateMainUICharacter();
   ShowTutorial(true);
+  if (Account::IsTutorialDone() && Account::tutorial_reward > 0) TutorialDone();
   qxUtil::SetAllTextWithLang(node);
   ReadAheadPictures();
 }
@@ -139,6 +141,14 @@ void MainUIManager::ShowTutorial(bool isShow) {
   if (Account::tutorial_step > 1) return;
   tutorialObj->Init();
   tutorialObj->ShowSteps(Account::tutorial_step, isShow);
+}
+
+// After the first chest the overlay leads through the play button to the first course, whose card takes the step on;
+// the finish pays the tutorial when the player is back from that course.
+void MainUIManager::LeadToFirstCourse() {
+  if (Account::tutorial_step != kFirstCourseStep) return;
+  tutorialObj->Init();
+  tutorialObj->ShowSteps(kFirstCourseStep, true);
 }
 
 void MainUIManager::TutorialDone() {

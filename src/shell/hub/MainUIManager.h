@@ -59,6 +59,7 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void StartCheckServerState();
   static void Restart();  // through the boot scene
   void ShowTutorial(bool isShow);
+  void LeadToFirstCourse();
   void TutorialDone();
 
   // Messages. The actions run once the message has closed, and neither does when it is closed with its cross.

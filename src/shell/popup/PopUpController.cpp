@@ -11,6 +11,10 @@ namespace {
 
 constexpr float kOvershoot = 1.1f;
 constexpr float kLongStep = 0.2f, kShortStep = 0.1f;  // seconds
+// A popup that comes up under a finger on its way to the lobby's buttons must not take that tap for one of its own,
+// a purchase least of all: it takes none until it has grown in and stood still this much longer. A press that began
+// before it opened belongs to what was beneath and never taps it either.
+constexpr float kTapGuard = 0.15f;  // seconds
 
 CanvasGroup& GroupOf(Node* node) {
   CanvasGroup* group = node->Get<CanvasGroup>();
@@ -40,6 +44,11 @@ void PopUpController::OpenPopup(Action callback) {
   node->SetLocalScale(0);
   motion =
       Tween::Sequence(this).Append(Tween::Scale(node, kOvershoot, kLongStep)).Append(Tween::Scale(node, 1, kShortStep));
+  // Its own timer, so that whatever stops the growing in can't leave the popup deaf.
+  GroupOf(node).interactable = false;
+  tapGuard = Tween::Sequence(this).Wait(kLongStep + kShortStep + kTapGuard).OnComplete([this] {
+    GroupOf(node).interactable = true;
+  });
   SetActive(true);
   if (!IsActive()) return;  // its screen closed it at first sight
   HoldBackground(true);
@@ -90,6 +99,7 @@ void PopUpController::Shrink(Action afterwards) {
 
 void PopUpController::Settle() {
   motion.Kill();
+  tapGuard.Kill();
   afterClosing = nullptr;
   GroupOf(node).interactable = true;
 }

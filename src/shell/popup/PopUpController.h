@@ -33,6 +33,7 @@ class PopUpController : public Component {
 
   Handle<Node> ownBackground;  // for a scene without a hub
   Tween motion;
+  Tween tapGuard;  // until it ends, the popup takes no taps
   Action afterClosing;
   bool holdsBackground = false;
 };

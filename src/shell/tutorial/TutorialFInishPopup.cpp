@@ -27,7 +27,8 @@ class TutorialFInishPopup : public Component {
     // When the first answer was lost, asking again can never succeed, and the popup has no other way out.
     if (err == kAlreadyClaimed) return MainUIManager::Restart();
     if (err > 0) return;
-    OV::Data::Reward::list.clear();  // shown here, so no reveal owes it
+    OV::Data::Account::tutorial_reward = 0;  // paid: the lobby does not offer it again
+    OV::Data::Reward::list.clear();          // shown here, so no reveal owes it
     MainUIManager::Instance()->AnimationGet(OV::Data::RewardType::Gold,
                                             Vec2(costLabel->node->Position()) + Vec2(kCoinOffset, 0));
     PopUpController::Of(this)->ClosePopup();

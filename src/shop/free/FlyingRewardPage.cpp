@@ -18,9 +18,25 @@ constexpr float kSideShare = 0.9f;           // of the canvas width, from the ce
 constexpr float kHeightShare = 0.3f;         // of the canvas height, either way from the centre
 constexpr float kCrossingSeconds = 60;
 
+// The heights, in the parent's units, that a shown node and its shown children cover.
+void AddCover(const Node& node, const Node& parent, float& low, float& high) {
+  if (!node.IsActiveInScene()) return;
+  const Rect rect = node.LocalRect();
+  if (rect.Size().x > 0 && rect.Size().y > 0) {
+    for (const Vec2& corner : {rect.min, rect.max}) {
+      const float y = parent.ToLocal(node.ToWorld(Vec3(corner, 0))).y;
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+  }
+  for (const Node* child : node.Children()) AddCover(*child, parent, low, high);
+}
+
 }  // namespace
 
-void FlyingRewardPage::Describe(Fields& fields) { fields.FIELD(flyingReward).ACTION(OnClickFlyingReward); }
+void FlyingRewardPage::Describe(Fields& fields) {
+  fields.FIELD(flyingReward).FIELD(keepClear).ACTION(OnClickFlyingReward);
+}
 
 void FlyingRewardPage::OnEnable() { Init(); }
 
@@ -58,9 +74,39 @@ void FlyingRewardPage::Init() {
   const Vec2 canvas = Canvas::Size();
   const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
   const float x = side * kSideShare * canvas.x;
-  const float y = Random::Range(-kHeightShare, kHeightShare) * canvas.y;
+  const float y = DrawHeight(-kHeightShare * canvas.y, kHeightShare * canvas.y);
   curReward->SetLocalPosition(Vec3(x, y, 0));
   Tween::LocalMove(curReward, Vec3(-2 * x, 0, 0), kCrossingSeconds).Relative();
+}
+
+// A height drawn evenly from the lanes where the reward, bobbing included, hides none of what the player must read.
+// With no such lane it may cross anywhere.
+float FlyingRewardPage::DrawHeight(float lowest, float highest) const {
+  const Node& parent = *curReward->Parent();
+  const Rect own = curReward->LocalRect();
+  const float below = own.min.y, above = own.max.y + kBob;  // how far the reward reaches from its height
+
+  std::vector<std::pair<float, float>> lanes = {{lowest, highest}};
+  for (const Handle<Node>& keep : keepClear) {
+    float low = INFINITY, high = -INFINITY;
+    if (keep) AddCover(*keep, parent, low, high);
+    if (low > high) continue;
+    std::vector<std::pair<float, float>> left;
+    for (const auto& [from, to] : lanes) {  // heights whose reach would meet [low, high] are taken out
+      if (from < low - above) left.emplace_back(from, std::min(to, low - above));
+      if (to > high - below) left.emplace_back(std::max(from, high - below), to);
+    }
+    lanes = std::move(left);
+  }
+  float room = 0;
+  for (const auto& [from, to] : lanes) room += to - from;
+  if (room <= 0) return Random::Range(lowest, highest);
+  float at = Random::Range(0.f, room);
+  for (const auto& [from, to] : lanes) {
+    if (at <= to - from) return from + at;
+    at -= to - from;
+  }
+  return lanes.back().second;
 }
 
 void FlyingRewardPage::OnClickFlyingReward(int itemId) {

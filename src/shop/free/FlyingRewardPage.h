@@ -23,10 +23,12 @@ class FlyingRewardPage : public Component {
 
  private:
   void StopFlying();
+  float DrawHeight(float lowest, float highest) const;
   void OnAdWatched(int itemId);
   void OnReward(int err, const std::string& data);
 
   std::vector<Handle<Node>> flyingReward;  // object k - 1 shows the reward with id k
+  std::vector<Handle<Node>> keepClear;     // what it never flies over while they are shown: the play button, the modes
   Handle<Node> curReward;
   bool claiming = false;
 };

@@ -119,7 +119,7 @@ Json Info(Call& call) {
   reply["prize"] = player.league.prize;
   reply["seasonEndTime"] = DateText(kSeasons.End(player.league.season));
   reply["tutorial_step"] = player.tutorialStep;
-  reply["tutorial_reward"] = progress.tutorial.gold;
+  reply["tutorial_reward"] = player.tutorialPaid ? 0 : progress.tutorial.gold;  // what the finish still owes
   reply["deck"] = DeckObject(player, DeckType::Pve);
   reply["deck_pvp"] = DeckObject(player, DeckType::Pvp);
   reply["deck_champ"] = DeckObject(player, DeckType::Championship);
