@@ -707,6 +707,20 @@ TEST_F(Shop, TheRemoveAdsPopupWaitsForTheStoreAndACancelLeavesItUsable) {
   ExpectUsable(game, "a cancelled removal of ads");
 }
 
+// A player who leaves while the store's sheet is sliding in, and long enough for the game to begin again at the
+// boot: the sheet still comes to its place, its buttons within reach, and what it sells is granted once.
+TEST_F(Shop, AStoreSheetOutlivesALongAbsenceAndStillSells) {
+  Lobby::EnterAsRegular(game);
+  OpenShop(game);
+  const json start = game.Player();
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Minimise(std::chrono::minutes(10));
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitForScene("UI");
+  game.WaitUntil([&] { return game.Player()["gems"] != start["gems"]; }, "the pack's gems");
+  EXPECT_EQ(game.Player()["gems"], start["gems"].get<int>() + Data::Shop::staterPackInfo.gem);
+}
+
 int Number(const std::string& text) { return std::stoi(text.substr(text.find_first_of("0123456789"))); }
 
 std::int64_t AllPieces(const json& player) {

@@ -1,4 +1,6 @@
-// Eases its node in each time that it is shown: it fades up, slides to its place, or both.
+// Eases its node in each time that it is shown: it fades up, slides to its place, or both. However its motion is cut
+// short, the node ends at its place and shown: every tween stops before a scene change, and the store's and sign-in's
+// sheets outlive one, which would otherwise stay half-way in with their buttons below the screen's edge.
 
 #include "engine/animation/Tween.h"
 #include "engine/ui/Widget.h"
@@ -11,6 +13,7 @@ class Entrance : public Component {
   void OnCreate() override { place = node->AnchoredPosition(); }
 
   void OnEnable() override {
+    arriving = true;
     motion.Kill();
     motion = Tween::Sequence(this);
     if (fades) {
@@ -23,12 +26,22 @@ class Entrance : public Component {
     }
   }
 
+  // Whoever stopped it to move the node themselves keeps it.
+  void OnLateFrame() override {
+    if (!arriving || motion.IsPlaying()) return;
+    arriving = false;
+    if (Tween::IsPlayingOn(node)) return;
+    if (fades) node->Get<CanvasGroup>()->alpha = 1;
+    if (from != Vec2(0)) node->SetAnchoredPosition(place);
+  }
+
  private:
   float delay = 0, seconds = 0.2f;
   Vec2 from{0};  // canvas units from its place
   bool fades = true;
   Vec2 place{0};
   Tween motion;
+  bool arriving = false;
 };
 
 REGISTER_COMPONENT(Entrance);
