@@ -266,6 +266,34 @@ TEST_F(Sling, TheTutorialsSkipMovesOnThroughTheBoard) {
   EXPECT_EQ(game.TextOf("PlayerBoard/Strokes/Score"), "3");
 }
 
+// A skip that comes between the next hole's "GO" and its start leaves that hole too: nothing can be played while the
+// one after it loads, and that one opens as any hole does.
+TEST_F(Sling, AHoleSkippedAsItOpensIsNotPlayedOnWhileTheNextLoads) {
+  for (int i = 0; i < 3; ++i) player.Miss();
+  game.Drag(Centre(), Centre() + Vec2(-40, -40));
+  game.Tap("SkipHole");
+  game.WaitUntil([] { return Match().CurrentRoundIndex == 1 && Match()._GameStats == GameManager::GameState::Play; },
+                 "the next hole's GO");
+  Match().TutorialSkip();
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Wait(1.f / 30);
+    ASSERT_FALSE(MatchPlayer::CanShoot()) << "a left hole started at frame " << frame;
+  }
+  EXPECT_EQ(Match()._GameStats, GameManager::GameState::ZoneLoading);
+  game.WaitUntil([] { return Match().CurrentRoundIndex == 2; }, "the hole after");
+  player.WaitForTurn();
+}
+
+// "Next ball" taken while the golfer still follows through brings the ball back, and the sling stays ready for it.
+TEST_F(Sling, TheBallCalledBackDuringTheFollowThroughCanBePlayedAgain) {
+  Launch(MatchPlayer::PlannedShot());
+  Match().GameReplay();
+  EXPECT_FALSE(Golfer().IsShot);
+  game.WaitUntil(MatchPlayer::CanShoot, "the next stroke", 1);
+  game.Wait(0.5f);
+  EXPECT_TRUE(MatchPlayer::CanShoot());
+}
+
 // A golfer at the screen's left edge keeps its whole tag on the screen, however long the name.
 TEST_F(Sling, ATagAtTheEdgeOfTheScreenIsNotCut) {
   UIManager::Instance->SetNameRival("AVeryLongNick123");

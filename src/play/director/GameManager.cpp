@@ -145,7 +145,9 @@ void GameManager::GameReady() {
 }
 
 void GameManager::GameStart() {
-  if (_GameStats == GameState::Result) return;
+  // A hole skipped between its "GO" and its start is already being left: opening it again would let the golfer
+  // play on while the next hole loads under the ball.
+  if (_GameStats == GameState::Result || _GameStats == GameState::ZoneLoading) return;
   if (_GameStats != GameState::Pause) _GameStats = GameState::Play;
   isOpeningHole = false;
   Hud().SlingReady(true);

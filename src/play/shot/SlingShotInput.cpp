@@ -236,7 +236,9 @@ Routine SlingShotInput::DelayShot(bool isPrevShot) {
     PredictionManager::instance()->maxIterations = PlayerDataController::instance()->GetGuideLine();
   }
   PredictionManager::instance()->ShowLine(false);
-  UIManager::Instance->SlingReady(false);
+  // A ball called back by "Next ball", or one that ended within the follow-through, has already brought the sling
+  // back for the next stroke: hiding it now would leave the golfer with nothing to pull.
+  if (golfer->IsShot) UIManager::Instance->SlingReady(false);
   UIManager::Instance->ShowSuperBallIcon(false);
 }
 

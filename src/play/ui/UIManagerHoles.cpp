@@ -66,9 +66,11 @@ Routine UIManager::StageReadyStep() {
   co_await Seconds(0.31f);
 
   if (isOver()) co_return;
-  TaptoStartBTN();
-  if (!match.IsShootOut) ShowItemButtons(true);
-  if (match.IsTutorial && AbilityItemBTN.at(0)->IsActive()) tutorialTip->Show();
+  if (match._GameStats != State::ZoneLoading) {  // or the hole was skipped before it started
+    TaptoStartBTN();
+    if (!match.IsShootOut) ShowItemButtons(true);
+    if (match.IsTutorial && AbilityItemBTN.at(0)->IsActive()) tutorialTip->Show();
+  }
   co_await Seconds(1.31f);
 
   ShrinkAway(_readyGoLabel->node, 0.1f);
