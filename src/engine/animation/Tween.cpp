@@ -30,7 +30,7 @@ std::vector<Track> PlayingOn(const Node* node) {
 
 void AdvanceAll() {
   for (const Track& track : Playing([](const TweenTrack&) { return true; })) {
-    track->elapsed += track->unscaled ? Clock::RealDelta() : Clock::Delta();
+    track->elapsed += Clock::Delta();
     track->advancing = true;
     Loop::Shield([&track] {
       track->Advance(static_cast<float>(track->elapsed), *track);
@@ -97,7 +97,6 @@ Tween Tween::Delay(float seconds) const { return With(&TweenTrack::delay, second
 Tween Tween::Relative() const { return With(&TweenTrack::relative, true); }
 Tween Tween::Loop(int times) const { return With(&TweenTrack::loops, times); }
 Tween Tween::Yoyo(int times) const { return Loop(times).With(&TweenTrack::yoyo, true); }
-Tween Tween::Unscaled() const { return With(&TweenTrack::unscaled, true); }
 Tween Tween::Id(std::string id) const { return With(&TweenTrack::id, std::move(id)); }
 Tween Tween::OnComplete(Action action) const { return With(&TweenTrack::onComplete, std::move(action)); }
 

@@ -33,34 +33,26 @@ class Tween {
 
   // Position: in the world, in the parent's space, or from the anchors.
   static Tween Move(TweenTarget target, Vec3 to, float seconds);
-  static Tween MoveX(TweenTarget target, float to, float seconds);
-  static Tween MoveY(TweenTarget target, float to, float seconds);
   static Tween LocalMove(TweenTarget target, Vec3 to, float seconds);
   static Tween LocalMoveX(TweenTarget target, float to, float seconds);
   static Tween LocalMoveY(TweenTarget target, float to, float seconds);
   static Tween AnchoredMove(TweenTarget target, Vec2 to, float seconds);
-  static Tween AnchoredMoveX(TweenTarget target, float to, float seconds);
   static Tween AnchoredMoveY(TweenTarget target, float to, float seconds);
   static Tween Jump(TweenTarget target, Vec3 to, float height, int jumps, float seconds);  // Linear by default
-  static Tween LocalJump(TweenTarget target, Vec3 to, float height, int jumps, float seconds);
 
-  // Scale, size and local rotation.
+  // Scale and local rotation.
   static Tween Scale(TweenTarget target, Vec3 to, float seconds);
   static Tween Scale(TweenTarget target, float to, float seconds);
-  static Tween ScaleX(TweenTarget target, float to, float seconds);
   static Tween ScaleY(TweenTarget target, float to, float seconds);
-  static Tween Resize(TweenTarget target, Vec2 to, float seconds);
   static Tween Rotate(TweenTarget target, Vec3 toDegrees, float seconds);  // the short way round
   static Tween Spin(TweenTarget target, Vec3 byDegrees, float seconds);    // any number of turns
 
   // Looks. Fade takes the node's CanvasGroup, or else its Graphic; a node with neither is given a group.
   static Tween Fade(TweenTarget target, float alpha, float seconds);
-  static Tween Tint(TweenTarget target, Color to, float seconds);  // its Graphic
   static Tween Fill(TweenTarget target, float to, float seconds);  // its Image
 
   // Out and back to where it was, in dying swings: `vibrato` a second, `elasticity` of the way to the other side.
   static Tween PunchScale(TweenTarget target, float by, float seconds, int vibrato = 10, float elasticity = 1);
-  static Tween PunchPosition(TweenTarget target, Vec3 by, float seconds, int vibrato = 10, float elasticity = 1);
   static Tween PunchRotation(TweenTarget target, Vec3 by, float seconds, int vibrato = 10, float elasticity = 1);
   static Tween Shake(TweenTarget target, Vec3 reach, float seconds, int vibrato = 10);
 
@@ -82,7 +74,6 @@ class Tween {
   Tween Relative() const;                  // the end value is an offset from the start
   Tween Loop(int times = kForever) const;  // each time from the start
   Tween Yoyo(int times = kForever) const;  // every other time backwards
-  Tween Unscaled() const;                  // on real time
   Tween Id(std::string id) const;
   Tween OnComplete(Action action) const;
 

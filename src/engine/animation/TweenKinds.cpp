@@ -19,7 +19,6 @@ constexpr Property kLocalPosition{[](const Node& n) { return n.LocalPosition(); 
 constexpr Property kAnchored{[](const Node& n) { return Vec3(n.AnchoredPosition(), 0); },
                              [](Node& n, Vec3 v) { n.SetAnchoredPosition(v); }};
 constexpr Property kScale{[](const Node& n) { return n.LocalScale(); }, [](Node& n, Vec3 v) { n.SetLocalScale(v); }};
-constexpr Property kSize{[](const Node& n) { return Vec3(n.Size(), 0); }, [](Node& n, Vec3 v) { n.SetSize(v); }};
 constexpr Property kEuler{[](const Node& n) { return n.LocalEuler(); }, [](Node& n, Vec3 v) { n.SetLocalEuler(v); }};
 
 template <class T>
@@ -89,8 +88,6 @@ Show Drive(Component* component, float& value, float to, bool relative) {
 }  // namespace
 
 Tween Tween::Move(TweenTarget target, Vec3 to, float seconds) { return Whole(target, kPosition, to, seconds); }
-Tween Tween::MoveX(TweenTarget target, float to, float seconds) { return OneAxis(target, kPosition, 0, to, seconds); }
-Tween Tween::MoveY(TweenTarget target, float to, float seconds) { return OneAxis(target, kPosition, 1, to, seconds); }
 
 Tween Tween::LocalMove(TweenTarget target, Vec3 to, float seconds) {
   return Whole(target, kLocalPosition, to, seconds);
@@ -105,9 +102,6 @@ Tween Tween::LocalMoveY(TweenTarget target, float to, float seconds) {
 Tween Tween::AnchoredMove(TweenTarget target, Vec2 to, float seconds) {
   return Whole(target, kAnchored, Vec3(to, 0), seconds);
 }
-Tween Tween::AnchoredMoveX(TweenTarget target, float to, float seconds) {
-  return OneAxis(target, kAnchored, 0, to, seconds);
-}
 Tween Tween::AnchoredMoveY(TweenTarget target, float to, float seconds) {
   return OneAxis(target, kAnchored, 1, to, seconds);
 }
@@ -115,15 +109,10 @@ Tween Tween::AnchoredMoveY(TweenTarget target, float to, float seconds) {
 Tween Tween::Jump(TweenTarget target, Vec3 to, float height, int jumps, float seconds) {
   return Hops(target, kPosition, to, height, jumps, seconds);
 }
-Tween Tween::LocalJump(TweenTarget target, Vec3 to, float height, int jumps, float seconds) {
-  return Hops(target, kLocalPosition, to, height, jumps, seconds);
-}
 
 Tween Tween::Scale(TweenTarget target, Vec3 to, float seconds) { return Whole(target, kScale, to, seconds); }
 Tween Tween::Scale(TweenTarget target, float to, float seconds) { return Scale(target, Vec3(to), seconds); }
-Tween Tween::ScaleX(TweenTarget target, float to, float seconds) { return OneAxis(target, kScale, 0, to, seconds); }
 Tween Tween::ScaleY(TweenTarget target, float to, float seconds) { return OneAxis(target, kScale, 1, to, seconds); }
-Tween Tween::Resize(TweenTarget target, Vec2 to, float seconds) { return Whole(target, kSize, Vec3(to, 0), seconds); }
 
 Tween Tween::Rotate(TweenTarget target, Vec3 toDegrees, float seconds) {
   return TweenTrack::Play(target, seconds, [toDegrees](Node& node, bool relative) -> Show {
@@ -147,14 +136,6 @@ Tween Tween::Fade(TweenTarget target, float alpha, float seconds) {
   });
 }
 
-Tween Tween::Tint(TweenTarget target, Color to, float seconds) {
-  return TweenTrack::Play(target, seconds, [to](Node& node, bool) -> Show {
-    const Handle<Graphic> graphic = node.Get<Graphic>();
-    return graphic->Guard(
-        [graphic, from = graphic->color, to](float progress) { graphic->color = Lerp(from, to, progress); });
-  });
-}
-
 Tween Tween::Fill(TweenTarget target, float to, float seconds) {
   return TweenTrack::Play(target, seconds, [to](Node& node, bool relative) {
     const Handle<Image> image = node.Get<Image>();
@@ -164,9 +145,6 @@ Tween Tween::Fill(TweenTarget target, float to, float seconds) {
 
 Tween Tween::PunchScale(TweenTarget target, float by, float seconds, int vibrato, float elasticity) {
   return Punch(target, kScale, Vec3(by), seconds, vibrato, elasticity);
-}
-Tween Tween::PunchPosition(TweenTarget target, Vec3 by, float seconds, int vibrato, float elasticity) {
-  return Punch(target, kLocalPosition, by, seconds, vibrato, elasticity);
 }
 Tween Tween::PunchRotation(TweenTarget target, Vec3 by, float seconds, int vibrato, float elasticity) {
   return Punch(target, kEuler, by, seconds, vibrato, elasticity);

@@ -34,7 +34,7 @@ struct TweenTrack {
   Ease ease = Ease::OutQuad;
   float delay = 0, duration = 0;
   int loops = 1;
-  bool yoyo = false, relative = false, unscaled = false;
+  bool yoyo = false, relative = false;
 
   std::vector<Item> items;  // by their start
   float lastAppendedAt = 0;

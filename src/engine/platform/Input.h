@@ -8,7 +8,7 @@
 
 namespace Input {
 
-enum class Key { Back, Enter, Erase, P };  // Back is Escape
+enum class Key { Enter, Erase, P };
 
 Vec2 Pointer();
 bool IsHeld();

@@ -55,7 +55,6 @@ Vec2 InView(int x, int y) {
 }
 
 void OnKey(SDL_Keycode key) {
-  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::FeedKey(Input::Key::Back);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::FeedKey(Input::Key::Enter);
   if (key == SDLK_BACKSPACE) Input::FeedKey(Input::Key::Erase);
   if (key == SDLK_p) Input::FeedKey(Input::Key::P);

@@ -34,7 +34,6 @@ void RunFixedSteps() {
     Clock::SetInFixedStep(true);
     Lifecycle::Call(Lifecycle::kFixedStep);
     Enter(Phase::FixedStep);
-    Scheduler::Resume(Scheduler::Moment::FixedStep);
     Clock::SetInFixedStep(false);
   }
 }

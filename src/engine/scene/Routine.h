@@ -18,16 +18,14 @@ struct RunningRoutine;
 enum class RoutineId : std::uint64_t { None };
 
 struct Wait {
-  enum class Kind { GameTime, RealTime, Condition, FixedStep, EndOfFrame };
+  enum class Kind { GameTime, Condition, EndOfFrame };
   Kind kind = Kind::GameTime;
   float seconds = 0;
   std::function<bool()> condition;
 };
 
 inline Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
 inline Wait NextFrame() { return {}; }
-inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 // Asked once a frame, from the next frame on.
 inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }

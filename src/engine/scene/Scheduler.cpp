@@ -28,12 +28,11 @@ struct RunningRoutine {
 
   bool IsDue(Scheduler::Moment moment) const {
     using enum Wait::Kind;
-    if (wait.kind == FixedStep) return moment == Scheduler::Moment::FixedStep;
     if (wait.kind == EndOfFrame) return moment == Scheduler::Moment::EndOfFrame;
     if (moment != Scheduler::Moment::Frame || Clock::Frame() == waitingSince) return false;
     if (wait.kind == Condition) return wait.condition();
     // Frame times are floats; without the slack, thirty sixtieths can fall short of half a second.
-    return (wait.kind == GameTime ? Clock::Time() : Clock::RealTime()) + 1e-5 >= due;
+    return Clock::Time() + 1e-5 >= due;
   }
 
   // Runs until the next wait, going into and out of the routines that it awaits.
@@ -68,7 +67,7 @@ struct RunningRoutine {
 };
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
-  running->due = (wait.kind == Wait::Kind::RealTime ? Clock::RealTime() : Clock::Time()) + wait.seconds;
+  running->due = Clock::Time() + wait.seconds;
   running->waitingSince = Clock::Frame();
   running->wait = std::move(wait);
   return {};

@@ -5,7 +5,7 @@
 
 namespace Scheduler {
 
-enum class Moment { Frame, FixedStep, EndOfFrame };
+enum class Moment { Frame, EndOfFrame };
 
 RoutineId Start(Component& owner, Routine routine);
 void Stop(RoutineId id);

@@ -186,12 +186,6 @@ void Painter::CutTo(const Rect& bounds) {
 
 void Painter::Custom(Action draw) { batches.push_back({.custom = std::move(draw), .clip = state.clip}); }
 
-Rect Painter::ToPixels(const Rect& rect) const {
-  const Vec2 center = ToCanvas(rect.Center());
-  const Vec2 half = (glm::abs(axisX) * rect.Size().x + glm::abs(axisY) * rect.Size().y) / 2.f;
-  return {Canvas::ToScreen(center - half), Canvas::ToScreen(center + half)};
-}
-
 float Painter::PixelsPerUnit() const {
   return std::max(glm::length(axisX), glm::length(axisY)) * Canvas::PixelsPerUnit();
 }

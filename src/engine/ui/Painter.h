@@ -36,8 +36,7 @@ class Painter {
   // and the scissor on the clip, and may leave any state changed. They may fill a texture that a later Quad shows.
   void Custom(Action draw);
 
-  Rect ToPixels(const Rect& rect) const;  // the upright box around it, from the view's lower left corner
-  float PixelsPerUnit() const;            // of the node's space
+  float PixelsPerUnit() const;  // of the node's space
   const Inherited& State() const { return state; }
   const Rect& Cover() const { return cover; }  // the largest upright opaque shape since BeginFrame, in canvas units
 

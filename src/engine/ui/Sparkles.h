@@ -29,7 +29,6 @@ class Sparkles : public Graphic {
   void Describe(Fields& fields) override;
 
   void Play();
-  void StopEmitting() { emitting = false; }
   int Count() const { return static_cast<int>(particles.size()); }
 
   void Paint(Painter& painter) override;

@@ -12,7 +12,7 @@ class Text;
 
 class ThankReward : public Component {
  public:
-  static constexpr int kLayouts = 7, kBanners = 5;
+  static constexpr int kLayouts = 7;
 
   std::vector<std::string> titleTxtArr, barTxtArr, descTxtArr;
 
