@@ -284,6 +284,20 @@ TEST_F(Sling, AHoleSkippedAsItOpensIsNotPlayedOnWhileTheNextLoads) {
   player.WaitForTurn();
 }
 
+// A skip while the rival still lines up its stroke leaves the hole for both: that stroke is never struck, so the next
+// hole opens on the rival's strokes as they stood at the skip.
+TEST_F(Sling, ASkipLeavesTheRivalsComingStrokeUnstruck) {
+  for (int i = 0; i < 3; ++i) player.Miss();
+  game.Drag(Centre(), Centre() + Vec2(-40, -40));
+  const auto isLiningUp = [] { return AIPlayController::Instance->IsPreparingShot(); };
+  game.WaitUntil([&] { return !isLiningUp(); }, "the rival's stroke before");
+  game.WaitUntil(isLiningUp, "the rival to line up its next");
+  game.Tap("SkipHole");
+  const int strokes = Match()._rivalplayer->ShotCount;
+  game.WaitUntil([] { return Match().CurrentRoundIndex == 1; }, "the next hole");
+  EXPECT_EQ(Match().rivalTotalShotCount, strokes);
+}
+
 // "Next ball" taken while the golfer still follows through brings the ball back, and the sling stays ready for it.
 TEST_F(Sling, TheBallCalledBackDuringTheFollowThroughCanBePlayedAgain) {
   Launch(MatchPlayer::PlannedShot());

@@ -54,6 +54,8 @@ void GameManager::GameReplay() {
 
 void GameManager::TutorialSkip() {
   if (_GameStats != GameState::Play || isPlayerFinish) return;
+  // The rival may still be lining up a stroke: struck now, on a hole already left, it would count in its total.
+  Rival().PlayerShotStop();
   ZoneMove();
   _player->WavePlayer();
   Hud().ShowTutorialSkip(false);
