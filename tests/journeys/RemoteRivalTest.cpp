@@ -133,6 +133,26 @@ TEST_F(RemoteRival, ATimeOutThatComesLateDoesNotEndTheNextHole) {
   EXPECT_EQ(Now().CurrentRoundIndex, 1);
 }
 
+// The host's golfer holes out as the host's clock runs out, and the news comes just after the guest's own clock has:
+// the host calls no time on a hole that has ended, so the guest ends it as the host did. A host who says nothing at
+// all is waited for only a moment longer.
+TEST_F(RemoteRival, AHoleThatEndsOnTheHostAsTheClockRunsOutEndsSoHereToo) {
+  Enter();
+  player.HoleOut();
+  Send(PROTOCOL_BATTLE_SHOT, R"({"AngleVec": "300", "Power": "1500"})");
+  Now()._TimeLimitDuration = Now()._GameTime;
+  game.Wait(0.5f);
+  Send(PROTOCOL_BALL_MOVE_END, R"({"moveend": "True"})");
+  game.WaitUntil([] { return Now().CurrentRoundIndex == 1; }, "the second hole");
+  EXPECT_EQ(Now().rivalTotalShotCount, 1);
+
+  Send(PROTOCOL_STAGEREADY);
+  Link().rivalData.IsStageReady = true;
+  player.WaitForTurn();
+  Now()._TimeLimitDuration = Now()._GameTime;
+  game.WaitUntil([] { return Now()._GameStats == State::ZoneLoading; }, "the guest's own call", 5);
+}
+
 TEST_F(RemoteRival, ASurrenderBetweenHolesStartsNoOtherHole) {
   Enter();
   player.WaitForTurn();

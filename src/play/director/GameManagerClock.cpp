@@ -4,6 +4,14 @@
 
 using namespace Director;
 
+namespace {
+
+// On the guest of a real-time match the host calls time: its call, or the news of a hole that ended on the host within
+// its clock, comes well within this after the guest's own clock has run out. Only a silent host is not waited for.
+constexpr float kHostsCallSeconds = 3;
+
+}  // namespace
+
 void GameManager::OnFixedStep() {
   if (_GameStats != GameState::Play) return;
   if (IsWorldShipStage) {
@@ -18,12 +26,14 @@ void GameManager::NormalGameUpdate() {
   if (bothFinished) {
     if (Hud().IsZoneMoveReady() && !IsShootOut) ZoneMove();
   } else {
-    const bool timeIsUp = _TimeLimitDuration >= _GameTime || IsTimeOut;
+    // A guest that called time by itself would wait for a call that a host whose hole has ended never makes.
+    const bool isHostsCall = IsPvP && !IsShootOut && !Link().IsHost;
+    const bool timeIsUp = _TimeLimitDuration >= _GameTime + (isHostsCall ? kHostsCallSeconds : 0) || IsTimeOut;
     if (timeIsUp && _GameType != GameType::LuckyShot && !(IsShootOut && _player->IsShot && _rivalplayer->IsShot)) {
       return TimeOut();
     }
     if (!IsTutorial) {
-      const float remaining = _GameTime - _TimeLimitDuration;
+      const float remaining = std::max(_GameTime - _TimeLimitDuration, 0.f);
       Hud().TimerUpdate(remaining / _GameTime);
       Hud().TimerLabelUpdate(static_cast<int>(remaining));
       _TimeLimitDuration += Clock::kFixedStep;
