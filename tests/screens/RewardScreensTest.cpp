@@ -215,6 +215,23 @@ TEST(DailyGift, ComesOnceADayByTheDayOfTheMonthAndGivesTheButtonsBackWithoutAnAd
   EXPECT_EQ(Settings::GetInt("Gold"), gold + gift->prise);
 }
 
+// An ad skipped before it pays leaves the gift to be taken, plain or with another ad.
+TEST(DailyGift, AnAdSkippedBeforeItPaysGivesTheButtonsBack) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  Node* board = Template::Load("DailyRewardPopup").Instantiate(MainUIManager::Instance()->node);
+  Settings::SetString("DailyReward", Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d"));
+  board->Get<DailyRewardPopup>()->Open();
+  game.Wait(0.5f);
+  const int gold = Settings::GetInt("Gold");
+  game.Tap("DailyRewardPopup/Ads");
+  game.Tap("TestAdSheet/Skip");
+  game.Step();
+  EXPECT_TRUE(game.CanTap("DailyRewardPopup/Get"));
+  EXPECT_TRUE(game.CanTap("DailyRewardPopup/Ads"));
+  EXPECT_EQ(Settings::GetInt("Gold"), gold);
+}
+
 }  // namespace
 
 namespace {

@@ -79,11 +79,22 @@ void DailyRewardPopup::AdsOnClick() {
   OrvantaAdManager* ads = OrvantaAdManager::Instance;
   if (!ads || !ads->IsRewardedAdReady()) return SetButtons(true);
   GameSoundController::StopBGM();
+  // An ad closed before it paid gives nothing, and the buttons come back: with both greyed the gift would stand over
+  // the screen for good.
+  adPaid = false;
+  ads->RewardedAdFailEvent = Guard([this](const std::string&) {
+    OrvantaAdManager::Instance->RewardedAdFailEvent = nullptr;
+    if (adPaid) return;
+    GameSoundController::PlayBGM();
+    SetButtons(true);
+  });
   const bool shown = ads->ShowRewardedAd(Guard([this] {
+    adPaid = true;
     GameSoundController::PlayBGM();
     Start(ShowBonusCoinReady(CurrentGold(), prise * kAdMultiplier, 0));
   }));
   if (!shown) {
+    ads->RewardedAdFailEvent = nullptr;
     GameSoundController::PlayBGM();
     SetButtons(true);
   }

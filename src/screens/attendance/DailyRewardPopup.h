@@ -25,6 +25,8 @@ class DailyRewardPopup : public Component {
  private:
   void SetButtons(bool usable);
 
+  bool adPaid = false;  // by the ad that the player last chose to watch
+
   Handle<Text> titleLabel, getLabel, amountLabel;  // the gift's gold, as it stands when offered
   Handle<Button> getbtn, adsBTN;
   Handle<Node> boardObj, coinTarget;
