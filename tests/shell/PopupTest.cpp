@@ -68,15 +68,27 @@ TEST_F(Popups, TakeNoTapMeantForWhatWasBeneath) {
 
   PopUpController::Of(first)->ClosePopupImmediatly();
   first->Open("?", MessagePopup::kOk, Note("ok"));
-  for (const float wait : {0.1f, 0.25f}) {
+  for (const float wait : {0.1f, 0.1f}) {
     Loop::Run(wait);
     Tap(PlaceOf("First/Single/Ok"));
   }
   Loop::Run(1);
-  EXPECT_THAT(done, testing::IsEmpty()) << "taps as it grew in and just after";
+  EXPECT_THAT(done, testing::IsEmpty()) << "taps as it grew in";
   EXPECT_TRUE(first->IsActive());
 
   Tap(ok);
+  Loop::Run(1);
+  EXPECT_THAT(done, testing::ElementsAre("ok"));
+}
+
+// A quick player answers a popup the moment it looks ready; a tap then that did nothing would feel like a dead screen.
+TEST_F(Popups, AnswerTheFirstTapOnceTheyStandStill) {
+  first->Open("?", MessagePopup::kOk, Note("ok"));
+  Node* popup = PopUpController::Of(first)->node;
+  int frames = 0;
+  while (popup->LocalScale() != Vec3(1) && frames++ < 60) NextFrames();
+  ASSERT_EQ(popup->LocalScale(), Vec3(1)) << "it never stood still";
+  Tap(PlaceOf("First/Single/Ok"));
   Loop::Run(1);
   EXPECT_THAT(done, testing::ElementsAre("ok"));
 }

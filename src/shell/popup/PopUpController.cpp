@@ -12,9 +12,9 @@ namespace {
 constexpr float kOvershoot = 1.1f;
 constexpr float kLongStep = 0.2f, kShortStep = 0.1f;  // seconds
 // A popup that comes up under a finger on its way to the lobby's buttons must not take that tap for one of its own,
-// a purchase least of all: it takes none until it has grown in and stood still this much longer. A press that began
-// before it opened belongs to what was beneath and never taps it either.
-constexpr float kTapGuard = 0.15f;  // seconds
+// a purchase least of all: it takes none while it grows in. A press that began before it opened belongs to what was
+// beneath and never taps it either. Once it stands still, though, it answers at once: a quick player's tap on a popup
+// that looks ready and does nothing feels like a dead screen.
 
 CanvasGroup& GroupOf(Node* node) {
   CanvasGroup* group = node->Get<CanvasGroup>();
@@ -44,11 +44,11 @@ void PopUpController::OpenPopup(Action callback) {
   node->SetLocalScale(0);
   motion =
       Tween::Sequence(this).Append(Tween::Scale(node, kOvershoot, kLongStep)).Append(Tween::Scale(node, 1, kShortStep));
-  // Its own timer, so that whatever stops the growing in can't leave the popup deaf.
+  // Its own timer, so that whatever stops the growing in can't leave the popup deaf; its steps are the growing in's,
+  // so that the two end in the same frame.
   GroupOf(node).interactable = false;
-  tapGuard = Tween::Sequence(this).Wait(kLongStep + kShortStep + kTapGuard).OnComplete([this] {
-    GroupOf(node).interactable = true;
-  });
+  tapGuard =
+      Tween::Sequence(this).Wait(kLongStep).Wait(kShortStep).OnComplete([this] { GroupOf(node).interactable = true; });
   SetActive(true);
   if (!IsActive()) return;  // its screen closed it at first sight
   HoldBackground(true);
