@@ -103,7 +103,13 @@ TEST(Rewards, EightDaysOfLoginsPayTheCalendarAndBothStreaks) {
     const int cell = (day - 1) % 7;
     game.WaitFor("AttendanceRewardPopup");
     EXPECT_TRUE(game.Sees("AttendanceRewardPopup/Day" + std::to_string(cell + 1) + "/Today"));
-    game.Tap("AttendanceRewardPopup/Get");
+    // Today's own cell collects as well as the button does; another day's collects nothing.
+    if (day % 2 == 0) {
+      game.Tap("AttendanceRewardPopup/Day" + std::to_string(cell == 0 ? 2 : cell));
+      game.Wait(1.5f);
+      EXPECT_TRUE(game.CanTap("AttendanceRewardPopup/Get")) << "another day's cell";
+    }
+    game.Tap("AttendanceRewardPopup/" + (day % 2 ? std::string("Get") : "Day" + std::to_string(cell + 1)));
     game.Wait(2);
     EXPECT_FALSE(game.Sees("AttendanceRewardPopup"));
     const int paid = calendar[cell];

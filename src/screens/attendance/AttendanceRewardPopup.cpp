@@ -2,6 +2,7 @@
 
 #include "data/Attendance.h"
 #include "data/Reward.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Ui.h"
 #include "shell/hub/MainUIManager.h"
@@ -15,10 +16,13 @@ namespace {
 
 enum Cell { kDayLabel = 0, kTodayMark = 2, kPicture = 3, kAmount = 4, kTick = 5 };
 constexpr float kChestScale = 0.7f;
+constexpr float kNudge = 0.15f, kNudgeSeconds = 0.3f;  // of the button's size; how long it shakes
 
 }  // namespace
 
-void AttendanceRewardPopup::Describe(Fields& fields) { fields.FIELD(thumObjArr).FIELD(getBtn).ACTION(OnGetRelease); }
+void AttendanceRewardPopup::Describe(Fields& fields) {
+  fields.FIELD(thumObjArr).FIELD(getBtn).ACTION(OnGetRelease).ACTION(OnDayRelease);
+}
 
 void AttendanceRewardPopup::OnEnable() { SetInfo(); }
 
@@ -82,4 +86,15 @@ void AttendanceRewardPopup::OnGetRelease() {
   After(1, [this] {
     if (const Handle<PopUpController> popup = PopUpController::Of(this)) popup->ClosePopup();
   });
+}
+
+// A player reaches for today's glowing cell before the button below; a tap there that did nothing would feel dead.
+void AttendanceRewardPopup::OnDayRelease(int cell) {
+  if (!Attendance::isAttendance) return;
+  if (cell == Attendance::day) {
+    OnGetRelease();
+  } else {
+    Tween::CompleteOn(getBtn->node);
+    Tween::PunchScale(getBtn->node, kNudge, kNudgeSeconds);
+  }
 }

@@ -15,6 +15,7 @@ class AttendanceRewardPopup : public Component {
   void SetInfo();
   static Sprite GetSprite(OV::Data::RewardType type, int param);
   void OnGetRelease();
+  void OnDayRelease(int cell);  // a tap on a day: today's collects, any other shows where to collect
 
  protected:
   void OnEnable() override;
