@@ -52,10 +52,24 @@ TEST(Profile, StaysInItsFolderAndIsPlayedOnce) {
   }
   const pid_t holder = fork();
   if (holder == 0) {
-    const Profile held(kFolder);
-    pause();
+    // A probe below may hold the lock for a moment; the holder tries again rather than give up unseen.
+    for (;;) {
+      try {
+        const Profile held(kFolder);
+        pause();
+      } catch (const std::runtime_error&) {
+        usleep(1000);
+      }
+    }
   }
-  while (InAChild(WhyProfileFails) == "it opened") usleep(1000);
+  for (int probe = 0; InAChild(WhyProfileFails) == "it opened"; ++probe) {
+    if (probe == 10000) {
+      kill(holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+      FAIL() << "the other process never took the profile";
+    }
+    usleep(1000);
+  }
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_EQ(InAChild(WhyProfileFails), "it opened");
