@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -13,6 +14,10 @@ namespace {
 // Beyond this the wake-ups cost more than another share of a frame's work saves, and the renderer's own threads want
 // the rest of the machine.
 constexpr unsigned kMostThreads = 8;
+
+// A frame shares out its work in a few rounds that follow each other closely, and a thread that sleeps takes longer to
+// wake than most of them last. So a helper stays awake this long after a round, giving way to any other thread.
+constexpr std::chrono::microseconds kStayAwake{50};
 
 class Crew {
  public:
@@ -37,19 +42,22 @@ class Crew {
       for (int i = 0; i < count; ++i) piece(i);
       return;
     }
-    std::unique_lock lock(mutex);
-    // A helper that woke too late for the last round has yet to see that nothing is left of it.
-    done.wait(lock, [this] { return busy == 0; });
-    work = &piece, pieces = count, finished = 0;
-    next.store(0);
-    ++round;
-    lock.unlock();
+    {
+      const std::lock_guard lock(mutex);
+      work = &piece, pieces = count;
+      next.store(0, std::memory_order_relaxed);
+      finished.store(0, std::memory_order_relaxed);
+      round.fetch_add(1, std::memory_order_release);
+    }
     wake.notify_all();
-    const int ran = Take(piece, count);
-    lock.lock();
-    finished += ran;
-    done.wait(lock, [this] { return finished == pieces && busy == 0; });
-    work = nullptr;
+    finished.fetch_add(Take(piece, count), std::memory_order_release);
+    while (finished.load(std::memory_order_acquire) < count) std::this_thread::yield();
+    {
+      const std::lock_guard lock(mutex);
+      work = nullptr;
+    }
+    // A helper that came too late for any piece may still be looking at this round's.
+    while (busy.load(std::memory_order_acquire) > 0) std::this_thread::yield();
   }
 
  private:
@@ -61,30 +69,32 @@ class Crew {
   }
 
   void Help() {
-    std::unique_lock lock(mutex);
     for (std::uint64_t seen = 0;;) {
-      wake.wait(lock, [&] { return stopping || round != seen; });
+      const auto awake = std::chrono::steady_clock::now() + kStayAwake;
+      while (round.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < awake)
+        std::this_thread::yield();
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [&] { return stopping || round.load(std::memory_order_relaxed) != seen; });
       if (stopping) return;
-      seen = round;
-      ++busy;
+      seen = round.load(std::memory_order_relaxed);
       const std::function<void(int)>* piece = work;
       const int count = pieces;
+      if (!piece) continue;
+      busy.fetch_add(1, std::memory_order_relaxed);
       lock.unlock();
-      const int ran = piece ? Take(*piece, count) : 0;
-      lock.lock();
-      finished += ran;
-      if (--busy == 0) done.notify_one();
+      finished.fetch_add(Take(*piece, count), std::memory_order_release);
+      busy.fetch_sub(1, std::memory_order_release);
     }
   }
 
-  std::mutex mutex;
-  std::condition_variable wake, done;
+  std::mutex mutex;  // over the round's work, and the start of each round
+  std::condition_variable wake;
   std::vector<std::thread> threads;
-  std::uint64_t round = 0;
   const std::function<void(int)>* work = nullptr;
-  int pieces = 0, finished = 0, busy = 0;
-  std::atomic<int> next = 0;
+  int pieces = 0;
   bool stopping = false;
+  std::atomic<std::uint64_t> round = 0;
+  std::atomic<int> next = 0, finished = 0, busy = 0;
 };
 
 Crew& TheCrew() {
