@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 
 namespace {
 
@@ -25,6 +26,18 @@ TEST(Math, EulerAnglesReadBackWithinOneTurn) {
       {{19, -37, 0}, {19, 323, 0}}, {{0, 0, 360}, {0, 0, 0}},   {{10, 20, 30}, {10, 20, 30}},
   };
   for (const auto& [set, read] : cases) EXPECT_LT(glm::distance(ToEuler(FromEuler(set)), read), 0.01f) << set.x;
+}
+
+// Rounds follow each other closely, as a frame's do, so a helper that wakes late meets the next one.
+TEST(Workers, RunEachPieceOnceAndAreDoneWhenTheyReturn) {
+  std::vector<int> runs;
+  for (int round = 0; round < 2000; ++round) {
+    const int pieces = round % 37;
+    runs.assign(pieces, 0);
+    Workers::Share(pieces, [&](int piece) { ++runs[piece]; });
+    ASSERT_EQ(std::count(runs.begin(), runs.end(), 1), pieces) << round;
+  }
+  EXPECT_GE(Workers::Count(), 1);
 }
 
 TEST(Random, WholeNumbersExcludeTheUpperBound) {

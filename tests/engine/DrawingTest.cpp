@@ -1,3 +1,4 @@
+#include <functional>
 #include <numbers>
 
 #include "engine/assets/Assets.h"
@@ -180,6 +181,44 @@ TEST(Smoothing, TurnsStairsIntoARampAndLeavesStraightEdges) {
   const std::vector<float> slope = smoothed(8);
   for (int x = 8; x < 32; ++x) EXPECT_NEAR(slope[x], 2.5f + (x + 0.5f) / 8, 0.05f) << x;
   EXPECT_THAT(smoothed(kWidth), testing::Each(3));
+}
+
+// Stairs cross every place where a band might be cut: shallow and steep ones through the whole picture, treads longer
+// than a ramp, stairs on the border rows and columns, lines a pixel thin whose treads share pixels with their
+// neighbours' on both sides, and noise, which leaves hardly anywhere to cut.
+TEST(Smoothing, ComesOutTheSameHoweverThePictureIsCut) {
+  constexpr int kWidth = 131, kHeight = 97;
+  constexpr std::uint32_t kColors[] = {0xff000000, 0xffffffff, 0xffc08030, 0x80102040, 0};
+  const auto stair = [](int along, int across, int tread, int rise) {
+    return (across * tread + along) / (tread * rise);
+  };
+  const struct {
+    const char* name;
+    std::function<int(int x, int y)> color;  // an index into kColors
+  } cases[] = {
+      {"shallow and steep", [&](int x, int y) { return stair(x, y, 9, 6) + 2 * stair(y, x, 11, 5); }},
+      {"longer than a ramp", [&](int x, int y) { return stair(x, y, 60, 4) + stair(y, x, 70, 3); }},
+      {"on the border",
+       [&](int x, int y) { return (y < 2 + x / 40) + (y > kHeight - 3 - x / 50) + 2 * (x < 2 + y / 30); }},
+      {"a pixel thin",
+       [&](int x, int y) { return y < 40 && (y + x / 17) % 3 == 0   ? 1
+                                  : x > 80 && (x + y / 13) % 4 == 0 ? 3
+                                                                    : 0; }},
+      {"noise", [](int x, int y) { return static_cast<int>((x * 7919u + y * 104729u) * 2654435761u >> 29); }},
+  };
+  for (const auto& [name, color] : cases) {
+    std::vector<std::uint32_t> picture;
+    for (int i = 0; i < kWidth * kHeight; ++i) picture.push_back(kColors[color(i % kWidth, i / kWidth) % 5]);
+    std::vector<std::uint32_t> whole = picture;
+    Render::SmoothEdges(whole, kWidth, 1);
+    EXPECT_NE(whole, picture) << name;
+    for (const int bands : {2, 3, 5, 8, 12, 0}) {
+      std::vector<std::uint32_t> cut = picture;
+      Render::SmoothEdges(cut, kWidth, bands);
+      const auto differs = std::ranges::mismatch(cut, whole).in1;
+      EXPECT_EQ(differs, cut.end()) << name << " in " << bands << " bands, first at pixel " << differs - cut.begin();
+    }
+  }
 }
 
 TEST_F(Drawing, PicturesShowThingsWhereTheCameraSaysTheyAre) {

@@ -7,6 +7,8 @@
 
 namespace Render {
 
-void SmoothEdges(std::span<std::uint32_t> pixels, int width);  // four bytes each, premultiplied
+// Four bytes each, premultiplied. The picture is shared out in `bands` of rows and of columns over the workers (0: as
+// many as suit them; 1: all on this thread), and comes out the same however it is cut.
+void SmoothEdges(std::span<std::uint32_t> pixels, int width, int bands = 0);
 
 }  // namespace Render
