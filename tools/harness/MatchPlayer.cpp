@@ -144,9 +144,18 @@ void MatchPlayer::LetGo() {
   game.WaitUntil([] { return Director()._ssi->IsStep; }, "the gauge", 1);
 }
 
-// The tap gets a frame that takes no time, or the needle would have moved on.
 void MatchPlayer::StopNeedle() {
   game.WaitUntil([] { return std::abs(AccuracyController::instance->Accvalue - 0.5f) < 0.01f; }, "the needle");
+  TapNeedle();
+}
+
+void MatchPlayer::StopNeedleIn(AccuracyController::AccZone zone) {
+  game.WaitUntil([zone] { return AccuracyController::instance->GetZone() == zone; }, "the needle");
+  TapNeedle();
+}
+
+// The tap gets a frame that takes no time, or the needle would have moved on.
+void MatchPlayer::TapNeedle() {
   Input::FeedPress(Canvas::ToScreen({0, 0}));
   Loop::Step(0);
   game.Release();

@@ -6,6 +6,7 @@
 
 #include "harness/Game.h"
 #include "play/Common.h"
+#include "play/shot/AccuracyController.h"
 
 class GameManager;
 
@@ -33,7 +34,8 @@ class MatchPlayer {
   void WaitForTurn();
   void Pull(AIDataValue shot);  // and keeps holding
   void LetGo();                 // until the needle sweeps
-  void StopNeedle();
+  void StopNeedle();            // in the middle
+  void StopNeedleIn(AccuracyController::AccZone zone);
   void WaitForRest();  // until the next shot can be played, or the player's hole is over
 
   void Shoot(AIDataValue shot);
@@ -46,6 +48,7 @@ class MatchPlayer {
 
  private:
   void DismissHelp();
+  void TapNeedle();
   void ShootInStep(AIDataValue shot);
 
   Game& game;

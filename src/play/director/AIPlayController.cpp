@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kBackswingSeconds = 0.53f, kDownswingSeconds = 0.2f;
 constexpr float kTutorialOvershoot = 300;
+// A bad shot strays either way by a share of its power, and by degrees up to a hair above 27.
+constexpr std::pair kBadPowerShare{0.1f, 0.3f}, kBadDegrees{9.f, 27.000002f};
 constexpr float kPowerPerTargetStep = 300;  // carries a shoot-out ball one target place further
 constexpr float kVariantPlanZ = 90;         // where a shoot-out plan's second step lands
 constexpr Vec3 kMarkerOffset{3, 25, 0};
@@ -147,35 +149,44 @@ Routine AIPlayController::NormalShot() {
   const AIShotType quality = Game().IsTutorial ? AIShotType::Bad : Nearest(aishotTypedata.aIShotTypes, shotIndex);
   Director::Hud().m_DevAIText->SetText(fmt::format("AI P:{:.2f} A:({:.2f}, 0.00, 0.00) T:{} I:{}", power, angle,
                                                    EnumNames(quality)[static_cast<int>(quality)], AIshotIndex));
+  const ShotData played = WithQuality(quality, {angle, power});
+  co_await Swing(played.angle, played.power);
+}
+
+ShotData AIPlayController::WithQuality(AIShotType quality, ShotData planned) {
   if (quality == AIShotType::Bad) {
-    power += EitherWay(0.1f * power, 0.3f * power);
-    angle += EitherWay(9, 27.000002f);
+    planned.power += EitherWay(kBadPowerShare.first * planned.power, kBadPowerShare.second * planned.power);
+    planned.angle += EitherWay(kBadDegrees.first, kBadDegrees.second);
   } else if (quality == AIShotType::Good) {
-    power = SlightlyOff(power);
+    planned.power = SlightlyOff(planned.power);
   }
-  co_await Swing(angle, power);
+  return planned;
 }
 
 Routine AIPlayController::ShootOutShot() {
   const AIDataValue step = Nearest(aIDataValues, AIshotIndex);
   co_await Think();
 
-  float angle = step.angle;
-  float spread = kPowerPerTargetStep;
-  if (AIBestLevel == 0) {
-    angle += EitherWay(20, 50);
-    spread += EitherWay(100, 200);
-  } else if (AIBestLevel == 1) {
-    angle += EitherWay(10, 30);
-    spread += EitherWay(50, 100);
-  } else if (AIBestLevel == 2) {
-    angle += Random::Range(-10.f, 10.f);
-  }
+  const ShootOutError error = ShootOutErrorOf(AIBestLevel);
   const Node& target = *Game().shootOutStage->Goaltransform;
-  const float extra = AIshotIndex == 0 ? spread * (target.LocalPosition().z - ShootOutStage::kNearestTarget)
-                                       : kPowerPerTargetStep * (target.Position().z - kVariantPlanZ);
-  co_await Swing(angle, SlightlyOff(step.power + extra / ShootOutStage::kTargetStep));
+  const float power = ShootOutPower(step, AIshotIndex, error.spread, target.LocalPosition().z, target.Position().z);
+  co_await Swing(step.angle + error.angle, SlightlyOff(power));
   if (++AIshotIndex >= std::ssize(aIDataValues)) AIshotIndex = 0;
+}
+
+AIPlayController::ShootOutError AIPlayController::ShootOutErrorOf(int level) {
+  if (level == 0) return {EitherWay(20, 50), kPowerPerTargetStep + EitherWay(100, 200)};
+  if (level == 1) return {EitherWay(10, 30), kPowerPerTargetStep + EitherWay(50, 100)};
+  if (level == 2) return {Random::Range(-10.f, 10.f), kPowerPerTargetStep};
+  return {0, kPowerPerTargetStep};
+}
+
+// The plan's first step was proven at the nearest target; any later one at the variant map's own place.
+float AIPlayController::ShootOutPower(const AIDataValue& step, int index, float spread, float targetLocalZ,
+                                      float targetZ) {
+  const float extra = index == 0 ? spread * (targetLocalZ - ShootOutStage::kNearestTarget)
+                                 : kPowerPerTargetStep * (targetZ - kVariantPlanZ);
+  return step.power + extra / ShootOutStage::kTargetStep;
 }
 
 void AIPlayController::AIShotIndexPlus(Common::GimmickType type) {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "play/Common.h"
+#include "play/shot/Launch.h"
 
 class BasePlayer;
 
@@ -58,6 +59,17 @@ class AIPlayController : public Component {
 
   void AIShotIndexPlus(Common::GimmickType type);
   void ShotIndexPrev();
+
+  // The plan's shot as a rival plays it on a shot of this quality.
+  static ShotData WithQuality(Common::AIShotType quality, ShotData planned);
+  // How far a rival of `level` (from 0) strays at a shoot-out: degrees added to the plan's angle, and the power that
+  // carries its ball one target place further.
+  struct ShootOutError {
+    float angle = 0, spread = 0;
+  };
+  static ShootOutError ShootOutErrorOf(int level);
+  // The power that the plan's step `index` needs for a target at `targetLocalZ` along the map, `targetZ` in the world.
+  static float ShootOutPower(const AIDataValue& step, int index, float spread, float targetLocalZ, float targetZ);
 
   void ShowAIThinkObject(bool show);
   void SetAIThinkObjectPosition();
