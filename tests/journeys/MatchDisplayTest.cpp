@@ -430,6 +430,20 @@ TEST_F(MatchDisplay, AWinLeadsThroughItsLevelAndItsChestToTheNewStadium) {
   game.Tap("Result/TapToContinue");
   game.Tap("Result/TakeChest");
   game.WaitFor("NewChapter");
+  // The new stadium's gems are counted in one a frame once they have flown, the first at once.
+  const auto shownGems = [&] {
+    std::string text = game.TextOf("Counters/Gems");
+    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    return std::stoll(text);
+  };
+  const long long gemsBefore = shownGems();
+  const int stadiumGems = OV::Data::BattleResult::chapterReward.num;
+  ASSERT_GE(stadiumGems, 3);
+  game.WaitUntil([&] { return shownGems() != gemsBefore; }, "the gems' count", 5);
+  for (int counted = 1; counted <= stadiumGems; ++counted) {
+    EXPECT_EQ(shownGems(), gemsBefore + counted);
+    game.Step();
+  }
   game.Wait(4);
   EXPECT_EQ(Settings::GetInt("LastChapter"), 2);
   EXPECT_EQ(game.TextOf("Counters/Level"), "3");

@@ -51,6 +51,7 @@ class InGameResultPanel : public Component {
   Routine LevelUpStep();
   Routine CoinLabelStep(int coin);
   void CountGems(int gems);
+  void CountGemsByFrame(int gems);  // one a frame, the first at once
 
   // The way out: a chest, a new tour, a new stadium.
   void OnClickTapToContinue();
@@ -90,6 +91,7 @@ class InGameResultPanel : public Component {
   void PlayerLose(bool rivalToo);
   void ShowBonus();
   Routine FillBar(float from, float to, float seconds);
+  Routine StepGems(std::uint64_t before, int gems);
   bool DropChest(int slotId);
   Routine chestShow();
   Routine chestClickStep();

@@ -79,6 +79,21 @@ void InGameResultPanel::CountGems(int gems) {
                 [label = gemLabel, before](float counted) { label->SetText(Counted(before + std::lround(counted))); });
 }
 
+// The steps run here, and not on the panel that asked for them, so that the count is finished even if that panel is
+// shown again or hidden before the last gem.
+void InGameResultPanel::CountGemsByFrame(int gems) {
+  if (gems <= 0) return;
+  Start(StepGems(std::exchange(gemsCounted, gemsCounted + gems), gems));
+}
+
+Routine InGameResultPanel::StepGems(std::uint64_t before, int gems) {
+  for (int counted = 1; counted < gems; ++counted) {
+    gemLabel->SetText(Counted(before + counted));
+    co_await NextFrame();
+  }
+  gemLabel->SetText(Counted(before + gems));
+}
+
 void InGameResultPanel::OnClickTapToContinue() {
   if (!DropChest(BattleResult::boxSlotId)) GoOn();
 }

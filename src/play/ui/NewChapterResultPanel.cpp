@@ -52,7 +52,7 @@ Routine NewChapterResultPanel::StartShow() {
   FlyIcons(gemObj, reward, gemPrizeObj->Position(), gemIcon);
   GameSoundController::PlayEffect("gem");
   co_await Seconds(0.7f);
-  inGameResultPanel->CountGems(reward);
+  inGameResultPanel->CountGemsByFrame(reward);
 }
 
 void NewChapterResultPanel::OnClick() {
