@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Mesh.h"
 #include "play/CourseTest.h"
 #include "play/course/Car.h"
@@ -173,6 +174,9 @@ TEST_F(Pieces, TheMagnetPullsANearMissInAndAlwaysRegainsItsSize) {
   Build("");
   EXPECT_FALSE(Drop(182).holed);
   MagneticUse& magnet = *The<MagneticUse>();
+  // The item's own sound is its use; the magnet over the cup, the player's or the rival's, comes up silently.
+  std::vector<std::string> played;
+  Audio::EffectPlayed().Connect([&played](const std::string& key, float) { played.push_back(key); });
   for (const float hidden : {0.1f, 1.f}) {
     magnet.Show(1);
     range->Wait(0.5f);
@@ -183,6 +187,8 @@ TEST_F(Pieces, TheMagnetPullsANearMissInAndAlwaysRegainsItsSize) {
     EXPECT_TRUE(magnet.IsActive());
     EXPECT_NEAR(magnet.node->LocalScale().x, 1, 1e-4);
   }
+  Audio::EffectPlayed().Clear();
+  EXPECT_THAT(played, testing::Not(testing::Contains("magnet")));
   EXPECT_TRUE(Drop(182).holed);
   magnet.Show(MagneticUse::kBigMagnet);
   magnet.Show(1);

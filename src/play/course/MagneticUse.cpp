@@ -1,7 +1,6 @@
 #include "play/course/MagneticUse.h"
 
 #include "engine/core/Clock.h"
-#include "foundation/GameSoundController.h"
 #include "foundation/TweenManager.h"
 #include "play/shot/Ball.h"
 #include "play/shot/MatchState.h"
@@ -42,7 +41,6 @@ void MagneticUse::Show(int type) {
   }
   SetType(type);
   SetActive(true);
-  GameSoundController::PlayEffect("magnet");
   node->SetLocalScale(0);
   TweenManager::GetSharedInstance()->RemoveEaseStop(node);
   TweenManager::GetSharedInstance()->ScaleEase(node, EaseType::EaseOutBack, fullScale, kGrowSeconds);
