@@ -10,12 +10,12 @@
 #include "foundation/effects/RandomGemEffect.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
+#include "net/api/Checkout.h"
 #include "net/api/HttpRequest.h"
 #include "play/director/Director.h"
 #include "play/ui/LuckyShotRewardPopup.h"
 #include "services/Settings.h"
 #include "services/store/TestStore.h"
-#include "shell/popup/MessagePopup.h"
 
 using Director::Hud;
 using OV::Data::Account, OV::Data::Luckyshot, OV::Data::RewardType;
@@ -54,9 +54,12 @@ struct LuckyShot : testing::Test {
     return static_cast<int>(Hud()._rectTransform->GetAllInChildren<RandomGemEffect>().size());
   }
 
-  void CloseMessage() {
-    game.Tap("MessagePopup/Ok");
-    game.Wait(0.5f);
+  // Nothing has started, nothing is said, and the popup still offers its game and its way back.
+  void ExpectThePopupAsItWas(const std::string& play) {
+    EXPECT_FALSE(game.Sees("MessagePopup"));
+    EXPECT_TRUE(game.CanTap(play));
+    EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
+    EXPECT_EQ(Match()._GameStats, GameManager::GameState::Ready);
   }
 
   static void UsedTodaysFreeGame(nlohmann::json& player) { player["today"]["freeLuckyShotUsed"] = true; }
@@ -223,17 +226,13 @@ TEST_F(LuckyShot, AFlyOutSendsOnePieceForEachCoinUpToAHundred) {
   }
 }
 
-// A refusal leaves the entry popup as it was, says why, and keeps both the way back and the way on.
-TEST_F(LuckyShot, ARefusedStartOrPurchaseSaysSoAndKeepsTheWayBack) {
+// A refusal leaves the entry popup as it was, with no word, and keeps both the way back and the way on.
+TEST_F(LuckyShot, ARefusedStartOrPurchaseLeavesThePopupAsItWas) {
   Enter();
   game.EditPlayer(UsedTodaysFreeGame);  // on another device, since the popup opened
   game.Tap("Free/Play");
-  game.WaitFor("MessagePopup");
-  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(1104));
-  CloseMessage();
-  EXPECT_TRUE(game.CanTap("Free/Play"));
-  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
-  EXPECT_EQ(Match()._GameStats, GameManager::GameState::Ready);
+  game.Wait(0.5f);
+  ExpectThePopupAsItWas("Free/Play");
 
   // The store's receipt is lost on its way to the server: the purchase waits in the store, and the next tap posts it.
   Account::luckyshotFreeTicket = 0;
@@ -244,35 +243,31 @@ TEST_F(LuckyShot, ARefusedStartOrPurchaseSaysSoAndKeepsTheWayBack) {
   };
   game.Tap("Premium/Play");
   game.Tap("TestStoreSheet/Buy");
-  game.WaitFor("MessagePopup", 60);
-  EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(100));
-  CloseMessage();
+  game.WaitUntil([] { return !Checkout::InProgress(); }, "the receipt's answer", 60);
   OV::Http::HttpRequest::trouble = {};
-  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
+  ExpectThePopupAsItWas("Premium/Play");
   game.Tap("Premium/Play");
   player.WaitForTurn();
   EXPECT_EQ(game.TextOf("LuckyShot/Counter"), "X 5");
 }
 
-TEST_F(LuckyShot, ACancelledPurchaseSaysSoAndStartsNothing) {
+TEST_F(LuckyShot, ACancelledPurchaseStartsNothing) {
   Enter(UsedTodaysFreeGame);
   game.Tap("Premium/Play");
   game.Tap("TestStoreSheet/Cancel");
-  game.WaitFor("MessagePopup");
-  CloseMessage();
-  EXPECT_TRUE(game.CanTap("Premium/Play"));
-  EXPECT_EQ(Match()._GameStats, GameManager::GameState::Ready);
+  game.Wait(0.5f);
+  ExpectThePopupAsItWas("Premium/Play");
+  game.Tap("Premium/Play");
+  EXPECT_TRUE(game.Sees("TestStoreSheet")) << "the store is asked again";
 }
 
-TEST_F(LuckyShot, WithoutAStoreThePriceStaysAsLaidOutAndATapSaysWhy) {
+TEST_F(LuckyShot, WithoutAStoreThePriceStaysAsLaidOutAndATapDoesNothing) {
   Settings::SetString(TestStore::kModeSetting, "offline");
   Enter(UsedTodaysFreeGame);
   EXPECT_EQ(game.TextOf("Premium/Play/Cost"), Localized("Common_Lang", "BUY"));
   game.Tap("Premium/Play");
-  game.WaitFor("MessagePopup");
-  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("Ingame_Lang", "LUCKY_STORE_CLOSED"));
-  CloseMessage();
-  EXPECT_TRUE(game.CanTap("LuckyShot/Back"));
+  game.Wait(0.5f);
+  ExpectThePopupAsItWas("Premium/Play");
 }
 
 // Each map of the lucky shot, alone in its table: its rings pay what the server pays, and its flag moves on.

@@ -8,7 +8,6 @@
 #include "play/shot/CameraController.h"
 #include "play/ui/Display.h"
 #include "play/ui/LuckyShotRewardIcon.h"
-#include "shell/popup/MessagePopup.h"
 
 using namespace Display;
 using OV::Data::Account, OV::Data::Luckyshot, OV::Data::LuckyshotReward;
@@ -75,19 +74,16 @@ void LuckyShotPopup::PremiumPlay() {
   }
 
   // The shop's own purchase: the receipt goes to the server, which keeps the game as a ticket until its first ball.
-  // Without a store there is nothing to buy, and the player is told so rather than left tapping. A match has no
-  // loading panel, so a purchase that ends without a receipt says why.
-  const std::string closed = Localized("Ingame_Lang", "LUCKY_STORE_CLOSED");
-  waiting = Checkout::Buy(kProductId, Guard(&LuckyShotPopup::BuyTicket),
-                          Guard([this, closed](const std::string& why) { Refused(why.empty() ? closed : why); }));
-  if (!waiting) Refused(closed);
+  // Without a store nothing starts; a purchase that ends without a receipt leaves the popup for another try.
+  waiting =
+      Checkout::Buy(kProductId, Guard(&LuckyShotPopup::BuyTicket), Guard([this](const std::string&) { Refused(); }));
 }
 
 void LuckyShotPopup::BackButton() { Hud().TaptoContinueBTN(); }
 
 void LuckyShotPopup::OnBeginGame(int err, const std::string&) {
-  // The popup stays, with its way back, and says why nothing started.
-  if (err > 0) return Refused(MessagePopup::ErrorText(err));
+  // The popup stays as it was, with its way back and its way on.
+  if (err > 0) return Refused();
   waiting = false;
   Match().LuckShotPlay();
   CameraController::Instance->StartCamera();
@@ -101,7 +97,7 @@ void LuckyShotPopup::OnBeginGame(int err, const std::string&) {
 }
 
 void LuckyShotPopup::BuyTicket(int err, const std::string& data) {
-  if (err >= 1) return Refused(MessagePopup::ErrorText(err));
+  if (err >= 1) return Refused();
   const OV::Data::Reply reply = OV::Data::Reply::Parse(data);
   reply.Update("ball", Luckyshot::ball);
   Start(BuySuccess());
@@ -112,9 +108,7 @@ Routine LuckyShotPopup::BuySuccess() {
   OnBeginGame(0, "");
 }
 
-void LuckyShotPopup::Refused(const std::string& text) {
+void LuckyShotPopup::Refused() {
   waiting = false;
   isFree = false;
-  GameSoundController::PlayEffect("error");
-  Hud().OpenMessage(text, {});
 }

@@ -32,7 +32,7 @@ class LuckyShotPopup : public Component {
 
  private:
   void Fill(const std::vector<Handle<LuckyShotRewardIcon>>& icons, bool isFreeGame);
-  void Refused(const std::string& text);
+  void Refused();  // nothing started: the controls work again
   Routine BuySuccess();
 
   Handle<Node> entryObj, popupObj;  // the popup with its dim, and its body
