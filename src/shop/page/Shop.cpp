@@ -197,7 +197,7 @@ void Shop::OnPremiumDealBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(100);
   Data::Shop::premiumDeal = false;
   Data::Reward::list.clear();  // its chests wait in the gift box, with no reveal
-  hub->OpenPopupError(2000);
+  hub->OpenPopupPurchased();
   hub->UpdateGemCoin();
   DrawPremiumDeal();
 }

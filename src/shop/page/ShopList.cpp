@@ -99,7 +99,7 @@ void ShopList::OnBuyRelease() {
 void ShopList::OnGemsBought(int err, const std::string&) {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(2001);
-  hub->OpenPopupError(2000);
+  hub->OpenPopupPurchased();
   Data::Reward::list.clear();  // the counter shows them
   hub->UpdateGemCoin();
 }
@@ -178,7 +178,7 @@ void ShopCoinPopup::OnBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(err);
   const Vec2 from = node->Position();
   PopUpController::Of(this)->ClosePopup();
-  hub->OpenPopupError(2000);
+  hub->OpenPopupPurchased();
   Data::Reward::list.clear();
   hub->After(kGoldFlightDelay, [from] {
     if (const Handle<MainUIManager> lobby = MainUIManager::Instance()) lobby->AnimationGet(RewardType::Gold, from);
