@@ -306,15 +306,8 @@ void Spin::OpenPopup() {
         .Id(kNoThanksTweenId);
   }
   popupPanel->SetActive(true);
-  if (prizeFrame == Vec2(0)) prizeFrame = itemImg->node->Size();
-  const float scale = myType == RewardType::Gold ? 1.4f : 1;
+  const float scale = myType == RewardType::Gold ? 1.4f : myType == RewardType::Skill ? 0.7f : 1;
   ShowPicture(itemImg, myType, myParam, scale);
-  // A skill's picture fills the frame that the prize is laid out in; at its own size it would stand small among the
-  // rays, where coins and gems stand large.
-  if (myType == RewardType::Skill && itemImg->node->Size().x > 0) {
-    const float fit = prizeFrame.x / itemImg->node->Size().x;
-    itemImg->node->SetLocalScale(Vec3(fit, fit, 0));
-  }
   ShowFor(fxSpinSelect, kSelectFxSeconds);
   GameSoundController::PlayEffect("reward");
 }
