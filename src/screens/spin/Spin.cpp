@@ -151,12 +151,22 @@ void Spin::SetInfo(int kindNum, Action cb) {
     labelBar->SetLocalScale(1);
     Tween::PunchScale(labelBar, kTitlePunch, kPunchSeconds, 10, 1);
   });
-  startIn = Tween::Sequence(this).Wait(kStartAt).Call([startGroup = Handle<Node>(startGroup)] {
-    if (!startGroup) return;
-    startGroup->SetActive(true);
-    startGroup->SetLocalScale(1);
-    Tween::PunchScale(startGroup, kStartPunch, kPunchSeconds, 10, 1);
-  });
+  // The gem spin follows the free one on the same page, so a hurried tap meant for the free spin's screen must not buy
+  // it: its start takes no tap until it stands still, nor any press that began before.
+  CanvasGroup* gemStart = btn2->Get<CanvasGroup>() ? btn2->Get<CanvasGroup>() : btn2->Add<CanvasGroup>();
+  gemStart->interactable = false;
+  startIn = Tween::Sequence(this)
+                .Wait(kStartAt)
+                .Call([startGroup = Handle<Node>(startGroup)] {
+                  if (!startGroup) return;
+                  startGroup->SetActive(true);
+                  startGroup->SetLocalScale(1);
+                  Tween::PunchScale(startGroup, kStartPunch, kPunchSeconds, 10, 1);
+                })
+                .Wait(kPunchSeconds)
+                .Call([gemStart = Handle<CanvasGroup>(gemStart)] {
+                  if (gemStart) gemStart->interactable = true;
+                });
   GameSoundController::PlayEffect("swipe");
 }
 
