@@ -122,7 +122,7 @@ TEST_F(Shop, ChestsAndGoldSellForGems) {
   const Data::GoldInfo pack = Data::Shop::goldTable.at(1);
   before = after;
   game.Tap("ShopPage/GoldPacks/Grid/Gold2/Buy");
-  EXPECT_EQ(game.TextOf("ShopCoinPopup/AmountTxt"), Format("+{0:N0}", pack.num));
+  EXPECT_EQ(game.TextOf("ShopCoinPopup/AmountTxt"), "+" + std::to_string(pack.num));
   const int errors = ErrorsHeard();
   game.Tap("ShopCoinPopup/Buy");
   CloseMessage(game, 2000);

@@ -152,7 +152,7 @@ std::vector<Product> Products() {
        [](Game& game) {
          OpenShop(game);
          EXPECT_EQ(game.TextOf("ShopPage/PremiumDeal/PremiumDealDescRewardTxt"),
-                   Localized("Shop_Lang", "CHEST_5") + " x 10");
+                   Localized("Shop_Lang", "CHEST_5") + "x10");
          game.Tap("ShopPage/PremiumDeal/Buy");
        },
        [] { return Goods{.gifts = 10}; },

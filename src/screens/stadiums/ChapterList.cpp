@@ -39,8 +39,8 @@ void ChapterList::ShowStadium(const Data::ChapterInfo& info) {
   chapterInfo = info;
   if (info.isUnlocked) {
     ShowOpen(info.power, info.accuracy);
-    priceTxt->SetText(Format("{0:N0}", info.reward));
-    entryPriceTxt->SetText(Format("{0:N0}", info.enter_fee));
+    priceTxt->SetText(info.reward);
+    entryPriceTxt->SetText(info.enter_fee);
   } else {
     ShowLocked(Localized("Main_Lang", "LEVEL_NUM", info.enter_lv));
   }

@@ -171,7 +171,7 @@ void Shop::DrawPremiumDeal() {
   premiumDeal->SetActive(Data::Shop::premiumDeal);
   if (!Data::Shop::premiumDeal) return;
   StorePrice::Show("golf_premiumdeal", premiumDealPriceTxt);
-  premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + " x 10");  // spaced as on the deal's popup
+  premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + "x10");  // unspaced, unlike the deal's popup
 }
 
 void Shop::OnStarterPackRelease() { Checkout::Buy("golf_starterpack", Guard(&Shop::OnStarterPackBought)); }

@@ -64,10 +64,10 @@ void ShopList::SetChestInfo(int id, const std::string& name, int price) {
 
 void ShopList::SetPackInfo(int count, int bfCount, const std::string& name, int bonus) {
   nameTxt->SetText(name);
-  countTxt->SetText(Format("{0:N0}", count));
+  countTxt->SetText(count);
   bonusBadge->SetActive(bonus > 0);
   bonusTxt->SetText(bonus > 0 ? Format("-{0}%", bonus) : "");
-  beforeTxt->SetText(bonus > 0 ? qxUtil::StrikeThrough(Format("{0:N0}", bfCount)) : "");
+  beforeTxt->SetText(bonus > 0 ? qxUtil::StrikeThrough(std::to_string(bfCount)) : "");
 }
 
 void ShopList::SetGemInfo(int num, int count, int bfCount, const std::string& name, int bonus, const std::string&) {
@@ -163,7 +163,7 @@ void ShopCoinPopup::SetInfo(int id) {
   for (const Data::GoldInfo& pack : Data::Shop::goldTable) {
     if (pack.itemId != id) continue;
     nameTxt->SetText(pack.name());
-    amountTxt->SetText(Format("+{0:N0}", pack.num));
+    amountTxt->SetText("+" + std::to_string(pack.num));
     thumImg->sprite = MainUIManager::LoadThumSprite(SpriteKind::SpriteCoin, id - 1);
     priceTxt->SetPlainText(pack.price);
     myPrice = WholeGems(pack.price).value_or(-1);
