@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "data/Account.h"
 #include "data/Lists.h"
 #include "foundation/qxJsonTable.h"
@@ -10,6 +13,13 @@ namespace OV::Data {
 
 std::string ChapterName(int chapter) {
   return qxJsonTable::getLocalData("Item_Lang", fmt::format("CHAPTER_{:02}", chapter), "");
+}
+
+// The stadiums play in zones 1, 2, 4, 5, 7 and 8 of the match's zone list (StageData/newStageData_N); a stadium beyond
+// these shows the last one.
+int StadiumPicture(int chapter) {
+  constexpr std::array kPictures{2, 3, 5, 6, 8, 9};
+  return kPictures[std::clamp<std::size_t>(chapter, 1, kPictures.size()) - 1];
 }
 
 void ChapterInfo::SetData(const Reply& row) {

@@ -9,10 +9,14 @@ namespace OV::Data {
 class Reply;
 
 std::string ChapterName(int chapter);  // stadiums and tours share their names
+// The zone that a stadium's matches play in, as the number of its pictures: those of the tour through that zone. Every
+// picture of a stadium, on any page and in the match, goes by it, so that a stadium is one place wherever it shows.
+int StadiumPicture(int chapter);
 
 struct ChapterInfo {
   void SetData(const Reply& row);
   std::string name() const { return ChapterName(chapter); }
+  int picture() const { return StadiumPicture(chapter); }
 
   int chapter = 0;
   int reward = 0;  // gold for a win

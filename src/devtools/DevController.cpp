@@ -7,11 +7,16 @@
 #include "services/Settings.h"
 #include "shop/OrvantaAdManager.h"
 
-// The developer's panel over a match.
+// The developer's panel over a match, with the day's gold gift that it keeps on this device.
 class DevController : public Component {
  public:
   void Describe(Fields& fields) override {
-    fields.FIELD(StageNumberLabel).ACTION(ChangeStage).ACTION(StageStart).ACTION(Reset).ACTION(MaxGold);
+    fields.FIELD(StageNumberLabel)
+        .FIELD(GoldLabel)
+        .ACTION(ChangeStage)
+        .ACTION(StageStart)
+        .ACTION(Reset)
+        .ACTION(MaxGold);
     fields.ACTION(Interstitial).ACTION(ControllerChange);
   }
 
@@ -22,6 +27,9 @@ class DevController : public Component {
     StageNumBer = Settings::GetInt("StageNumber", 1);
     StageNumberLabel->SetText(StageNumBer);
   }
+
+  // The gold that the day's gift and "Max gold" keep on this device, which nothing else shows.
+  void OnFrame() override { GoldLabel->SetText(Settings::GetInt("Gold")); }
 
   void ChangeStage(int by) {
     StageNumBer = std::max(StageNumBer + by, 1);
@@ -54,7 +62,7 @@ class DevController : public Component {
   }
 
   int StageNumBer = 1;
-  Handle<Text> StageNumberLabel;
+  Handle<Text> StageNumberLabel, GoldLabel;
 };
 
 // Starts the game as usual, and lays the developer's panel over every match.

@@ -8,7 +8,9 @@
 namespace Orvanta {
 namespace {
 
-void LogEvent(AdKind kind, AdEvent event) {
+// A rewarded interstitial's own events are heard and change nothing.
+void LogEvent(AdKind kind, AdEvent event, const std::string& failure) {
+  if (kind == AdKind::RewardedInterstitial) return;
   const char* ad = kind == AdKind::Rewarded ? "RewardedAd" : "Ad";
   switch (event) {
     case AdEvent::Loaded: return Log::Debug("Handle{}Loaded event received", ad);
@@ -16,9 +18,9 @@ void LogEvent(AdKind kind, AdEvent event) {
       return Log::Debug("Handle{}{} event received", ad, kind == AdKind::Rewarded ? "Opening" : "Opened");
     case AdEvent::Hidden: return Log::Debug("Handle{}Closed event received", ad);
     case AdEvent::LoadFailed:
-      return Log::Debug("Handle{} event received with message: no ad",
-                        kind == AdKind::Rewarded ? "RewardedAdFailedToLoad" : "FailedToReceiveAd");
-    case AdEvent::DisplayFailed: return Log::Debug("Handle{}FailedToShow event received with message: not shown", ad);
+      return Log::Debug("Handle{} event received with message: {}",
+                        kind == AdKind::Rewarded ? "RewardedAdFailedToLoad" : "FailedToReceiveAd", failure);
+    case AdEvent::DisplayFailed: return Log::Debug("Handle{}FailedToShow event received with message: {}", ad, failure);
     case AdEvent::RewardEarned: return;
   }
 }
@@ -47,6 +49,16 @@ bool GoogleAds::ShowRewardAd() {
   return ShowIfLoaded(AdKind::Rewarded);
 }
 
+void GoogleAds::adLoadCallback(bool ad, const std::string& error) {
+  if (ad && error.empty()) rewardedInterstitial = true;
+}
+
+bool GoogleAds::ShowRewardedInterstitialAd() {
+  if (!rewardedInterstitial) return false;
+  network.Show(AdKind::RewardedInterstitial);
+  return true;
+}
+
 bool GoogleAds::ShowIfLoaded(AdKind kind) {
   if (!network.IsLoaded(kind)) return false;
   network.Show(kind);
@@ -54,7 +66,7 @@ bool GoogleAds::ShowIfLoaded(AdKind kind) {
 }
 
 void GoogleAds::OnReport(AdKind kind, AdEvent event) {
-  LogEvent(kind, event);
+  LogEvent(kind, event, network.failure);
   if (kind == AdKind::Interstitial && event == AdEvent::Hidden) {
     RequestInterstitial();
     RunCallback();

@@ -18,7 +18,9 @@ class GoogleAds : public Object {
   bool IsRewardAdLoaded() const { return network.IsLoaded(AdKind::Rewarded); }
   void ShowInterstitial() { ShowIfLoaded(AdKind::Interstitial); }
   bool ShowRewardAd();
-  bool ShowRewardedInterstitialAd() { return ShowIfLoaded(AdKind::RewardedInterstitial); }
+  // The network's answer to a load of a rewarded interstitial: with no error, it holds one for us to show.
+  void adLoadCallback(bool ad, const std::string& error);
+  bool ShowRewardedInterstitialAd();  // false unless one is held; it pays nothing
 
  private:
   bool ShowIfLoaded(AdKind kind);
@@ -29,6 +31,7 @@ class GoogleAds : public Object {
   AdService& network;
   std::string rewardAdUnitId, interstitialAdUnitId;
   bool bRewardAdSuccess = false, bRewardAdClosed = false;
+  bool rewardedInterstitial = false;  // held since a load that answered without an error
 };
 
 }  // namespace Orvanta

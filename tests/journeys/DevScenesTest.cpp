@@ -7,9 +7,11 @@
 #include "devtools/Loadout.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/Dates.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
+#include "harness/MatchPlayer.h"
 #include "net/api/HttpRequest.h"
 #include "net/match/NetworkManager.h"
 #include "play/director/GameManager.h"
@@ -20,6 +22,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 void TapTimes(Game& game, const std::string& path, int times) {
@@ -212,6 +215,31 @@ TEST(DevScenes, TheMatchPanelGivesGoldShowsAnAdChangesTheStageAndResetsTheSettin
   game.Tap("Tools/Reset settings");
   EXPECT_EQ(Settings::GetInt("StageNumber", -1), -1);
   EXPECT_EQ(Settings::GetInt("Gold", -1), -1);
+}
+
+// The day's gold gift has its place on the developer's panel, which shows the gold it keeps on the device.
+TEST(DevScenes, TheMatchPanelOffersTheDaysGoldGiftAfterTheResultAndShowsItsGold) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  Lobby::SignUpRegular(game);
+  game.Open("DevMatch");
+  game.WaitForScene("UI");
+  EnterMatch(game, MatchMode::Stadium, 1,
+             [] { Settings::SetString("DailyReward", Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d")); });
+  EXPECT_FALSE(game.Sees("DailyRewardPopup")) << "not while the match is played";
+  player.PlayToResult();
+  game.WaitFor("DailyRewardPopup/Get");
+  const int gold = Settings::GetInt("Gold");
+  game.Tap("DailyRewardPopup/Get");
+  game.WaitUntil([&] { return !game.Sees("DailyRewardPopup"); }, "the board to slide away");
+  EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
+  EXPECT_EQ(Settings::GetString("DailyReward"), Dates::ToText(Dates::Now(), "%Y/%m/%d")) << "and not again today";
+  game.Tap("OpenDevPanel");
+  EXPECT_EQ(game.TextOf("Tools/Gold/Value"), std::to_string(gold + 1000));
+  game.Tap("Tools/Max gold");
+  game.Step();
+  EXPECT_EQ(game.TextOf("Tools/Gold/Value"), "99999");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Account.h"
+#include "data/Chapter.h"
 #include "data/MatchResults.h"
 #include "data/Skill.h"
 #include "data/Tour.h"
@@ -446,6 +447,9 @@ TEST_F(MatchDisplay, AWinLeadsThroughItsLevelAndItsChestToTheNewStadium) {
   }
   game.Wait(4);
   EXPECT_EQ(Settings::GetInt("LastChapter"), 2);
+  // The stadium that opens shows the zone its matches play in, as its cards do.
+  EXPECT_EQ(game.Find("NewChapter")->At<Image>("Picture")->sprite.Name(),
+            "UI_NEW/chapter/chapter_bg_00" + std::to_string(OV::Data::StadiumPicture(2)));
   EXPECT_EQ(game.TextOf("Counters/Level"), "3");
   EXPECT_EQ(game.TextOf("Counters/Gold"), Format("{0:N0}", game.Player()["gold"].get<int>()));
   EXPECT_EQ(game.TextOf("Counters/Gems"), Format("{0:N0}", game.Player()["gems"].get<int>()));

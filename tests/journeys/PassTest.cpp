@@ -11,6 +11,7 @@
 #include "foundation/Dates.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
+#include "journeys/ShopJourney.h"
 #include "localserver/game/Calendar.h"
 #include "shell/popup/MessagePopup.h"
 #include "shop/StorePrice.h"
@@ -77,11 +78,13 @@ TEST_F(BattlePass, ClaimsBothTracksOnceThePassIsBoughtThroughTheStore) {
   EXPECT_FALSE(game.Sees("BattlePassBuyPopup/StopToggle"));
   EXPECT_EQ(game.TextOf("BattlePassBuyPopup/Buy/Price"), StorePrice::Current("golf_battlepass").value_or("?"));
   // A second tap on the way buys nothing more.
+  const int errors = ShopJourney::ErrorsHeard();
   game.Tap("BattlePassBuyPopup/Buy");
   game.Find("BattlePassBuyPopup")->Get<BattlePassBuyPopup>()->onBuyRelease();
   game.Tap("TestStoreSheet/Buy");
   game.WaitFor("MessagePopup/Message");
   EXPECT_EQ(game.TextOf("MessagePopup/Message"), MessagePopup::ErrorText(2000));
+  EXPECT_EQ(ShopJourney::ErrorsHeard(), errors) << "the pass bought sounds like a failure";
   game.Tap("MessagePopup/Ok");
   game.Wait(1);
   EXPECT_FALSE(game.Sees("TestStoreSheet"));

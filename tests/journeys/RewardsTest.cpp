@@ -214,23 +214,17 @@ TEST(Rewards, AWonMatchShowsThePlayerClimbingTheLeague) {
   EXPECT_EQ(game.Player()["wins"], 1);
 }
 
-// The match's own gold gift waits for the result, so that no shot clock runs while it is up.
-TEST(Rewards, TheDailyGoldGiftComesAfterTheDaysFirstMatch) {
+// The day's gold gift counts gold that the server never hears of, so a player's match never offers it.
+TEST(Rewards, AMatchOffersNoGoldGiftThatTheServerWouldNeverPay) {
   Game game;
   ScriptRival({"Bad"});
   MatchPlayer player(game);
-  const DateTime yesterday = Dates::Now() - 24h;
-  EnterMatch(game, MatchMode::Stadium, 1,
-             [&] { Settings::SetString("DailyReward", Dates::ToText(yesterday, "%Y/%m/%d")); });
-  EXPECT_FALSE(game.Sees("DailyRewardPopup")) << "not while the match is played";
+  const std::string yesterday = Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d");
+  EnterMatch(game, MatchMode::Stadium, 1, [&] { Settings::SetString("DailyReward", yesterday); });
   player.PlayToResult();
-  game.WaitFor("DailyRewardPopup/Get");
-  const int gold = Settings::GetInt("Gold");
-  game.Tap("DailyRewardPopup/Get");
-  game.Wait(2);
-  EXPECT_FALSE(game.Sees("DailyRewardPopup"));
-  EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
-  EXPECT_EQ(Settings::GetString("DailyReward"), Dates::ToText(Dates::Now(), "%Y/%m/%d")) << "and not again today";
+  game.Wait(4);  // past the moment that the gift would have come
+  EXPECT_FALSE(game.Find("DailyRewardPopup"));
+  EXPECT_EQ(Settings::GetString("DailyReward"), yesterday);
   player.LeaveResult();
 }
 

@@ -11,6 +11,7 @@
 
 #include "data/Reward.h"
 #include "data/Shop.h"
+#include "engine/audio/Audio.h"
 #include "harness/Lobby.h"
 #include "localserver/game/Calendar.h"
 #include "shell/popup/MessagePopup.h"
@@ -128,6 +129,17 @@ inline void ExpectUnchanged(const json& before, const json& after) {
   EXPECT_EQ(after["gold"], before["gold"]);
   EXPECT_EQ(after["gifts"].size(), before["gifts"].size());
   EXPECT_EQ(after["owns"], before["owns"]);
+}
+
+// How often the failure's sound has played in this process: the shop's thanks come without it.
+inline int ErrorsHeard() {
+  static struct Ear : Object {
+    int errors = 0;
+    Ear() {
+      Audio::EffectPlayed().Connect(this, [this](const std::string& key, float) { errors += key == "error"; });
+    }
+  } ear;
+  return ear.errors;
 }
 
 inline void CloseMessage(Game& game, int code) {

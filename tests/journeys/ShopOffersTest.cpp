@@ -122,9 +122,11 @@ TEST_F(Shop, ChestsAndGoldSellForGems) {
   const Data::GoldInfo pack = Data::Shop::goldTable.at(1);
   before = after;
   game.Tap("ShopPage/GoldPacks/Grid/Gold2/Buy");
-  EXPECT_EQ(game.TextOf("ShopCoinPopup/AmountTxt"), Format("+{0:N0}", pack.num));
+  EXPECT_EQ(game.TextOf("ShopCoinPopup/AmountTxt"), "+" + std::to_string(pack.num));
+  const int errors = ErrorsHeard();
   game.Tap("ShopCoinPopup/Buy");
   CloseMessage(game, 2000);
+  EXPECT_EQ(ErrorsHeard(), errors) << "gold bought sounds like a failure";
   after = game.Player();
   EXPECT_EQ(after["gems"], before["gems"].get<int>() - std::stoi(pack.price));
   EXPECT_EQ(after["gold"], before["gold"].get<int>() + pack.num);

@@ -152,7 +152,7 @@ std::vector<Product> Products() {
        [](Game& game) {
          OpenShop(game);
          EXPECT_EQ(game.TextOf("ShopPage/PremiumDeal/PremiumDealDescRewardTxt"),
-                   Localized("Shop_Lang", "CHEST_5") + " x 10");
+                   Localized("Shop_Lang", "CHEST_5") + "x10");
          game.Tap("ShopPage/PremiumDeal/Buy");
        },
        [] { return Goods{.gifts = 10}; },
@@ -200,6 +200,7 @@ TEST_F(Shop, EveryProductIsBoughtThroughTheStoreAndTheServerGrantsExactlyItsGood
     if (product.prepare) game.EditPlayer(product.prepare);
     Lobby::Enter(game);
     const json before = game.Player();
+    const int errors = ErrorsHeard();
     product.buy(game);
     const Goods goods = product.expected();
     EXPECT_EQ(game.TextOf("TestStoreSheet/Product"), product.id);
@@ -211,6 +212,7 @@ TEST_F(Shop, EveryProductIsBoughtThroughTheStoreAndTheServerGrantsExactlyItsGood
       const std::string confirmation = product.confirmation;
       game.WaitFor(confirmation + "/Message");
       EXPECT_EQ(game.TextOf(confirmation + "/Message"), MessagePopup::ErrorText(2000));
+      EXPECT_EQ(ErrorsHeard(), errors) << "a purchase made sounds like a failure";
       game.Tap(confirmation + "/Ok");
     }
     game.WaitUntil([&] { return !Checkout::InProgress(); }, "the server's answer");

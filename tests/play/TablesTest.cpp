@@ -48,6 +48,17 @@ TEST(StageTables, HaveHolesForEverythingThatTheServerOffers) {
   EXPECT_FALSE(ZoningData::Load().ZoningList.empty());
 }
 
+// A tour's pictures go by its number, and a stadium's by its zone's: both must be the zone that their holes stand in.
+TEST(StageTables, ThePicturesOfAStadiumOrATourShowTheZoneItPlaysIn) {
+  const nlohmann::json modes = Economy("modes");
+  for (int stadium = 1; stadium <= std::ssize(modes.at("stadiums")); ++stadium) {
+    EXPECT_EQ(OV::Data::StadiumPicture(stadium), StageNameData::Load(stadium).value().zoningIndex + 1) << stadium;
+  }
+  for (int tour = 1; tour <= std::ssize(modes.at("tours")); ++tour) {
+    EXPECT_EQ(WorldShipStageData::LoadTour(tour).value().zoningIndex + 1, tour) << tour;
+  }
+}
+
 TEST(StageTables, RefuseOneThatCannotFillAMatch) {
   Assets::Provide(
       "StageData/newStageData_50.json",

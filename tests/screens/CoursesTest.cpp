@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "data/Account.h"
 #include "data/Chapter.h"
 #include "data/Lists.h"
 #include "data/Tour.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "net/api/HttpRequest.h"
@@ -61,6 +63,33 @@ TEST(Stadiums, TheCarouselsOpenOnTheCoursePlayedLastWithinTheirEnds) {
     game.Tap("HomePage/BtnTour");
     EXPECT_EQ(PageOf(game, "TourPage/Tour1"), tourPage) << stored;
   }
+}
+
+// A stadium is one place: its picture on the stadiums page, on the league page and in the match card opened from
+// either is that of the zone its matches play in, where the tour through that zone shows the same.
+TEST(Stadiums, AStadiumShowsTheSamePlaceOnEveryPage) {
+  Game game;
+  Lobby::EnterAsRegular(game);
+  const auto pictureOn = [&](const std::string& page, int stadium, const char* image) {
+    Node* card = game.WaitFor(page + "/Stadium1")->Parent()->Find("Stadium" + std::to_string(stadium));
+    return card ? card->At<Image>(image)->sprite.Name() : std::string("no card");
+  };
+  game.Tap("HomePage/Play");
+  std::vector<std::string> plain;
+  for (const Data::ChapterInfo& stadium : Data::Chapter::list) {
+    const std::string zone = std::to_string(stadium.picture());
+    EXPECT_EQ(pictureOn("PVPPage", stadium.chapter, "TourImg"), "UI_NEW/chapter/chapter_bg_00" + zone)
+        << stadium.chapter;
+    EXPECT_EQ(pictureOn("PVPPage", stadium.chapter, "TourBarImg"), "UI_NEW/chapter/bar_chapter_top_0" + zone)
+        << stadium.chapter;
+    plain.push_back(pictureOn("PVPPage", stadium.chapter, "TourImg"));
+  }
+  game.Tap("PVPPage/Back");
+  game.Tap("BottomBar/Rank");
+  for (const Data::ChapterInfo& stadium : Data::Chapter::list) {
+    EXPECT_EQ(pictureOn("ChapterPage", stadium.chapter, "TourImg"), plain.at(stadium.chapter - 1)) << stadium.chapter;
+  }
+  EXPECT_EQ(std::set(plain.begin(), plain.end()).size(), plain.size()) << "each stadium a place of its own";
 }
 
 TEST(Stadiums, LockedCardsSayWhatOpensThem) {

@@ -37,11 +37,11 @@ TEST(InboxAges, GiftsCountDaysHoursOrMinutesAndGoQuietInTheFollowingMonth) {
   Clock::Simulate(std::chrono::sys_days(2027y / 2 / 20) + 12h);
   const struct {
     std::string sentAt, shown;
-  } cases[] = {{Ago(3h), "3h ago"},
-               {Ago(90s), "1m ago"},
-               {Ago(4 * 24h + 5h), "4d ago"},
+  } cases[] = {{Ago(3h), "3h"},
+               {Ago(90s), "1m"},
+               {Ago(4 * 24h + 5h), "4d"},
                {"2027-01-15 10:00:00", ""},  // last month: nothing, whatever the days
-               {"2026-12-15 10:00:00", "67d ago"},
+               {"2026-12-15 10:00:00", "67d"},
                {"not a date", ""}};
   for (const auto& [sentAt, shown] : cases) EXPECT_EQ(GiftList::AgeText(sentAt), shown) << sentAt;
 
@@ -54,12 +54,12 @@ TEST(InboxAges, NoticesShowTheirAgeUntilThirtyDays) {
   const struct {
     std::chrono::seconds age;
     const char* shown;
-  } cases[] = {
-      {45 * 24h, ""},  {30 * 24h, ""}, {2 * 24h + 3h, "2d ago"}, {2h + 5min, "2h 5m ago"}, {30min + 5s, "30m 5s ago"},
-      {52s, "52s ago"}};
+  } cases[] = {{45 * 24h, ""},       {30 * 24h, ""},         {2 * 24h + 3h, "2d ago"},
+               {2h + 5min, "2h 5m"}, {30min + 5s, "30m 5s"}, {52s, "0m 52s"}};
   for (const auto& [age, shown] : cases) EXPECT_EQ(MailList::AgeText(Ago(age)), shown) << age.count();
   qxJsonTable::setLocalCode("DE");
-  EXPECT_EQ(MailList::AgeText(Ago(2h + 5min)), "vor 2Std 5Min");
+  EXPECT_EQ(MailList::AgeText(Ago(2h + 5min)), "2Std 5Min");
+  EXPECT_EQ(MailList::AgeText(Ago(3 * 24h)), "vor 3T");
   qxJsonTable::setLocalCode("EN");
 }
 

@@ -9,6 +9,7 @@
 #include "data/Spin.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
@@ -150,6 +151,52 @@ TEST_F(Roulette, BothWheelsStopOnTheGrantedPrizeAtEveryIndex) {
     EXPECT_EQ(closed, index + 1);
   }
   EXPECT_EQ(game.TextOf("TopBar/Gems/Value"), game.Player()["gems"].dump());
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The gem spin comes up on the same page as soon as the free one is closed, by its cross before a spin or by the
+// result's buttons after one. Its paid start stands where none of those was, and takes no hurried tap, nor a press
+// that began on the free spin, until it stands still; then it answers at once.
+TEST_F(Roulette, TheGemSpinTakesNoHurriedTapFromTheFreeSpinsWayOut) {
+  const struct {
+    const char* what;
+    bool spinFirst;
+  } cases[] = {{"closed by its cross", false}, {"closed from its result", true}};
+  for (const auto& [what, spinFirst] : cases) {
+    SCOPED_TRACE(what);
+    OfferWheels(4, 3);  // 100 gold on the free wheel
+    game.WaitFor("SpinPage/Free/Start");
+    std::vector<Rect> waysOut = {Canvas::BoundsOf(game.Find("SpinPage/Cancel"))};
+    std::string close = "SpinPage/Cancel";
+    if (spinFirst) {
+      SpinAndLand("SpinPage/Free/Start");
+      game.WaitFor("SpinPage/Result/Frame/NoThanks");
+      for (const char* button : {"Ad", "NoThanks"})
+        waysOut.push_back(Canvas::BoundsOf(game.Find(std::string("SpinPage/Result/Frame/") + button)));
+      close = "SpinPage/Result/Frame/NoThanks";
+    }
+    const std::int64_t gems = Balance(RewardType::Gem);
+    game.Press(Canvas::BoundsOf(game.Find(close)).Center());  // held on the way out...
+    game.Release();
+    game.WaitUntil([&] { return Page().KindNum() == Spin::kPremium; }, "the gem spin");
+    game.Press(Vec2(0, -660));  // ...and pressed again where the gem start is about to come up
+    game.WaitFor("SpinPage/Gem/GemStart");
+    game.Release();
+    const Rect gemStart = Canvas::BoundsOf(game.Find("SpinPage/Gem/GemStart"));
+    game.TapAt(gemStart.Center());  // as it springs in
+    EXPECT_FALSE(Page().IsRolling());
+    game.Wait(1);
+    EXPECT_FALSE(Page().IsRolling());
+    EXPECT_EQ(Balance(RewardType::Gem), gems);
+    for (const Rect& wayOut : waysOut)
+      EXPECT_FALSE(Overlap(wayOut, Canvas::BoundsOf(game.Find("SpinPage/Gem/GemStart"))));
+    EXPECT_TRUE(game.CanTap("SpinPage/Gem/GemStart")) << "once it stands still";
+    game.Tap("SpinPage/Cancel");
+    game.WaitUntil([&] { return !game.Sees("SpinPage"); }, "the page to close");
+  }
 }
 
 TEST_F(Roulette, TheAdDoublesThePrizeOnScreenAndOnTheServer) {

@@ -68,6 +68,10 @@ TEST_F(LobbyRules, ASlotDrawsWhatItCanOfAChestOrADateItDoesNotKnow) {
                {2, false, "soon", "UI_NEW/chest/icon_box_small_002", "", true},
                {2, false, In(-5min), "UI_NEW/chest/icon_box_small_002", "", true},
                {1, false, In(91s), "UI_NEW/chest/icon_box_small_001", "1m 30s", false}};
+  // Whatever its state, an unlocked chest stands on the unlocked plate.
+  const auto plate = [](bool isLock) {
+    return isLock ? "UI_NEW/box/box_chest_slot_01" : "UI_NEW/box/box_unlock_ing_01";
+  };
   for (const auto& [boxId, isLock, end, picture, countdown, isReady] : cases) {
     OV::Data::Box::list = {
         {.slotId = 1, .boxId = boxId, .isLock = isLock, .unlockTime = 90, .remainTime = end, .price = 60}};
@@ -75,6 +79,7 @@ TEST_F(LobbyRules, ASlotDrawsWhatItCanOfAChestOrADateItDoesNotKnow) {
     slot->Get<SlotChest>()->SetInfo(1);
     NextFrames();
     EXPECT_EQ(NameOf(slot->At<Image>("Box")->sprite), picture) << boxId << " " << end;
+    EXPECT_EQ(NameOf(slot->At<Image>("ImgChestSlot")->sprite), plate(isLock)) << boxId << " " << end;
     EXPECT_EQ(slot->At<Text>("TimeTopTxt")->GetText(), countdown) << end;
     EXPECT_EQ(slot->Find("ToolTipOpen")->IsActive(), isReady) << end;
     slot->Destroy();

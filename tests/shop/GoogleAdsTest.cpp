@@ -57,3 +57,28 @@ TEST(SpareAds, ARewardedAdPaysOnceWhenItHasPaidAndClosedInEitherOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rewarded interstitial shows only once a load has answered without an error, and pays nothing.
+TEST(SpareAds, ARewardedInterstitialShowsOnlyOnceALoadHasAnsweredWithoutAnError) {
+  Game game;
+  Network network;
+  Orvanta::GoogleAds ads(network);
+  int paid = 0;
+  ads.callback = [&] { ++paid; };
+  ads.InitGoogleAds();
+  EXPECT_FALSE(ads.ShowRewardedInterstitialAd()) << "nothing answered yet";
+  ads.adLoadCallback(true, "no fill");
+  EXPECT_FALSE(ads.ShowRewardedInterstitialAd()) << "an answer with an error holds nothing";
+  ads.adLoadCallback(true, "");
+  ASSERT_TRUE(ads.ShowRewardedInterstitialAd());
+  EXPECT_EQ(network.shows, 1);
+  for (const AdEvent event : {AdEvent::Displayed, AdEvent::RewardEarned, AdEvent::Hidden}) {
+    network.reported.Emit(AdKind::RewardedInterstitial, event);
+  }
+  game.Wait(0.1f);
+  EXPECT_EQ(paid, 0);
+}
+
+}  // namespace

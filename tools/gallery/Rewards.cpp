@@ -107,10 +107,14 @@ GALLERY_SET(logins) {
   ShootAfter(game, 1, "logins_taken");
 }
 
-// The match's own gold gift, where a player meets it: over the result of the day's first match.
+// The day's gold gift, on the developer's panel of the match: over the result of the day's first match, and the gold
+// that the panel shows once it is taken.
 GALLERY_SET(dailygift) {
   Game game({.window = true});
   ScriptRival({"Bad"});
+  Lobby::SignUpRegular(game);
+  game.Open("DevMatch");
+  game.WaitForScene("UI");
   const std::string yesterday = Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d");
   EnterMatch(game, MatchMode::Stadium, 1, [&] { Settings::SetString("DailyReward", yesterday); });
   MatchPlayer player(game);
@@ -119,4 +123,7 @@ GALLERY_SET(dailygift) {
   ShootAfter(game, 0.6f, "dailygift");
   game.Tap("DailyRewardPopup/Get");
   ShootAfter(game, 0.3f, "dailygift_coins");
+  game.WaitUntil([&] { return !game.Sees("DailyRewardPopup"); }, "the board to slide away");
+  game.Tap("OpenDevPanel");
+  ShootAfter(game, 0.5f, "dailygift_gold");
 }

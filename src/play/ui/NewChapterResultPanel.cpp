@@ -21,7 +21,8 @@ void NewChapterResultPanel::Describe(Fields& fields) {
 void NewChapterResultPanel::Set(int level, bool isNewTour) {
   isTour = isNewTour;
   gemPrizeObj->SetActive(false);
-  picture->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteChapter, level);
+  // A tour's number is its zone's; a stadium shows the zone it plays in.
+  picture->sprite = LobbySprites::LoadThumSprite(SpriteKind::SpriteChapter, isTour ? level : StadiumPicture(level));
   tourImage->sprite = isTour ? LobbySprites::LoadThumSprite(SpriteKind::SpriteChapterTop, level) : Sprite();
   if (isTour) {
     headline->SetText(Localized("Ingame_Lang", "NEW_CHAPTER"));

@@ -45,8 +45,7 @@ void SlotChest::Describe(Fields& fields) {
       .FIELD(toolTipOpen)
       .FIELD(imgGem)
       .FIELD(timer)
-      .FIELD(readyFx)
-      .FIELD(readySprite);
+      .FIELD(readyFx);
   fields.FIELD(imgChestSlot)
       .FIELD(box)
       .FIELD(timeTopTxt)
@@ -74,8 +73,8 @@ void SlotChest::SetLook(Look value) {
   emptyTxt->SetActive(look == Look::Empty);
   allObj->SetActive(look != Look::Empty);
   btn->interactable = look != Look::Empty;
-  const SpriteKind plate = look == Look::Unlocking ? SpriteKind::SpriteBoxUnlock : SpriteKind::SpriteBoxLock;
-  imgChestSlot->sprite = look == Look::Ready ? readySprite : MainUIManager::LoadSprite(plate);
+  const bool unlocked = look == Look::Unlocking || look == Look::Ready;
+  imgChestSlot->sprite = MainUIManager::LoadSprite(unlocked ? SpriteKind::SpriteBoxUnlock : SpriteKind::SpriteBoxLock);
   timer->SetActive(look == Look::Unlocking);
   gemTxt->SetText("");
   timeOrOpenTxt->SetText(look == Look::Unlocking ? Localized("Main_Lang", "OPEN") : "");

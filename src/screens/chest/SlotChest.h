@@ -36,7 +36,6 @@ class SlotChest : public Component {
   Handle<Image> imgChestSlot, box;
   Handle<Text> timeTopTxt, timeOrOpenTxt, gemTxt;
   Handle<Button> btn;
-  Sprite readySprite;
   int mySlotNum = 0;
   Look look = Look::Empty;
 };

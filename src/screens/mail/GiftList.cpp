@@ -57,11 +57,9 @@ std::string GiftList::AgeText(const std::string& sentAt) {
   if (CalendarMonth(now) == CalendarMonth(*sent) % 12 + 1) return "";
   const SpanParts age = Dates::Split(now - *sent);
   const int days = age.days, hours = days * 24 + age.hours, minutes = hours * 60 + age.minutes;
-  // "ago", or a clock beside "27m" reads as the time the gift has left.
-  const auto ago = [](const std::string& span) { return Localized("Main_Lang", "TIME_AGO", span); };
-  if (days >= 1) return ago(Localized("Main_Lang", "TIMER_D", days));
-  if (hours >= 1) return ago(Localized("Main_Lang", "TIMER_H", hours));
-  return ago(Localized("Main_Lang", "TIMER_M", std::max(minutes, 0)));
+  if (days >= 1) return Localized("Main_Lang", "TIMER_D", days);
+  if (hours >= 1) return Localized("Main_Lang", "TIMER_H", hours);
+  return Localized("Main_Lang", "TIMER_M", std::max(minutes, 0));
 }
 
 void GiftList::SetInfo(int id) {

@@ -30,12 +30,11 @@ std::string MailList::AgeText(const std::string& sentAt) {
   if (!sent) return "";
   const SpanParts age = Dates::Split(Dates::Now() - *sent);
   if (age.days >= kForgottenAfterDays) return "";
-  // In the player's language: the server's own notices were dated in Korean whatever the language.
-  const auto ago = [](const std::string& span) { return Localized("Main_Lang", "TIME_AGO", span); };
-  if (age.days >= 1) return ago(Localized("Main_Lang", "TIMER_D", age.days));
-  if (age.hours >= 1) return ago(Localized("Main_Lang", "TIMER_H_M", age.hours, age.minutes));
-  if (age.minutes >= 1) return ago(Localized("Main_Lang", "TIMER_M_S", age.minutes, age.seconds));
-  return ago(Localized("Main_Lang", "TIMER_S", std::max(age.seconds, 0)));
+  // In the player's language: the server's own notices were dated in Korean, and their days in English, whatever the
+  // language.
+  if (age.days >= 1) return Localized("Main_Lang", "TIME_AGO", Localized("Main_Lang", "TIMER_D", age.days));
+  if (age.hours >= 1) return Localized("Main_Lang", "TIMER_H_M", age.hours, age.minutes);
+  return Localized("Main_Lang", "TIMER_M_S", std::max(age.minutes, 0), std::max(age.seconds, 0));
 }
 
 void MailList::SetInfo(int id) {

@@ -151,12 +151,22 @@ void Spin::SetInfo(int kindNum, Action cb) {
     labelBar->SetLocalScale(1);
     Tween::PunchScale(labelBar, kTitlePunch, kPunchSeconds, 10, 1);
   });
-  startIn = Tween::Sequence(this).Wait(kStartAt).Call([startGroup = Handle<Node>(startGroup)] {
-    if (!startGroup) return;
-    startGroup->SetActive(true);
-    startGroup->SetLocalScale(1);
-    Tween::PunchScale(startGroup, kStartPunch, kPunchSeconds, 10, 1);
-  });
+  // The gem spin follows the free one on the same page, so a hurried tap meant for the free spin's screen must not buy
+  // it: its start takes no tap until it stands still, nor any press that began before.
+  CanvasGroup* gemStart = btn2->Get<CanvasGroup>() ? btn2->Get<CanvasGroup>() : btn2->Add<CanvasGroup>();
+  gemStart->interactable = false;
+  startIn = Tween::Sequence(this)
+                .Wait(kStartAt)
+                .Call([startGroup = Handle<Node>(startGroup)] {
+                  if (!startGroup) return;
+                  startGroup->SetActive(true);
+                  startGroup->SetLocalScale(1);
+                  Tween::PunchScale(startGroup, kStartPunch, kPunchSeconds, 10, 1);
+                })
+                .Wait(kPunchSeconds)
+                .Call([gemStart = Handle<CanvasGroup>(gemStart)] {
+                  if (gemStart) gemStart->interactable = true;
+                });
   GameSoundController::PlayEffect("swipe");
 }
 
@@ -306,15 +316,8 @@ void Spin::OpenPopup() {
         .Id(kNoThanksTweenId);
   }
   popupPanel->SetActive(true);
-  if (prizeFrame == Vec2(0)) prizeFrame = itemImg->node->Size();
-  const float scale = myType == RewardType::Gold ? 1.4f : 1;
+  const float scale = myType == RewardType::Gold ? 1.4f : myType == RewardType::Skill ? 0.7f : 1;
   ShowPicture(itemImg, myType, myParam, scale);
-  // A skill's picture fills the frame that the prize is laid out in; at its own size it would stand small among the
-  // rays, where coins and gems stand large.
-  if (myType == RewardType::Skill && itemImg->node->Size().x > 0) {
-    const float fit = prizeFrame.x / itemImg->node->Size().x;
-    itemImg->node->SetLocalScale(Vec3(fit, fit, 0));
-  }
   ShowFor(fxSpinSelect, kSelectFxSeconds);
   GameSoundController::PlayEffect("reward");
 }

@@ -76,7 +76,6 @@ class Spin : public Component {
   Handle<Node> popupPanel, itemObj;
   Handle<Text> labelTxt, spinTxt, gemTxt, itemTitleTxt, itemTxt, itemNumTxt, itemExTxt, noThanksTxt;
   Handle<Image> itemImg;
-  Vec2 prizeFrame{};  // the box that the result's picture is laid out in, before any prize has sized it
   Handle<Button> btnStart, btnGemStart, btnCancel, getBtn, adBtn, noThanksBtn;
   std::string lampOn = "roulette/lamp_on", lampOff = "roulette/lamp_off";
 

@@ -18,11 +18,6 @@ REGISTER_COMPONENT(PVPList);
 
 namespace Data = OV::Data;
 
-int ChapterList::PictureOf(int stadium) {
-  constexpr std::array kPictures{2, 3, 5, 6, 8, 9};
-  return kPictures[std::clamp<std::size_t>(stadium, 1, kPictures.size()) - 1];
-}
-
 void ChapterList::Describe(Fields& fields) {
   CourseCard::Describe(fields);
   fields.FIELD(priceTxt).FIELD(entryPriceTxt).Optional("remainTicket", remainTicket).Optional("txtRookie", txtRookie);
@@ -30,26 +25,26 @@ void ChapterList::Describe(Fields& fields) {
 }
 
 void ChapterList::SetInfo(const Data::ChapterInfo& info) {
-  ShowStadium(info, PictureOf(info.chapter));
+  ShowStadium(info);
   txtRookie->SetText(qxJsonTable::getLocalData("Mission_Gift_Rank_Lang", Format("TIER_{0}", info.chapter), ""));
 }
 
-// The plain page's pictures go by the stadium's own number.
+// The plain page names the stadium's zone in its title strip too.
 void PVPList::SetInfo(const Data::ChapterInfo& info) {
-  ShowStadium(info, info.chapter);
-  ShowTitleStrip(info.chapter);
+  ShowStadium(info);
+  ShowTitleStrip(info.picture());
 }
 
-void ChapterList::ShowStadium(const Data::ChapterInfo& info, int picture) {
+void ChapterList::ShowStadium(const Data::ChapterInfo& info) {
   chapterInfo = info;
   if (info.isUnlocked) {
     ShowOpen(info.power, info.accuracy);
-    priceTxt->SetText(Format("{0:N0}", info.reward));
-    entryPriceTxt->SetText(Format("{0:N0}", info.enter_fee));
+    priceTxt->SetText(info.reward);
+    entryPriceTxt->SetText(info.enter_fee);
   } else {
     ShowLocked(Localized("Main_Lang", "LEVEL_NUM", info.enter_lv));
   }
-  ShowPostcard(picture, Localized("Main_Lang", "STADIUM_TITLE_1", info.chapter), info.name());
+  ShowPostcard(info.picture(), Localized("Main_Lang", "STADIUM_TITLE_1", info.chapter), info.name());
 }
 
 // Tickets come back with time, and can be bought in a popup over this card.

@@ -9,15 +9,13 @@ class ChapterList : public CourseCard {
  public:
   OV::Data::ChapterInfo chapterInfo;
 
-  static int PictureOf(int stadium);  // that of the tour whose zone it stands in
-
   void Describe(Fields& fields) override;
   virtual void SetInfo(const OV::Data::ChapterInfo& info);
   void ToChapterSearch();
 
  protected:
   void OnFrame() override;
-  void ShowStadium(const OV::Data::ChapterInfo& info, int picture);
+  void ShowStadium(const OV::Data::ChapterInfo& info);
 
  private:
   void OnPlayRelease();

@@ -15,6 +15,7 @@ class AdService {
   virtual ~AdService() = default;
 
   Signal<AdKind, AdEvent> reported;
+  std::string failure;  // what the network said of the last load or show that failed, for the log
   std::vector<std::string> testDevices;
 
   virtual void Initialize(const std::string& sdkKey, Action onReady) = 0;

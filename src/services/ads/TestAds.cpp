@@ -25,7 +25,10 @@ void TestAds::Initialize(const std::string&, Action onReady) {
 }
 
 void TestAds::Load(AdKind kind, const std::string&) {
-  if (HasNoAds()) return reported.Emit(kind, AdEvent::LoadFailed);
+  if (HasNoAds()) {
+    failure = "the test network has no ads";
+    return reported.Emit(kind, AdEvent::LoadFailed);
+  }
   loaded.insert(kind);
   reported.Emit(kind, AdEvent::Loaded);
 }
@@ -33,7 +36,9 @@ void TestAds::Load(AdKind kind, const std::string&) {
 bool TestAds::IsLoaded(AdKind kind) const { return loaded.contains(kind) && !HasNoAds(); }
 
 void TestAds::Show(AdKind kind) {
-  if (loaded.erase(kind) == 0 || sheet || Settings::GetString(kModeSetting) == "fail") {
+  const bool wasLoaded = loaded.erase(kind) > 0;
+  if (!wasLoaded || sheet || Settings::GetString(kModeSetting) == "fail") {
+    failure = !wasLoaded ? "no ad is loaded" : sheet ? "another ad is showing" : "the test network fails every show";
     return reported.Emit(kind, AdEvent::DisplayFailed);
   }
   sheet = Overlay("TestAdSheet");

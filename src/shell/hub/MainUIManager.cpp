@@ -32,6 +32,7 @@ using OV::Http::HttpRequest;
 namespace {
 
 constexpr int kServiceChanged = 107, kNotEnoughGold = 1101, kNotEnoughGems = 1102;  // rows of "OS_error_Lang"
+constexpr int kPurchaseGranted = 2000;  // "OS_error_Lang" holds the shop's thanks too
 constexpr float kServiceCheckDelay = 0.1f, kRevealPollSeconds = 1;
 constexpr TimeSpan kSeasonGrace(10);
 constexpr int kFirstCourseStep = 2;
@@ -175,6 +176,9 @@ void MainUIManager::OpenPopupError(int err, Action cbOk) {
   GameSoundController::PlayEffect("error");
   OpenPopupMessage(MessagePopup::ErrorText(err), std::move(cbOk));
 }
+
+// Good news in the table of failures: it comes without the failure's sound.
+void MainUIManager::OpenPopupPurchased() { OpenPopupMessage(MessagePopup::ErrorText(kPurchaseGranted)); }
 
 void MainUIManager::ShowToast(const std::string& msg) {
   toast->node->At<Text>("Label")->SetText(msg);

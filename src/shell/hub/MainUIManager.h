@@ -66,9 +66,10 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void OpenPopupMessage(const std::string& msg, Action cbOk = {}, bool bShowClose = true);
   void OpenPopupMessageYesNo(const std::string& msg, Action cbOk, Action cbNo = {});
   void OpenPopupMessageConfirm(const std::string& msg, Action cbOk, bool bShowClose = true);
-  void OpenPopupError(int err, Action cbOk = {});
-  bool ShowIfError(int err);             // true for an error: `if (hub->ShowIfError(err)) return;`
-  bool CheckPrice(int type, int price);  // says so when the gems (1) or the gold (2) fall short
+  void OpenPopupError(int err, Action cbOk = {});  // sounds "error"
+  void OpenPopupPurchased();                       // a purchase that the server has granted, said plainly
+  bool ShowIfError(int err);                       // true for an error: `if (hub->ShowIfError(err)) return;`
+  bool CheckPrice(int type, int price);            // says so when the gems (1) or the gold (2) fall short
   bool CheckPrice(RewardType type, int price) { return CheckPrice(static_cast<int>(type), price); }
   void OpenPopupGoToShopPopup(RewardType type);
   void ShowToast(const std::string& msg);  // a line that shows for a moment and needs no answer

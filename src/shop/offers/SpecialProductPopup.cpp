@@ -10,7 +10,6 @@
 #include "screens/bag/BagMySlot.h"
 #include "screens/bag/ItemKind.h"
 #include "shell/hub/MainUIManager.h"
-#include "shell/popup/MessagePopup.h"
 #include "shop/StorePrice.h"
 
 REGISTER_COMPONENT(BuySpecialProductPopup1);
@@ -104,7 +103,7 @@ void SpecialProductPopup::Bought(Component& popup, int err) {
   Data::Reward::list.clear();  // no reveal follows: the counters and the gift box show the goods
   hub->UpdateGemCoin();
   PopUpController::Of(&popup)->ClosePopup();
-  hub->OpenPopupMessage(MessagePopup::ErrorText(2000));
+  hub->OpenPopupPurchased();
 }
 
 // ---- Layout 1.

@@ -8,7 +8,6 @@
 #include "net/api/Checkout.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
-#include "shell/popup/MessagePopup.h"
 #include "shop/StorePrice.h"
 
 REGISTER_COMPONENT(StarterPackPopup);
@@ -84,7 +83,7 @@ void PremiumDealPopup::OnBought(int err, const std::string&) {
   Data::Reward::list.clear();  // its chests wait in the gift box, with no reveal
   hub->UpdateGemCoin();
   PopUpController::Of(this)->ClosePopup();
-  hub->OpenPopupMessage(MessagePopup::ErrorText(2000));
+  hub->OpenPopupPurchased();
   if (Node* page = hub->mainPageArr[MainUIManager::kShopPage]) {
     if (Node* panel = page->Find("PremiumDeal")) panel->SetActive(false);
   }

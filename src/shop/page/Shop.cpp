@@ -171,7 +171,7 @@ void Shop::DrawPremiumDeal() {
   premiumDeal->SetActive(Data::Shop::premiumDeal);
   if (!Data::Shop::premiumDeal) return;
   StorePrice::Show("golf_premiumdeal", premiumDealPriceTxt);
-  premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + " x 10");  // spaced as on the deal's popup
+  premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + "x10");  // unspaced, unlike the deal's popup
 }
 
 void Shop::OnStarterPackRelease() { Checkout::Buy("golf_starterpack", Guard(&Shop::OnStarterPackBought)); }
@@ -197,7 +197,7 @@ void Shop::OnPremiumDealBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(100);
   Data::Shop::premiumDeal = false;
   Data::Reward::list.clear();  // its chests wait in the gift box, with no reveal
-  hub->OpenPopupError(2000);
+  hub->OpenPopupPurchased();
   hub->UpdateGemCoin();
   DrawPremiumDeal();
 }

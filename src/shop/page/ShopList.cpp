@@ -64,10 +64,10 @@ void ShopList::SetChestInfo(int id, const std::string& name, int price) {
 
 void ShopList::SetPackInfo(int count, int bfCount, const std::string& name, int bonus) {
   nameTxt->SetText(name);
-  countTxt->SetText(Format("{0:N0}", count));
+  countTxt->SetText(count);
   bonusBadge->SetActive(bonus > 0);
   bonusTxt->SetText(bonus > 0 ? Format("-{0}%", bonus) : "");
-  beforeTxt->SetText(bonus > 0 ? qxUtil::StrikeThrough(Format("{0:N0}", bfCount)) : "");
+  beforeTxt->SetText(bonus > 0 ? qxUtil::StrikeThrough(std::to_string(bfCount)) : "");
 }
 
 void ShopList::SetGemInfo(int num, int count, int bfCount, const std::string& name, int bonus, const std::string&) {
@@ -99,7 +99,7 @@ void ShopList::OnBuyRelease() {
 void ShopList::OnGemsBought(int err, const std::string&) {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
   if (err > 0) return hub->OpenPopupError(2001);
-  hub->OpenPopupError(2000);
+  hub->OpenPopupPurchased();
   Data::Reward::list.clear();  // the counter shows them
   hub->UpdateGemCoin();
 }
@@ -163,7 +163,7 @@ void ShopCoinPopup::SetInfo(int id) {
   for (const Data::GoldInfo& pack : Data::Shop::goldTable) {
     if (pack.itemId != id) continue;
     nameTxt->SetText(pack.name());
-    amountTxt->SetText(Format("+{0:N0}", pack.num));
+    amountTxt->SetText("+" + std::to_string(pack.num));
     thumImg->sprite = MainUIManager::LoadThumSprite(SpriteKind::SpriteCoin, id - 1);
     priceTxt->SetPlainText(pack.price);
     myPrice = WholeGems(pack.price).value_or(-1);
@@ -178,7 +178,7 @@ void ShopCoinPopup::OnBought(int err, const std::string&) {
   if (err > 0) return hub->OpenPopupError(err);
   const Vec2 from = node->Position();
   PopUpController::Of(this)->ClosePopup();
-  hub->OpenPopupError(2000);
+  hub->OpenPopupPurchased();
   Data::Reward::list.clear();
   hub->After(kGoldFlightDelay, [from] {
     if (const Handle<MainUIManager> lobby = MainUIManager::Instance()) lobby->AnimationGet(RewardType::Gold, from);

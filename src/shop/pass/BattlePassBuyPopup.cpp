@@ -15,12 +15,6 @@ REGISTER_COMPONENT(BattlePassBuyPopup);
 
 using Pass = OV::Data::BattlePass;
 
-namespace {
-
-constexpr int kPurchaseConfirmed = 2000;  // a row of "OS_error_Lang"
-
-}  // namespace
-
 void BattlePassBuyPopup::Describe(Fields& fields) {
   fields.FIELD(remainTxt).FIELD(priceTxt).FIELD(fx).FIELD(stopToggle);
   fields.ACTION(OnStopPopup).ACTION(onBuyRelease);
@@ -55,7 +49,7 @@ void BattlePassBuyPopup::onBuyReleaseRes(int err, const std::string&) {
   Pass::buyBattlepass = true;
   PopUpController::Of(this)->ClosePopup();
   if (const auto page = hub->Find<BattlePassPage>()) page->BpPassItemUnlock();
-  hub->OpenPopupError(kPurchaseConfirmed);
+  hub->OpenPopupPurchased();
   OV::Http::Box::GetBoxInfo([](int, const std::string&) {
     const Handle<MainUIManager> lobby = MainUIManager::Instance();
     if (lobby && lobby->homePage) lobby->homePage->SetSlotList();

@@ -58,7 +58,7 @@ void SkipRewardAdsPopup::OnBought(int err, const std::string&) {
   if (const Handle<FreeRewardPopup> freeRewards = hub->Find<FreeRewardPopup>()) freeRewards->SetInfo();
   Data::Reward::list.clear();
   PopUpController::Of(this)->ClosePopup();
-  hub->OpenPopupMessage(MessagePopup::ErrorText(2000));
+  hub->OpenPopupPurchased();
 }
 
 // ---- The magic chest.
