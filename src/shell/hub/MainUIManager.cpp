@@ -202,6 +202,7 @@ void MainUIManager::OpenPopupGoToShopPopup(RewardType type) {
 }
 
 void MainUIManager::Restart() {
+  if (const auto hub = Instance()) hub->isLeaving = true;
   Tween::KillAll();
   Scenes::Load(0);
 }

@@ -57,7 +57,10 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void ShowLoading();
   void HideLoading();
   void StartCheckServerState();
-  static void Restart();  // through the boot scene
+  // Through the boot scene, which the lobby leaves at the next frame. What the lobby would still do on its way out, the
+  // home popups above all, belongs to a session that is over: it may just have cleared the stored settings.
+  static void Restart();
+  bool IsLeaving() const { return isLeaving; }
   void ShowTutorial(bool isShow);
   void LeadToFirstCourse();
   void TutorialDone();
@@ -194,4 +197,5 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   int refCountBlackBg = 0;
   bool blackBgMoved = false;
   bool isSeasonEnd = false;
+  bool isLeaving = false;
 };
