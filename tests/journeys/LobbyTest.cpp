@@ -36,8 +36,9 @@ class InLobby : public testing::Test {
     });
     Lobby::Enter(game);
   }
-  // The first chest's cards, then the offer of one more, and the overlay leads on to the play button.
-  void FinishTheFirstChest(int serversStep = 2) {
+  // The first chest's cards, then the offer of one more, which takes the tutorial's step on, and the overlay leads on
+  // to the play button.
+  void FinishTheFirstChest(int serversStep = 3) {
     EXPECT_GT(Lobby::TapThroughReveal(game), 0);
     game.Tap("NoThanks");
     game.Wait(1);
@@ -280,7 +281,10 @@ TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
 
 // Back from the first course, the finish pays the tutorial; it greets the player until it has been paid.
 TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
-  game.SignUp("Newcomer", [](json& player) { player["tutorialStep"] = 3; });
+  game.SignUp("Newcomer", [](json& player) {
+    player["tutorialStep"] = 3;
+    player["tours"][0]["plays"] = 1;
+  });
   Lobby::Enter(game);
   game.WaitFor("TutorialFInishPopup");
   const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
@@ -320,17 +324,18 @@ TEST_F(InLobby, TheTutorialsFirstCourseCardStartsTheTour) {
   game.Wait(1);
   EXPECT_TRUE(game.Player()["tutorialChestTaken"].get<bool>());
   EXPECT_FALSE(game.Sees("RewardReveal")) << "one extra chest, and no offer after it";
-  EXPECT_EQ(game.Player()["tutorialStep"], 2);
+  EXPECT_EQ(game.Player()["tutorialStep"], 3);
   game.Tap("Tutorial/PlayHint/Play");
   EXPECT_EQ(game.TextOf("ChList/TourName"), Localized("Main_Lang", "TOUR_NUM", OV::Data::Tour::list.front().chapter));
 
-  // A step that the server does not take leaves the course unstarted, and the hints lead to its card again.
+  // A start that the server does not take leaves the course unstarted, and the hints lead to its card again.
   const std::string session = NetworkManager::_sessionKey;
   NetworkManager::_sessionKey = "expired";
   game.Tap("ChList/Play");
   game.Wait(1);
   NetworkManager::_sessionKey = session;
   EXPECT_EQ(Scenes::Current(), "UI");
+  if (game.Sees("MessagePopup/Ok")) game.Tap("MessagePopup/Ok");
   game.Tap("Tutorial/PlayHint/Play");
   game.Tap("ChList/Play");
   game.WaitForScene("GameScene", 30);
@@ -352,7 +357,7 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);
-  FinishTheFirstChest(1);
+  FinishTheFirstChest(2);
   game.Tap("Tutorial/PlayHint/Play");
   game.Tap("ChList/Play");  // and the first course's card makes the server's step up
   game.WaitForScene("GameScene", 30);

@@ -235,7 +235,10 @@ void OpenReward::ShowOneMore() {
   txtOneMoreCount->SetText(Format("{0}/{1}", AdReward::oneMoreBoxCount, AdReward::oneMoreBoxMaxCount));
   if (!isTutorial) return ShowChestDrop(false);  // the offer's ribbon names it
 
-  // The step stays: the tutorial goes on from here to the play button and the first course, whose card takes it on.
+  // The tutorial's last step: from here it leads on to the first course, also when the game starts again.
+  OV::Http::Account::IncreaseTutorialStep(Guard([](int err, const std::string&) {
+    if (err <= 0) Hub()->InitBottom();
+  }));
   offeredInTutorial = true;
   tutorialOneMore->SetActive(true);
   Timeline().Wait(kTutorialOfferAt).Append(Tween::AnchoredMoveY(groupOneMore, 0, kOfferSlideSeconds));

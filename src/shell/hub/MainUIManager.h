@@ -63,6 +63,7 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   bool IsLeaving() const { return isLeaving; }
   void ShowTutorial(bool isShow);
   void LeadToFirstCourse();
+  bool IsGuiding() const;  // the tutorial's overlay is shown
   void TutorialDone();
 
   // Messages. The actions run once the message has closed, and neither does when it is closed with its cross.
@@ -177,6 +178,8 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void ScrollShopTo(int section);
   void WatchSeasonEnd();
   void ReadAheadPictures();
+  void LeadOnTutorial();
+  void OfferTutorialChest();
   Routine CheckServerState();
   bool OpenUnlessDismissed(std::string_view popup, const std::string& dontShowSetting);
   void Fly(const std::function<Node*()>& makeIcon, int count, Vec2 from, Node* target, const char* sound);
