@@ -257,7 +257,9 @@ TEST_F(Account, TheSwitchesLastAndVibrationIsOnAtFirst) {
   game.Tap("SettingPage/Privacy");
   game.Tap("SettingPage/Terms");
   Links::SetOpener({});
-  EXPECT_THAT(opened, testing::ElementsAre(SignIn::Setting("PrivacyPolicyUrl"), SignIn::Setting("TermsUrl")));
+  // The pages that ship with the game, in the language that it speaks.
+  EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("/assets/pages/privacy.EN.html"),
+                                           testing::EndsWith("/assets/pages/terms.EN.html")));
 }
 
 }  // namespace

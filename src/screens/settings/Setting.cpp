@@ -115,9 +115,9 @@ void Setting::OnVibrationOff() {
 
 void Setting::OnLanguage() { Hub()->OpenPopupLanguage(); }
 
-void Setting::OnPrivacyPolicy() { Links::Open(SignIn::Setting("PrivacyPolicyUrl")); }
+void Setting::OnPrivacyPolicy() { Links::OpenPage(SignIn::Setting("PrivacyPolicyUrl"), qxJsonTable::getLocalCode()); }
 
-void Setting::OnTermsAndConditions() { Links::Open(SignIn::Setting("TermsUrl")); }
+void Setting::OnTermsAndConditions() { Links::OpenPage(SignIn::Setting("TermsUrl"), qxJsonTable::getLocalCode()); }
 
 void Setting::OnLogout() {
   Hub()->OpenPopupMessageYesNo(Localized("Setting_Lang", "LOGOUT_DESC"), [] {
