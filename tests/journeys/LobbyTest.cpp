@@ -53,12 +53,12 @@ class InLobby : public testing::Test {
     game.WaitFor("RewardReveal/TapHint");
     EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_OPEN"));
     EXPECT_EQ(game.TextOf("RewardReveal/NameBar"), OV::Data::ChestName(Reward::chestId));
-    EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
+    EXPECT_EQ(game.TextOf("RewardReveal/CounterBar"), "");
     const std::vector<OV::Data::RewardInfo> granted = Reward::list;
     ASSERT_FALSE(granted.empty());
     game.Tap("RewardReveal/Tap");
     for (int frame = 0; frame < 50; ++frame, game.Step()) {
-      if (game.Sees("RewardReveal/CounterBar")) break;
+      if (!game.TextOf("RewardReveal/CounterBar").empty()) break;
       EXPECT_FALSE(game.Sees("RewardReveal/TapHint")) << "frame " << frame << " of the opening";
     }
     for (std::size_t card = 1; card <= granted.size(); ++card) {
@@ -211,6 +211,29 @@ TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
   MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::Emoji);
   EXPECT_EQ(Lobby::TapThroughReveal(game), 1);
   EXPECT_TRUE(Reward::list.empty());
+}
+
+// A golfer, club, ball or skin, and the one ticket of ticket mode, are lit as they turn; gems, gold and a ticket in a
+// list are not.
+TEST_F(InLobby, OnlyGradedCardsAndALoneTicketAreLitAsTheyTurn) {
+  Lobby::EnterAsRegular(game);
+  const auto isLit = [&] {
+    game.WaitFor("RewardReveal/TapHint");
+    game.Wait(0.3f);  // the glow comes just after the card has settled
+    return game.Sees("RewardReveal/FxCardIdle1") || game.Sees("RewardReveal/FxCardIdle2");
+  };
+  Reward::chestId = 0;
+  Reward::list = {{RewardType::Gold, 60}, {RewardType::GolfBall, 1, 2}, {RewardType::Gem, 5}, {RewardType::SkinBoxTicket, 1}};
+  MainUIManager::Instance()->OpenRewardOpen();
+  for (const bool lit : {false, true, false, false}) {
+    EXPECT_EQ(isLit(), lit) << game.TextOf("RewardReveal/CounterBar");
+    game.Tap("RewardReveal/Tap");
+  }
+  game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the end of the reveal");
+  Reward::list = {{RewardType::LuckyshotTicket, 1}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::LuckyshotTicket);
+  EXPECT_TRUE(isLit());
+  game.Tap("RewardReveal/Tap");
 }
 
 TEST_F(InLobby, NewsOfMaintenanceWaitsForTheRevealToEnd) {

@@ -71,7 +71,8 @@ Tween OpenReward::Timeline() { return Tween::Sequence(this).Id(kTweenId); }
 void OpenReward::SetInfo() {
   const bool isTicket = ticketNum != RewardType::None;
   itemNum = 0;
-  counterBar->SetActive(false);
+  numTxt->SetText("");
+  counterBar->SetActive(true);
   tutorialOneMore->SetActive(false);
   groupOneMore->SetActive(false);
   labelBar_item->SetActive(isTicket);
@@ -161,6 +162,9 @@ void OpenReward::ShowCounter(int number, std::size_t count) {
 void OpenReward::ShowCardBack(const RewardInfo& reward) {
   const int grade = RewardCards::GradeOf(reward);
   const bool isRare = grade >= kFirstRareGrade;
+  // Golfers, clubs, balls and skins are lit as they turn, the rare ones brighter; so is the one ticket of ticket
+  // mode. Gems, gold and the goods of a list that have no grade turn unlit.
+  const bool isLit = grade > 0 || ticketNum != RewardType::None;
   const int count = reward.refund_piece > 0 ? reward.refund_piece : reward.num;
   const bool showsCount = grade > 0 && count > 1 && reward.type != RewardType::CharacterSkin;
   textItemNum->SetText(Format("X {0}", count));
@@ -180,13 +184,13 @@ void OpenReward::ShowCardBack(const RewardInfo& reward) {
       .Append(Tween::Scale(card, kShownScale, kSettleSeconds))
       .Call([this, card, reward] { reward.refund_piece > 0 ? ShowRefund(card, reward) : AllowTap(true); })
       .CallAt(kCardBurstAt,
-              [this, isRare] {
+              [this, isRare, isLit] {
                 GameSoundController::PlayEffect("show_box_open");
                 if (isRare) GameSoundController::PlayEffect("reward");
-                (isRare ? fxCardOpen2 : fxCardOpen1)->SetActive(true);
+                (isRare ? fxCardOpen2 : fxCardOpen1)->SetActive(isLit);
               })
-      .CallAt(kCardGlowAt, [this, isRare, showsCount] {
-        (isRare ? fxCardIdle2 : fxCardIdle1)->SetActive(true);
+      .CallAt(kCardGlowAt, [this, isRare, isLit, showsCount] {
+        (isRare ? fxCardIdle2 : fxCardIdle1)->SetActive(isLit);
         textItemNum->SetActive(showsCount);
       });
 }
