@@ -25,7 +25,8 @@ TEST(EveryPage, IsThereInEveryLanguageAndLinksOnlyToPagesThatAre) {
       for (std::sregex_iterator link(text->begin(), text->end(), kLink), end; link != end; ++link) {
         const std::string target = link->str(1);
         if (target.starts_with("mailto:")) continue;
-        EXPECT_TRUE(Assets::Exists((std::filesystem::path(file).parent_path() / target).string())) << target << " in " << file;
+        EXPECT_TRUE(Assets::Exists((std::filesystem::path(file).parent_path() / target).string()))
+            << target << " in " << file;
       }
     }
   }
@@ -35,8 +36,8 @@ TEST(EveryPage, IsThereInEveryLanguageAndLinksOnlyToPagesThatAre) {
 TEST(EveryPage, OfPrivacyNamesWhatTheGameKeeps) {
   static const std::regex kKept(R"re((?:Folder\(\)|folder|dataDir) / "([\w.-]+)"|kFileName = "([\w.-]+)")re");
   std::set<std::string> kept;
-  const std::set<std::string> keepers = {"src/app/Application.cpp", "src/app/Profile.cpp", "src/services/Credentials.cpp",
-                                         "src/localserver/game/Game.cpp"};
+  const std::set<std::string> keepers = {"src/app/Application.cpp", "src/app/Profile.cpp",
+                                         "src/services/Credentials.cpp", "src/localserver/game/Game.cpp"};
   for (const std::string folder : {"src/app", "src/services", "src/localserver/game"}) {
     for (const auto& [name, text] : Sources::Under(folder, {".cpp"})) {
       if (!keepers.contains(name)) continue;

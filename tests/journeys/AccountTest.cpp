@@ -165,7 +165,9 @@ TEST_F(Account, AnIdentityOfAnotherAccountIsTiedHereOrLeadsThere) {
   Answer(Connect("ACCOUNT_CONNECT_4"));
   Answer(Connect("ACCOUNT_CONNECT_5"));
   game.WaitUntil(
-      [&] { return game.Sees("MessagePopup/Message") && game.TextOf("MessagePopup/Message") == Connect("ACCOUNT_CONNECT_3"); },
+      [&] {
+        return game.Sees("MessagePopup/Message") && game.TextOf("MessagePopup/Message") == Connect("ACCOUNT_CONNECT_3");
+      },
       "the hand-over");
   game.Tap("MessagePopup/Ok");
   game.WaitForScene("Boot");

@@ -223,7 +223,8 @@ TEST_F(InLobby, OnlyGradedCardsAndALoneTicketAreLitAsTheyTurn) {
     return game.Sees("RewardReveal/FxCardIdle1") || game.Sees("RewardReveal/FxCardIdle2");
   };
   Reward::chestId = 0;
-  Reward::list = {{RewardType::Gold, 60}, {RewardType::GolfBall, 1, 2}, {RewardType::Gem, 5}, {RewardType::SkinBoxTicket, 1}};
+  Reward::list = {
+      {RewardType::Gold, 60}, {RewardType::GolfBall, 1, 2}, {RewardType::Gem, 5}, {RewardType::SkinBoxTicket, 1}};
   MainUIManager::Instance()->OpenRewardOpen();
   for (const bool lit : {false, true, false, false}) {
     EXPECT_EQ(isLit(), lit) << game.TextOf("RewardReveal/CounterBar");

@@ -78,7 +78,10 @@ const LeftAt kLeftAt[] = {
     {"with the first chest opened and its step lost", [](json& player) { player["tutorialStep"] = 1; }},
     {"in the first chest's reveal", [](json& player) { player["tutorialStep"] = 2; }},
     {"at the offer after the first chest", [](json& player) { player["tutorialStep"] = 3; }},
-    {"after the offer's chest", [](json& player) { player.update({{"tutorialStep", 3}, {"tutorialChestTaken", true}}); }},
+    {"after the offer's chest",
+     [](json& player) {
+       player.update({{"tutorialStep", 3}, {"tutorialChestTaken", true}});
+     }},
 };
 
 TEST(Tutorial, AGameLeftAtAnyStepLeadsOnToTheFirstCourse) {
