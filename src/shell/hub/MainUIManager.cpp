@@ -35,7 +35,7 @@ namespace {
 constexpr int kServiceChanged = 107, kNotEnoughGold = 1101, kNotEnoughGems = 1102;  // rows of "OS_error_Lang"
 constexpr float kServiceCheckDelay = 0.1f, kRevealPollSeconds = 1;
 constexpr TimeSpan kSeasonGrace(10);
-constexpr int kChestStep = 1, kFirstCourseStep = 2;
+constexpr int kChestStep = 1, kAfterChestStep = 2;  // the first chest's offer, then the first course
 
 }  // namespace
 
@@ -152,10 +152,10 @@ void MainUIManager::LeadOnTutorial() {
   if (Account::tutorial_step == kChestStep && !hasChest) {
     // The first chest was opened, and its step was lost with the game.
     ShowTutorial(false);
-    Account::tutorial_step = kFirstCourseStep;
+    Account::tutorial_step = kAfterChestStep;
     return OV::Http::Account::IncreaseTutorialStep(Guard([this](int, const std::string&) { OfferTutorialChest(); }));
   }
-  if (Account::tutorial_step == kFirstCourseStep) return OfferTutorialChest();
+  if (Account::tutorial_step == kAfterChestStep) return OfferTutorialChest();
   if (UITutorial::OwesFirstCourse()) return LeadToFirstCourse();
   if (Account::IsTutorialDone() && Account::tutorial_reward > 0) TutorialDone();
 }
@@ -172,7 +172,7 @@ void MainUIManager::OfferTutorialChest() {
 void MainUIManager::LeadToFirstCourse() {
   if (!UITutorial::OwesFirstCourse()) return;
   tutorialObj->Init();
-  tutorialObj->ShowSteps(kFirstCourseStep, true);
+  tutorialObj->ShowSteps(kAfterChestStep, true);
 }
 
 bool MainUIManager::IsGuiding() const { return tutorialObj->IsActive(); }
