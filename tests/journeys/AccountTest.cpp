@@ -21,6 +21,9 @@ namespace {
 
 std::string Connect(const char* key) { return Localized("Connect_Lang", key); }
 
+// What the home page keeps of its greetings. The lobby that is left writes none of them back once it has cleared them.
+constexpr const char* kGreetingSettings[] = {"POPUP_ROTATION", "POPUP_ROTATION_DATE", "NOTICEPOPUP_SHOW_DATE"};
+
 class Account : public testing::Test {
  protected:
   void OpenSettings() {
@@ -70,6 +73,7 @@ TEST_F(Account, ALinkedAccountIsFoundAgainAfterLoggingOut) {
   game.Tap("SettingPage/Logout");
   Answer(Localized("Setting_Lang", "LOGOUT_DESC"));
   game.WaitFor("AccountView");
+  for (const char* setting : kGreetingSettings) EXPECT_FALSE(Settings::Has(setting)) << setting;
   EXPECT_EQ(NetworkManager::_userKey(), "");
   EXPECT_EQ(Credentials::Get("SECRETKEY"), "");
   EXPECT_FALSE(Settings::Has("GoogleLogin") || Settings::Has("MuteMusic") || Settings::Has("NICK"));
@@ -160,7 +164,14 @@ TEST_F(Account, AnIdentityOfAnotherAccountIsTiedHereOrLeadsThere) {
   SignInAs("SettingPage/Links/Google", 2);
   Answer(Connect("ACCOUNT_CONNECT_4"));
   Answer(Connect("ACCOUNT_CONNECT_5"));
-  Answer(Connect("ACCOUNT_CONNECT_3"));
+  game.WaitUntil(
+      [&] {
+        return game.Sees("MessagePopup/Message") && game.TextOf("MessagePopup/Message") == Connect("ACCOUNT_CONNECT_3");
+      },
+      "the hand-over");
+  game.Tap("MessagePopup/Ok");
+  game.WaitForScene("Boot");
+  for (const char* setting : kGreetingSettings) EXPECT_FALSE(Settings::Has(setting)) << setting;
   game.WaitForScene("UI");
   game.Wait(1);
   EXPECT_EQ(NetworkManager::_userKey(), other.userKey);
@@ -248,7 +259,9 @@ TEST_F(Account, TheSwitchesLastAndVibrationIsOnAtFirst) {
   game.Tap("SettingPage/Privacy");
   game.Tap("SettingPage/Terms");
   Links::SetOpener({});
-  EXPECT_THAT(opened, testing::ElementsAre(SignIn::Setting("PrivacyPolicyUrl"), SignIn::Setting("TermsUrl")));
+  // The pages that ship with the game, in the language that it speaks.
+  EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("/assets/pages/privacy.EN.html"),
+                                           testing::EndsWith("/assets/pages/terms.EN.html")));
 }
 
 }  // namespace

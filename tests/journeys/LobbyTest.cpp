@@ -36,8 +36,9 @@ class InLobby : public testing::Test {
     });
     Lobby::Enter(game);
   }
-  // The first chest's cards, then the offer of one more, and the overlay leads on to the play button.
-  void FinishTheFirstChest(int serversStep = 2) {
+  // The first chest's cards, then the offer of one more, which takes the tutorial's step on, and the overlay leads on
+  // to the play button.
+  void FinishTheFirstChest(int serversStep = 3) {
     EXPECT_GT(Lobby::TapThroughReveal(game), 0);
     game.Tap("NoThanks");
     game.Wait(1);
@@ -52,12 +53,12 @@ class InLobby : public testing::Test {
     game.WaitFor("RewardReveal/TapHint");
     EXPECT_EQ(game.TextOf("RewardReveal/TapHint"), Localized("Common_Lang", "TAP_TO_OPEN"));
     EXPECT_EQ(game.TextOf("RewardReveal/NameBar"), OV::Data::ChestName(Reward::chestId));
-    EXPECT_FALSE(game.Sees("RewardReveal/CounterBar"));
+    EXPECT_EQ(game.TextOf("RewardReveal/CounterBar"), "");
     const std::vector<OV::Data::RewardInfo> granted = Reward::list;
     ASSERT_FALSE(granted.empty());
     game.Tap("RewardReveal/Tap");
     for (int frame = 0; frame < 50; ++frame, game.Step()) {
-      if (game.Sees("RewardReveal/CounterBar")) break;
+      if (!game.TextOf("RewardReveal/CounterBar").empty()) break;
       EXPECT_FALSE(game.Sees("RewardReveal/TapHint")) << "frame " << frame << " of the opening";
     }
     for (std::size_t card = 1; card <= granted.size(); ++card) {
@@ -212,6 +213,30 @@ TEST_F(InLobby, TheRevealEndsWhateverItIsGiven) {
   EXPECT_TRUE(Reward::list.empty());
 }
 
+// A golfer, club, ball or skin, and the one ticket of ticket mode, are lit as they turn; gems, gold and a ticket in a
+// list are not.
+TEST_F(InLobby, OnlyGradedCardsAndALoneTicketAreLitAsTheyTurn) {
+  Lobby::EnterAsRegular(game);
+  const auto isLit = [&] {
+    game.WaitFor("RewardReveal/TapHint");
+    game.Wait(0.3f);  // the glow comes just after the card has settled
+    return game.Sees("RewardReveal/FxCardIdle1") || game.Sees("RewardReveal/FxCardIdle2");
+  };
+  Reward::chestId = 0;
+  Reward::list = {
+      {RewardType::Gold, 60}, {RewardType::GolfBall, 1, 2}, {RewardType::Gem, 5}, {RewardType::SkinBoxTicket, 1}};
+  MainUIManager::Instance()->OpenRewardOpen();
+  for (const bool lit : {false, true, false, false}) {
+    EXPECT_EQ(isLit(), lit) << game.TextOf("RewardReveal/CounterBar");
+    game.Tap("RewardReveal/Tap");
+  }
+  game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the end of the reveal");
+  Reward::list = {{RewardType::LuckyshotTicket, 1}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::LuckyshotTicket);
+  EXPECT_TRUE(isLit());
+  game.Tap("RewardReveal/Tap");
+}
+
 TEST_F(InLobby, NewsOfMaintenanceWaitsForTheRevealToEnd) {
   Lobby::EnterAsRegular(game);
   game.ConfigureServer({{"maintenance", {{"until", "2099-01-01 00:00:00"}}}});
@@ -280,7 +305,10 @@ TEST_F(InLobby, TheTutorialLetsAPlayerWithoutGemsWait) {
 
 // Back from the first course, the finish pays the tutorial; it greets the player until it has been paid.
 TEST_F(InLobby, AnUnansweredEndOfTheTutorialCanBeAskedAgain) {
-  game.SignUp("Newcomer", [](json& player) { player["tutorialStep"] = 3; });
+  game.SignUp("Newcomer", [](json& player) {
+    player["tutorialStep"] = 3;
+    player["tours"][0]["plays"] = 1;
+  });
   Lobby::Enter(game);
   game.WaitFor("TutorialFInishPopup");
   const int gold = game.Player()["gold"], reward = std::stoi(game.TextOf("TutorialFInishPopup/Reward"));
@@ -320,17 +348,18 @@ TEST_F(InLobby, TheTutorialsFirstCourseCardStartsTheTour) {
   game.Wait(1);
   EXPECT_TRUE(game.Player()["tutorialChestTaken"].get<bool>());
   EXPECT_FALSE(game.Sees("RewardReveal")) << "one extra chest, and no offer after it";
-  EXPECT_EQ(game.Player()["tutorialStep"], 2);
+  EXPECT_EQ(game.Player()["tutorialStep"], 3);
   game.Tap("Tutorial/PlayHint/Play");
   EXPECT_EQ(game.TextOf("ChList/TourName"), Localized("Main_Lang", "TOUR_NUM", OV::Data::Tour::list.front().chapter));
 
-  // A step that the server does not take leaves the course unstarted, and the hints lead to its card again.
+  // A start that the server does not take leaves the course unstarted, and the hints lead to its card again.
   const std::string session = NetworkManager::_sessionKey;
   NetworkManager::_sessionKey = "expired";
   game.Tap("ChList/Play");
   game.Wait(1);
   NetworkManager::_sessionKey = session;
   EXPECT_EQ(Scenes::Current(), "UI");
+  if (game.Sees("MessagePopup/Ok")) game.Tap("MessagePopup/Ok");
   game.Tap("Tutorial/PlayHint/Play");
   game.Tap("ChList/Play");
   game.WaitForScene("GameScene", 30);
@@ -352,7 +381,7 @@ TEST_F(InLobby, ALostTutorialStepDoesNotSwallowThePaidChest) {
   game.Tap("OpenGemBtn");
   game.WaitFor("RewardReveal");
   EXPECT_EQ(game.Player()["tutorialStep"], 1);
-  FinishTheFirstChest(1);
+  FinishTheFirstChest(2);
   game.Tap("Tutorial/PlayHint/Play");
   game.Tap("ChList/Play");  // and the first course's card makes the server's step up
   game.WaitForScene("GameScene", 30);

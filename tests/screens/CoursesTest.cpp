@@ -157,12 +157,22 @@ TEST(Tours, TheTutorialsTourIgnoresStaminaAndIsNoMatchOfTheDay) {
   } cases[] = {{2, "Loading"}, {3, "StaminaPopup"}};
   for (const auto& [tutorialStep, leadsTo] : cases) {
     Game game;
-    Lobby::EnterAsRegular(game, [&](json& player) { player["tutorialStep"] = tutorialStep; });
+    Lobby::EnterAsRegular(game, [&](json& player) {
+      player["tutorialStep"] = tutorialStep;
+      player["tutorialPaid"] = tutorialStep == 3;  // the tutorial is paid for once the first tour has been played
+    });
     Data::Tour::list.at(0).stamina = Data::Account::Stamina() + 1;  // the server asks its own price
     const int plays = Data::LoginStat::playCount;
-    game.Tap("HomePage/BtnTour");
-    while (PageOf(game, "TourPage/Tour1") > 0) game.Tap("TourPage/Left");
-    game.Tap("TourPage/Tour1/Play");
+    if (tutorialStep == 2) {
+      // Left after the first chest: the tutorial makes its offer, then leads to its own card of the first tour.
+      game.Tap("RewardReveal/NoThanks");
+      game.Tap("Tutorial/PlayHint/Play");
+      game.Tap("ChList/Play");
+    } else {
+      game.Tap("HomePage/BtnTour");
+      while (PageOf(game, "TourPage/Tour1") > 0) game.Tap("TourPage/Left");
+      game.Tap("TourPage/Tour1/Play");
+    }
     if (tutorialStep == 2) {
       int gameType = 0;
       game.WaitUntil([&] { return (gameType = Settings::GetInt("GameType", gameType)) != 0; }, "the match");

@@ -31,7 +31,7 @@ TEST(TestSignInTokens, AreRandomSecretsThatLastInTheProtectedStore) {
 }
 
 TEST(SignInSettings, ComeFromTheAppUnlessOneIsStored) {
-  EXPECT_EQ(SignIn::Setting("TermsUrl"), "https://tandrel.example/terms");
+  EXPECT_EQ(SignIn::Setting("TermsUrl"), "pages/terms");
   EXPECT_EQ(SignIn::ClientId(SignInKind::Google), "test-google-web-client");
   Settings::SetString("GoogleWebClientId", "store-build-client");
   EXPECT_EQ(SignIn::ClientId(SignInKind::Google), "store-build-client");

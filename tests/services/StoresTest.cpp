@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "services/Credentials.h"
 #include "services/Links.h"
@@ -135,6 +136,38 @@ TEST(LinksTest, OpensPagesButNoLocalFilesOrOptions) {
   for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.org/terms"}) Links::Open(url);
   Links::SetOpener({});
   EXPECT_THAT(opened, testing::ElementsAre("https://example.org/terms"));
+}
+
+// A page of the game opens as a file in the player's language, or in English; nothing that a stored setting names
+// leads out of the game's folder.
+TEST(LinksTest, OpensTheGamesOwnPagesInTheLanguageOrElseInEnglish) {
+  Assets::Provide("pages/rules.EN.html", "<p>Rules</p>");
+  Assets::Provide("pages/rules.FR.html", "<p>Règles</p>");
+  Assets::Provide("pages/our rules#1.EN.html", "<p>Rules</p>");
+  const std::string folder = "file://" + std::filesystem::absolute(Assets::Root()).lexically_normal().string() + "/";
+  const struct {
+    const char* page;
+    const char* code;
+    std::string opens;  // empty for nothing
+  } kCases[] = {
+      {"pages/rules", "FR", folder + "pages/rules.FR.html"},
+      {"pages/rules", "KR", folder + "pages/rules.EN.html"},
+      {"pages/rules", "/../../FR", folder + "pages/rules.EN.html"},
+      {"pages/our rules#1", "EN", folder + "pages/our%20rules%231.EN.html"},
+      {"pages/none", "EN", ""},
+      {"../pages/rules", "EN", ""},
+      {"/pages/rules", "EN", ""},
+      {"https://example.org/rules", "EN", "https://example.org/rules"},
+      {"file:///etc/passwd", "EN", ""},
+  };
+  for (const auto& [page, code, opens] : kCases) {
+    std::vector<std::string> opened;
+    Links::SetOpener([&opened](const std::string& url) { return opened.push_back(url), true; });
+    EXPECT_EQ(Links::OpenPage(page, code), !opens.empty()) << page << " in " << code;
+    EXPECT_EQ(opened, opens.empty() ? std::vector<std::string>{} : std::vector{opens}) << page << " in " << code;
+  }
+  Links::SetOpener({});
+  Assets::ForgetProvided();
 }
 
 }  // namespace

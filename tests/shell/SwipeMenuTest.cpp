@@ -29,20 +29,23 @@ class Carousel : public ScreenTest {
   Handle<SwipeMenu> menu;
 };
 
+// A swipe is measured in the pixels that the finger travels, whatever the size of the view.
 TEST_F(Carousel, ASwipeTurnsOneCardHoweverFarItGoes) {
   ShowCards(5);
+  ASSERT_NE(Canvas::PixelsPerUnit(), 1) << "a view whose pixels are canvas units tells them apart by nothing";
   const struct {
     int from;
-    float swipe;
+    float swipe;  // pixels
     int to;
   } cases[] = {{2, -40, 2},  {2, -60, 3}, {2, 60, 1},  {2, -300, 3},
-               {2, -450, 3}, {2, 700, 1}, {0, 300, 0}, {4, -300, 4}};
-  for (const auto& [from, swipe, to] : cases) {
+               {2, -400, 3}, {2, 450, 1}, {0, 300, 0}, {4, -300, 4}};
+  for (const auto& [from, pixels, to] : cases) {
+    const float swipe = pixels / Canvas::PixelsPerUnit();
     for (const int restingFrames : {0, 1}) {
       menu->SetScrollPosAt(from);
       NextFrames(2);
       Drag({-swipe / 2, 200}, {swipe / 2, 200}, restingFrames);
-      EXPECT_EQ(CardInFocus(), to) << from << " by " << swipe;
+      EXPECT_EQ(CardInFocus(), to) << from << " by " << pixels << " pixels";
     }
   }
 }

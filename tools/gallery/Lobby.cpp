@@ -120,10 +120,26 @@ GALLERY_SET(guide) {
   Gallery::TapAndShoot(game, "Tutorial/PlayHint/Play", "guide_course_card", 0.6f);
 }
 
+// The game started again in the middle of the tutorial: after the first chest's reveal, and after its offer.
+GALLERY_SET(guide_restart) {
+  for (const int step : {2, 3}) {
+    Game game({.window = true});
+    game.SignUp("Guest48213977", [step](nlohmann::json& player) {
+      player["tutorialStep"] = step;
+      player["today"].update({{"day", Lobby::ServerDay()}, {"greeted", true}});  // as on the day it was left
+    });
+    Lobby::Enter(game);
+    ShootAfter(game, 1.6f, step == 2 ? "guide_restart_offer" : "guide_restart_course");
+  }
+}
+
 // Back from the first course, the finish pays the tutorial.
 GALLERY_SET(guide_done) {
   Game game({.window = true});
-  game.SignUp("Guest48213977", [](nlohmann::json& player) { player["tutorialStep"] = 3; });
+  game.SignUp("Guest48213977", [](nlohmann::json& player) {
+    player["tutorialStep"] = 3;
+    player["tours"][0]["plays"] = 1;
+  });
   Lobby::Enter(game);
   game.WaitFor("TutorialFInishPopup");
   ShootAfter(game, 0.9f, "guide_done");

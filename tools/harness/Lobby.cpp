@@ -70,7 +70,7 @@ int TapThroughReveal(Game& game) {
   const auto isWaiting = [&] { return game.Sees("RewardReveal/TapHint") || !game.Sees("RewardReveal/Tap"); };
   for (game.WaitUntil(isWaiting, "the reveal"); game.Sees("RewardReveal/Tap");
        game.WaitUntil(isWaiting, "the next card")) {
-    if (game.Sees("RewardReveal/CounterBar")) ++cards;
+    if (!game.TextOf("RewardReveal/CounterBar").empty()) ++cards;  // its bar stands empty over a closed chest
     game.Tap("RewardReveal/Tap");
   }
   return cards;

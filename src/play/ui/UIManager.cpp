@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "foundation/effects/BillboardUI.h"
+#include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
 #include "net/match/NetworkManager.h"
 #include "net/match/PVPManager.h"
@@ -31,6 +32,7 @@
 #include "play/ui/WorldTimerLabel.h"
 #include "screens/spin/Spin.h"
 #include "services/Links.h"
+#include "services/signin/SignInService.h"
 #include "shell/popup/MessagePopup.h"
 #include "shop/OrvantaAdManager.h"
 
@@ -259,4 +261,4 @@ void UIManager::TaptoContinueBTN() {
 
 void UIManager::OnResetBTN() { Scenes::Load(kBootScene); }
 
-void UIManager::GDPROnclick() { Links::OpenPrivacyPolicy(); }
+void UIManager::GDPROnclick() { Links::OpenPage(SignIn::Setting("PrivacyPolicyUrl"), qxJsonTable::getLocalCode()); }

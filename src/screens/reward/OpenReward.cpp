@@ -71,7 +71,8 @@ Tween OpenReward::Timeline() { return Tween::Sequence(this).Id(kTweenId); }
 void OpenReward::SetInfo() {
   const bool isTicket = ticketNum != RewardType::None;
   itemNum = 0;
-  counterBar->SetActive(false);
+  numTxt->SetText("");
+  counterBar->SetActive(true);
   tutorialOneMore->SetActive(false);
   groupOneMore->SetActive(false);
   labelBar_item->SetActive(isTicket);
@@ -161,6 +162,9 @@ void OpenReward::ShowCounter(int number, std::size_t count) {
 void OpenReward::ShowCardBack(const RewardInfo& reward) {
   const int grade = RewardCards::GradeOf(reward);
   const bool isRare = grade >= kFirstRareGrade;
+  // Golfers, clubs, balls and skins are lit as they turn, the rare ones brighter; so is the one ticket of ticket
+  // mode. Gems, gold and the goods of a list that have no grade turn unlit.
+  const bool isLit = grade > 0 || ticketNum != RewardType::None;
   const int count = reward.refund_piece > 0 ? reward.refund_piece : reward.num;
   const bool showsCount = grade > 0 && count > 1 && reward.type != RewardType::CharacterSkin;
   textItemNum->SetText(Format("X {0}", count));
@@ -180,13 +184,13 @@ void OpenReward::ShowCardBack(const RewardInfo& reward) {
       .Append(Tween::Scale(card, kShownScale, kSettleSeconds))
       .Call([this, card, reward] { reward.refund_piece > 0 ? ShowRefund(card, reward) : AllowTap(true); })
       .CallAt(kCardBurstAt,
-              [this, isRare] {
+              [this, isRare, isLit] {
                 GameSoundController::PlayEffect("show_box_open");
                 if (isRare) GameSoundController::PlayEffect("reward");
-                (isRare ? fxCardOpen2 : fxCardOpen1)->SetActive(true);
+                (isRare ? fxCardOpen2 : fxCardOpen1)->SetActive(isLit);
               })
-      .CallAt(kCardGlowAt, [this, isRare, showsCount] {
-        (isRare ? fxCardIdle2 : fxCardIdle1)->SetActive(true);
+      .CallAt(kCardGlowAt, [this, isRare, isLit, showsCount] {
+        (isRare ? fxCardIdle2 : fxCardIdle1)->SetActive(isLit);
         textItemNum->SetActive(showsCount);
       });
 }
@@ -235,7 +239,10 @@ void OpenReward::ShowOneMore() {
   txtOneMoreCount->SetText(Format("{0}/{1}", AdReward::oneMoreBoxCount, AdReward::oneMoreBoxMaxCount));
   if (!isTutorial) return ShowChestDrop(false);  // the offer's ribbon names it
 
-  // The step stays: the tutorial goes on from here to the play button and the first course, whose card takes it on.
+  // The tutorial's last step: from here it leads on to the first course, also when the game starts again.
+  OV::Http::Account::IncreaseTutorialStep(Guard([](int err, const std::string&) {
+    if (err <= 0) Hub()->InitBottom();
+  }));
   offeredInTutorial = true;
   tutorialOneMore->SetActive(true);
   Timeline().Wait(kTutorialOfferAt).Append(Tween::AnchoredMoveY(groupOneMore, 0, kOfferSlideSeconds));

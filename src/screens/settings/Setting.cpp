@@ -2,8 +2,6 @@
 
 #include "data/Account.h"
 #include "data/GiftBox.h"
-#include "engine/animation/Tween.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "foundation/GameSoundController.h"
 #include "foundation/qxJsonTable.h"
@@ -117,9 +115,9 @@ void Setting::OnVibrationOff() {
 
 void Setting::OnLanguage() { Hub()->OpenPopupLanguage(); }
 
-void Setting::OnPrivacyPolicy() { Links::Open(SignIn::Setting("PrivacyPolicyUrl")); }
+void Setting::OnPrivacyPolicy() { Links::OpenPage(SignIn::Setting("PrivacyPolicyUrl"), qxJsonTable::getLocalCode()); }
 
-void Setting::OnTermsAndConditions() { Links::Open(SignIn::Setting("TermsUrl")); }
+void Setting::OnTermsAndConditions() { Links::OpenPage(SignIn::Setting("TermsUrl"), qxJsonTable::getLocalCode()); }
 
 void Setting::OnLogout() {
   Hub()->OpenPopupMessageYesNo(Localized("Setting_Lang", "LOGOUT_DESC"), [] {
@@ -127,9 +125,8 @@ void Setting::OnLogout() {
     if (signIn.IsLoggedIn(SignInKind::Facebook)) signIn.SignOut(SignInKind::Facebook);
     signIn.Configure(SignInKind::Google, SignIn::ClientId(SignInKind::Google));
     signIn.SignOut(SignInKind::Google);
-    Tween::KillAll();
     LogOut();
-    Scenes::Load(0);
+    MainUIManager::Restart();
   });
 }
 
@@ -229,11 +226,5 @@ void Setting::OnGetSocialId(SignInKind kind, int err) {
   }
   Settings::SetInt(SocialSignIn::Flag(kind), 1);
   if (kind == SignInKind::Google) OV::Data::GiftBox::IncreaseCount();
-  Hub()->OpenPopupMessage(
-      Connect("ACCOUNT_CONNECT_3"),
-      [] {
-        Tween::KillAll();
-        Scenes::Load(0);
-      },
-      false);
+  Hub()->OpenPopupMessage(Connect("ACCOUNT_CONNECT_3"), MainUIManager::Restart, false);
 }

@@ -11,6 +11,7 @@
 #include "net/api/Tour.h"
 #include "services/Settings.h"
 #include "shell/hub/MainUIManager.h"
+#include "shell/tutorial/UITutorial.h"
 
 REGISTER_COMPONENT(TourList);
 
@@ -19,7 +20,6 @@ namespace Data = OV::Data;
 namespace {
 
 constexpr int kTourGameType = 3;
-constexpr int kTutorialTourStep = 2;
 constexpr float kLeaveDelay = 0.3f;  // seconds in which the stamina is seen to drop
 
 Handle<MainUIManager> Hub() { return MainUIManager::Instance(); }
@@ -53,8 +53,9 @@ void TourList::OnPlayRelease() {
   Data::Tour::currentTour = Data::FindBy(Data::Tour::list, &Data::TourInfo::chapter, tourInfo.chapter);
   Settings::SetInt("LastTour", tourInfo.chapter);
 
-  if (Data::Account::tutorial_step == kTutorialTourStep) {
-    RaiseTutorialStep(Data::Account::tutorial_laststep);
+  if (UITutorial::OwesFirstCourse()) {
+    const bool isStepOwed = Data::Account::tutorial_step < Data::Account::tutorial_laststep;
+    isStepOwed ? RaiseTutorialStep(Data::Account::tutorial_laststep) : BeginGame(true);
   } else if (Data::Account::Stamina() < tourInfo.stamina) {
     Hub()->OpenPopupStaminaPopup();
   } else {
@@ -62,7 +63,7 @@ void TourList::OnPlayRelease() {
   }
 }
 
-// The server's step may lag the lobby's when the first chest's step was lost on the way, so it is raised until the
+// The server's step may lag the lobby's when a step of the first chest was lost on the way, so it is raised until the
 // server has the tutorial's last, a step at a time and never more often than there are steps.
 void TourList::RaiseTutorialStep(int triesLeft) {
   OV::Http::Account::IncreaseTutorialStep(Guard([this, triesLeft](int err, const std::string&) {
@@ -70,14 +71,17 @@ void TourList::RaiseTutorialStep(int triesLeft) {
     if (Data::Account::tutorial_step < Data::Account::tutorial_laststep && triesLeft > 1) {
       return RaiseTutorialStep(triesLeft - 1);
     }
-    Data::Account::tutorial_step = kTutorialTourStep + 1;
+    Data::Account::tutorial_step = Data::Account::tutorial_laststep;
     BeginGame(true);
   }));
 }
 
 void TourList::BeginGame(bool isTutorial) {
   OV::Http::Tour::BeginGame(tourInfo.chapter, Guard([this, isTutorial](int err, const std::string&) {
-                              if (Hub()->ShowIfError(err)) return;
+                              if (Hub()->ShowIfError(err)) {
+                                if (isTutorial) Hub()->LeadToFirstCourse();  // the card took the hints away
+                                return;
+                              }
                               isLeaving = true;
                               if (!isTutorial) Hub()->ShowLoading();
                               Hub()->TopUIFirstSetting();

@@ -114,6 +114,7 @@ Handle<SlotChest> Home::Slot(int slotId) const {
 }
 
 void Home::OpenHomePopups() {
+  if (Hub()->IsLeaving()) return;
   chainIsOwed = Hub()->openReward->IsActive();
   if (!chainIsOwed) HomePopupChain::OpenNext(*Hub());
 }

@@ -77,7 +77,8 @@ int TakeSpecialProductTurn() {
 }
 
 void OpenNext(MainUIManager& hub) {
-  if (!OV::Data::Account::IsTutorialDone() || PopUpController::curOpenPopup) return;
+  // Nothing comes between the tutorial's guide and what it points at.
+  if (!OV::Data::Account::IsTutorialDone() || hub.IsGuiding() || PopUpController::curOpenPopup) return;
   if (!OV::Data::MyLastResultInfo::rewardAcquired) return hub.OpenPopupLastRankingReward();
   if (!OV::Data::Championship::MyLastResultInfo::rewardAcquired) return hub.OpenPopupChampionLastResult();
   // Today's attendance was paid as the player came in; the calendar shows it until it is collected, and before the

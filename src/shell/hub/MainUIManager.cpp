@@ -13,6 +13,7 @@
 #include "foundation/GameSoundController.h"
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
+#include "net/api/Account.h"
 #include "net/api/HttpRequest.h"
 #include "net/api/Shop.h"
 #include "screens/reward/OpenReward.h"
@@ -35,7 +36,7 @@ constexpr int kServiceChanged = 107, kNotEnoughGold = 1101, kNotEnoughGems = 110
 constexpr int kPurchaseGranted = 2000;  // "OS_error_Lang" holds the shop's thanks too
 constexpr float kServiceCheckDelay = 0.1f, kRevealPollSeconds = 1;
 constexpr TimeSpan kSeasonGrace(10);
-constexpr int kFirstCourseStep = 2;
+constexpr int kChestStep = 1, kAfterChestStep = 2;  // the first chest's offer, then the first course
 
 }  // namespace
 
@@ -66,7 +67,7 @@ void MainUIManager::OnStart() {
   InitBottom();
   UpdateMainUICharacter();
   ShowTutorial(true);
-  if (Account::IsTutorialDone() && Account::tutorial_reward > 0) TutorialDone();
+  LeadOnTutorial();
   qxUtil::SetAllTextWithLang(node);
   ReadAheadPictures();
 }
@@ -144,13 +145,38 @@ void MainUIManager::ShowTutorial(bool isShow) {
   tutorialObj->ShowSteps(Account::tutorial_step, isShow);
 }
 
-// After the first chest the overlay leads through the play button to the first course, whose card takes the step on;
-// the finish pays the tutorial when the player is back from that course.
-void MainUIManager::LeadToFirstCourse() {
-  if (Account::tutorial_step != kFirstCourseStep) return;
-  tutorialObj->Init();
-  tutorialObj->ShowSteps(kFirstCourseStep, true);
+// The step and what the tutorial still owes are the server's, so a game started again at any point of the tutorial
+// finds its way on from there: to the chest (ShowTutorial), to the offer that follows the first chest, to the first
+// course, or to the finish.
+void MainUIManager::LeadOnTutorial() {
+  const bool hasChest = std::ranges::any_of(OV::Data::Box::list, [](const auto& slot) { return slot.boxId != 0; });
+  if (Account::tutorial_step == kChestStep && !hasChest) {
+    // The first chest was opened, and its step was lost with the game.
+    ShowTutorial(false);
+    Account::tutorial_step = kAfterChestStep;
+    return OV::Http::Account::IncreaseTutorialStep(Guard([this](int, const std::string&) { OfferTutorialChest(); }));
+  }
+  if (Account::tutorial_step == kAfterChestStep) return OfferTutorialChest();
+  if (UITutorial::OwesFirstCourse()) return LeadToFirstCourse();
+  if (Account::IsTutorialDone() && Account::tutorial_reward > 0) TutorialDone();
 }
+
+// The reveal of the first chest went with the game; its offer of one more is what came next.
+void MainUIManager::OfferTutorialChest() {
+  if (OV::Data::Reward::list.empty()) OV::Data::Reward::chestId = 0;
+  openReward->SetTicket(RewardType::None);
+  openReward->SetActive(true);
+}
+
+// After the first chest the overlay leads through the play button to the first course; the finish pays the tutorial
+// when the player is back from that course.
+void MainUIManager::LeadToFirstCourse() {
+  if (!UITutorial::OwesFirstCourse()) return;
+  tutorialObj->Init();
+  tutorialObj->ShowSteps(kAfterChestStep, true);
+}
+
+bool MainUIManager::IsGuiding() const { return tutorialObj->IsActive(); }
 
 void MainUIManager::TutorialDone() {
   bottomBar->Unlock();
@@ -206,6 +232,7 @@ void MainUIManager::OpenPopupGoToShopPopup(RewardType type) {
 }
 
 void MainUIManager::Restart() {
+  if (const auto hub = Instance()) hub->isLeaving = true;
   Tween::KillAll();
   Scenes::Load(0);
 }

@@ -57,9 +57,13 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void ShowLoading();
   void HideLoading();
   void StartCheckServerState();
-  static void Restart();  // through the boot scene
+  // Through the boot scene, which the lobby leaves at the next frame. What the lobby would still do on its way out, the
+  // home popups above all, belongs to a session that is over: it may just have cleared the stored settings.
+  static void Restart();
+  bool IsLeaving() const { return isLeaving; }
   void ShowTutorial(bool isShow);
   void LeadToFirstCourse();
+  bool IsGuiding() const;  // the tutorial's overlay is shown
   void TutorialDone();
 
   // Messages. The actions run once the message has closed, and neither does when it is closed with its cross.
@@ -175,6 +179,8 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   void ScrollShopTo(int section);
   void WatchSeasonEnd();
   void ReadAheadPictures();
+  void LeadOnTutorial();
+  void OfferTutorialChest();
   Routine CheckServerState();
   bool OpenUnlessDismissed(std::string_view popup, const std::string& dontShowSetting);
   void Fly(const std::function<Node*()>& makeIcon, int count, Vec2 from, Node* target, const char* sound);
@@ -195,4 +201,5 @@ class MainUIManager : public MonoSingleton<MainUIManager>, public LobbySprites {
   int refCountBlackBg = 0;
   bool blackBgMoved = false;
   bool isSeasonEnd = false;
+  bool isLeaving = false;
 };

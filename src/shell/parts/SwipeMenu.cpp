@@ -11,7 +11,7 @@ REGISTER_COMPONENT(SwipeMenu);
 namespace {
 
 constexpr float kSideScale = 0.8f;
-constexpr float kSwipe = 50;      // canvas units
+constexpr float kSwipe = 50;      // pixels that the finger travels on the screen
 constexpr float kCatchUp = 0.1f;  // of what is left, each frame
 
 void ScaleCard(Node* card, float scale) { card->SetLocalScale(Vec3(scale, scale, 1)); }
@@ -48,7 +48,7 @@ void SwipeMenu::OnFrame() {
     // A swipe over a popup, or over the rest of the page, is not meant for the cards.
     const Node* pressed = Pointer::HitTest(Input::Pointer());
     isTouch = pressed && pressed->IsInside(scrollbar->node);
-    beginTouchPosition = Canvas::FromScreen(Input::Pointer());
+    beginTouchPosition = Input::Pointer();
     beginFocusIndex = focusIndex;
   }
   if (!isTouch) return Settle();
@@ -69,7 +69,7 @@ void SwipeMenu::FollowDrag() {
 
 void SwipeMenu::EndTouch() {
   isTouch = false;
-  const float swipe = beginTouchPosition.x - Canvas::FromScreen(Input::Pointer()).x;
+  const float swipe = beginTouchPosition.x - Input::Pointer().x;
   if (std::abs(swipe) <= kSwipe) return;
   if (focusIndex == beginFocusIndex) swipe > 0 ? Right() : Left();
   GameSoundController::PlayEffect("swipe");

@@ -30,6 +30,13 @@ const OV::Data::BoxInfo* ChestToPointAt() {
 
 }  // namespace
 
+bool UITutorial::OwesFirstCourse() {
+  using OV::Data::Account;
+  if (Account::tutorial_step == kPlayStep) return true;  // the offer's step was lost on the way
+  const auto& tours = OV::Data::Tour::list;
+  return Account::IsTutorialDone() && Account::tutorial_reward > 0 && !tours.empty() && tours.front().playCount == 0;
+}
+
 void UITutorial::Describe(Fields& fields) {
   fields.FIELD(stepObjects)
       .FIELD(backObject)

@@ -13,6 +13,10 @@ class UITutorial : public Component {
  public:
   void Describe(Fields& fields) override;
 
+  // After the first chest's offer the tutorial leads to the first course, until that course has been played: the step
+  // is the tutorial's last by then, but the finish is not paid before the player is back from it.
+  static bool OwesFirstCourse();
+
   void Init();
   void ShowSteps(int isStep, bool show);
 
