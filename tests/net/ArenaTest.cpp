@@ -231,9 +231,9 @@ TEST_F(Arena, AMatchGoesOnAfterItsLinkFallsSilent) {
   const auto end = std::chrono::steady_clock::now() + kArenaSilence + 1s;
   std::this_thread::sleep_for(100ms);
   cal.SendData(PROTOCOL_STAGEREADY, Numbered(1), false);
-  while (std::chrono::steady_clock::now() < end) {
+  while (std::chrono::steady_clock::now() < end) {  // her game plays on meanwhile, and its tries run out by its clock
     std::this_thread::sleep_for(100ms);
-    bea.Update(0);
+    bea.Update(0.1f);
   }
   EXPECT_TRUE(bea.events.empty());
   proxy.silent = false;
