@@ -140,15 +140,15 @@ std::string qxJsonTable::getLocalTimeFormat(const std::string& timeStr) {
 
 const std::string& qxJsonTable::getLocalCode() { return LocalCode(); }
 
+// Only later look-ups change: a screen that shows texts sets them again, and the choice of language builds the lobby
+// again anyway.
 void qxJsonTable::setLocalCode(const std::string& code) {
   LocalCode() = code;
   Settings::SetString(kCodeSetting, code);
-  Text::RefreshKeys();
 }
 
 void qxJsonTable::InitLocalCode() {
-  const std::string stored = Settings::GetString(kCodeSetting);
-  setLocalCode(stored.empty() ? CodeOf(Device::Language()) : stored);
+  if (Settings::GetString(kCodeSetting).empty()) setLocalCode(CodeOf(Device::Language()));
 }
 
 std::string qxJsonTable::getLocalCodeName() { return getLocalData("Setting_Lang", LocalCode()); }

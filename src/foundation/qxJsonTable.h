@@ -34,8 +34,8 @@ class qxJsonTable {
 
   // The language.
   static const std::string& getLocalCode();
-  static void setLocalCode(const std::string& code);
-  static void InitLocalCode();  // from the device's language, unless the player has one stored
+  static void setLocalCode(const std::string& code);  // and stores it; labels already shown keep their text
+  static void InitLocalCode();                        // from the device's language, unless the player has one stored
   static std::string getLocalCodeName();
   static std::string getLocalFontName();
 

@@ -53,7 +53,7 @@ TEST_F(TextsAndDates, DeviceChoosesOnlyTheFirstLanguageButAlwaysTheOlderStrings)
                {"", "", "EN", "Confirm"}};
   for (const auto& [locale, stored, code, confirm] : cases) {
     Device::SetLocale(locale);
-    Settings::SetString("LOCAL_CODE", stored);
+    *stored ? qxJsonTable::setLocalCode(stored) : Settings::SetString("LOCAL_CODE", "");
     qxJsonTable::InitLocalCode();
     EXPECT_EQ(qxJsonTable::getLocalCode(), code);
     EXPECT_EQ(Settings::GetString("LOCAL_CODE"), code);
@@ -63,15 +63,21 @@ TEST_F(TextsAndDates, DeviceChoosesOnlyTheFirstLanguageButAlwaysTheOlderStrings)
   }
 }
 
+// A change of language leaves what is on screen to the screen that shows it.
 TEST_F(TextsAndDates, LabelsAreFilledByKeyAndByName) {
+  qxJsonTable::setLocalCode("DE");
   Node* page = Make(R"({"children": [
       {"name": "x.Common_Lang.YES.extra", "active": false, "Text": {}},
       {"name": "a..YES", "Text": {"text": "kept"}}, {"name": "No", "Text": {"key": "Common_Lang/NO"}}]})");
-  qxJsonTable::setLocalCode("DE");
   qxUtil::SetAllTextWithLang(page);
   EXPECT_EQ(page->Child(0)->Get<Text>()->GetText(), "Ja");
   EXPECT_EQ(page->Child(1)->Get<Text>()->GetText(), "kept");
   EXPECT_EQ(page->Child(2)->Get<Text>()->GetText(), "Nein");
+  qxJsonTable::setLocalCode("EN");
+  qxJsonTable::InitLocalCode();
+  EXPECT_EQ(page->Child(2)->Get<Text>()->GetText(), "Nein");
+  qxUtil::SetAllTextWithLang(page);
+  EXPECT_EQ(page->Child(0)->Get<Text>()->GetText(), "Yes");
   EXPECT_THROW(Make(R"({"Text": {"key": "Common_Lang/NEVER_WRITTEN"}})"), AssetError);
   EXPECT_EQ(qxUtil::StrikeThrough("€5"), "\u0336€\u0336\u03365\u0336");
 }

@@ -224,4 +224,32 @@ TEST(RealTime, TheLoaderGivesUpOnARivalWhoNeverLoads) {
   });
 }
 
+// The guest's line goes dead on her turn, with nothing closed, for longer than the socket waits for the arena's pings.
+// She saw no warning, so the game takes its place again, and both finish the same match.
+TEST(RealTime, ALineThatFallsSilentForTwentySecondsCostsNoMatch) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    std::shared_ptr<FlakyProxy> line;
+    std::jthread revival;
+    if (!side.isHost) {
+      line = std::make_shared<FlakyProxy>(NetworkManager::_addrLeagueServer);
+      NetworkManager::_addrLeagueServer = line->Url();
+    }
+    BeginMatch(side);
+    for (int hole = 0; hole < Common::kMatchHoles; ++hole) {
+      if (hole == 1 && !side.isHost) {
+        side.player.WaitForTurn();
+        line->silent = true;
+        revival = std::jthread([line] {
+          std::this_thread::sleep_for(std::chrono::seconds(20));
+          line->silent = false;
+        });
+      }
+      side.player.HoleOut(hole == 0 && !side.isHost ? 1 : 0);
+      FinishHole(side);
+    }
+    ExpectVerdict(side, side.isHost);
+  });
+  EXPECT_EQ(host, guest);
+}
+
 }  // namespace

@@ -222,6 +222,41 @@ TEST_F(Arena, AMatchGoesOnAfterItsLinkIsClosedOrReset) {
   EXPECT_EQ(bea.welcomes, 1);
 }
 
+// A line that goes dead closes nothing: the socket ends it once the arena's pings stop coming. The player saw no
+// warning and played on, so she gets the same tries as after any other loss of the link.
+TEST_F(Arena, AMatchGoesOnAfterItsLinkFallsSilent) {
+  constexpr auto kArenaSilence = 20s;  // the stand-in's ping interval and timeout, which the socket keeps to
+  StartMatch();
+  proxy.silent = true;
+  const auto end = std::chrono::steady_clock::now() + kArenaSilence + 1s;
+  std::this_thread::sleep_for(100ms);
+  cal.SendData(PROTOCOL_STAGEREADY, Numbered(1), false);
+  while (std::chrono::steady_clock::now() < end) {  // her game plays on meanwhile, and its tries run out by its clock
+    std::this_thread::sleep_for(100ms);
+    bea.Update(0.1f);
+  }
+  EXPECT_TRUE(bea.events.empty());
+  proxy.silent = false;
+  for (int second = 0; second < 3; ++second) {
+    bea.Update(1);
+    Pass();
+  }
+  EXPECT_EQ(Numbers(bea), std::vector{1});
+  EXPECT_FALSE(bea.linkLost || cal._bLostOpponent);
+  EXPECT_EQ(bea.welcomes, 1);
+}
+
+// Her account signs in somewhere else, and the arena sends this session away: that is no loss of the link to ride out.
+TEST_F(Arena, APlayerSentAwayByTheArenaGivesUpAtOnce) {
+  StartMatch();
+  ArenaPlayer elsewhere(server.Url());
+  elsewhere.http.sessionKey = bea.http.sessionKey;
+  elsewhere.Seek();
+  elsewhere.Settle();
+  EXPECT_EQ(elsewhere.welcomes, 1);
+  EXPECT_LE(SecondsUntilBeaGivesUp(), 1);
+}
+
 TEST_F(Arena, TheSessionGivesUpOnAnArenaThatStaysAway) {
   StartMatch();
   proxy.refusing = true;

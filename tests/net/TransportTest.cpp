@@ -20,6 +20,7 @@
 #include "net/api/Chapter.h"
 #include "net/api/GiftBox.h"
 #include "net/api/Items.h"
+#include "net/api/Preload.h"
 #include "net/api/Shop.h"
 #include "net/api/Spin.h"
 #include "net/match/NetworkManager.h"
@@ -211,6 +212,43 @@ TEST_F(Transport, PostsTheOwnFieldsInOrderAndThenTheCommonOnes) {
   expect(Await(GiftBox::GetGift, 5), prefix + "/giftbox/getGift", "seq=5" + session);
   expect(Await(Chapter::BattleEnd, 1, 2, 3, 4), prefix + "/kestrowfield/battleEnd",
          "win=1&firstHoleInOne=2&coinCount=3&holeInOneCount=4" + session);
+}
+
+// The login gives the session that the rest need, and the account the clock and level that the lists are read
+// against, so the boot asks for these in this order.
+TEST_F(Transport, TheBootAsksForEveryListInItsOrder) {
+  const std::vector<std::string> paths = {
+      "/account/login",
+      "/account/info",
+      "/character/list",
+      "/golfclub/list",
+      "/golfball/list",
+      "/Shop/list",
+      "/shop/getBoxInfo",
+      "/Mission/getDailyMission",
+      "/adreward/getInfo",
+      "/ranking/getLeague1stRewardInfo",
+      "/ranking/getMyLastResultInfo",
+      "/giftbox/getList",
+      "/notice/getMailBox",
+      "/tour/getList",
+      "/kestrowfield/chapters",
+      "/battlepass/getInfo",
+      "/championship/getInfo",
+      "/championship/getMyLastResultInfo",
+      "/luckyshot/getInfo",
+  };
+  std::vector<std::string> asked;
+  for (const RequestStarter call : PreloadCalls()) {
+    Await(call);
+    for (const ScriptedServer::Request& request : server.TakeRequests()) {
+      const std::size_t start = request.head.find(' ') + 1;
+      asked.push_back(request.head.substr(start, request.head.find(' ', start) - start));
+    }
+  }
+  std::vector<std::string> expected;
+  for (const std::string& path : paths) expected.push_back(NetworkManager::PROTOCOL_PREFIX + path);
+  EXPECT_EQ(asked, expected);
 }
 
 TEST_F(Transport, TellsTheLobbyThenFillsTheCachesThenCallsBack) {

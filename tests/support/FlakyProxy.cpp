@@ -86,6 +86,10 @@ void FlakyProxy::Run(std::stop_token stop, int serverPort) {
   };
 
   while (!stop.stop_requested()) {
+    if (silent && !cutWanted) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
     std::vector<pollfd> watched = {{listener, POLLIN}};
     for (const Link& link : links) watched.insert(watched.end(), {{link.ends[0], POLLIN}, {link.ends[1], POLLIN}});
     poll(watched.data(), watched.size(), 1);

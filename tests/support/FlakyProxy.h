@@ -21,6 +21,8 @@ class FlakyProxy {
   std::atomic<int> meanBytesBetweenCuts = 0;  // 0 for no cuts of its own
   std::atomic<int> cuts = 0;
   std::atomic<bool> holdingReplies = false;  // what the server sends waits, and goes with the next cut
+  // A line gone dead: nothing passes either way and nothing is closed, until it is cleared. New connections wait too.
+  std::atomic<bool> silent = false;
 
  private:
   void Run(std::stop_token stop, int serverPort);

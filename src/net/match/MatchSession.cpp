@@ -124,9 +124,12 @@ void MatchSession::SendData(PROTOCOL protocol, const std::string& info, bool bRe
 
 void MatchSession::PingOn() { socket.Emit(ArenaEvent::kPing, "{}"); }
 
+// An orderly close, a reset and a line that fell silent are the same to the player: the link is gone, the arena
+// keeps the place for a while, and the match goes on once a try gets through. Being sent away is final.
 void MatchSession::OnDisconnect(const std::string& reason) {
   if (untilReconnect) return;
-  reason == "transport close" || reason == "transport error" ? Reconnect() : GiveUp();
+  const bool isLinkLost = reason == "transport close" || reason == "transport error" || reason == "ping timeout";
+  isLinkLost ? Reconnect() : GiveUp();
 }
 
 void MatchSession::OnSocketError(const std::string& reason) {
