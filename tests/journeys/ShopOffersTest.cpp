@@ -222,6 +222,45 @@ TEST_F(Shop, ThePacksPopupsSellTheirPacksAndTheShopStopsOfferingThem) {
   EXPECT_FALSE(game.Sees("ShopPage/PremiumDeal"));
 }
 
+// A player who cuts the starter pack's moment short, while its gems and gold still fly, loses nothing: the reveal
+// shows its goods, the pack goes from sale, a second tap asks for no payment, and no reward is left pending.
+TEST_F(Shop, AStarterPackLeftAtOnceStillShowsItsGoodsAndGoesFromSale) {
+  struct Way {
+    const char* name;
+    std::function<void(Game&)> open;
+    const char* buy;
+    const char* leave;
+  };
+  const Way ways[] = {
+      {"on the shop page, left by the bottom bar", OpenShop, "ShopPage/StarterPack/Buy", "BottomBar/Home"},
+      {"in its popup, closed", [](Game&) { ASSERT_TRUE(MainUIManager::Instance()->OpenPopupStarterPack()); },
+       "StarterPackPopup/Buy", "StarterPackPopup/Close"},
+  };
+  Lobby::SignUpRegular(game);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    game.EditPlayer([](json& player) { player["owns"] = json::array(); });
+    Lobby::Enter(game);
+    way.open(game);
+    game.Tap(way.buy);
+    game.Tap("TestStoreSheet/Buy");
+    game.WaitUntil([] { return Data::Shop::staterPackInfo.isPurchased; }, "the server's answer");
+    const int goods = static_cast<int>(Data::Reward::list.size());
+    EXPECT_GT(goods, 0);
+    game.Tap(way.buy);
+    EXPECT_FALSE(game.Sees("TestStoreSheet"));
+    game.Tap(way.leave);
+    EXPECT_EQ(Lobby::TapThroughReveal(game), goods);
+    game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the reveal to end");
+    EXPECT_TRUE(Data::Reward::list.empty());
+    EXPECT_FALSE(game.Sees("StarterPackPopup"));
+    EXPECT_FALSE(MainUIManager::Instance()->OpenPopupStarterPack());
+    OpenShop(game);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
+  }
+}
+
 // The free offer is claimed with a plain call, no store, and its thanks lead straight into the next offer.
 TEST_F(Shop, TheFreeOfferIsClaimedWithoutTheStoreAndLeadsToTheNextOffer) {
   Lobby::EnterAsRegular(game, OnDay(DayWhere([](int day) { return OnShow(day, 6); })));
