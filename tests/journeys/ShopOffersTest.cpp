@@ -105,6 +105,22 @@ TEST_F(Shop, ADailySpecialSellsFiveTimesForGemsAndThenIsSoldOut) {
   EXPECT_FALSE(game.CanTap("ShopPage/Daily/RefreshBtn"));
 }
 
+// A daily special's popup closed at once after a purchase opens again clean: its burst and its "-1" played their part.
+TEST_F(Shop, ADailySpecialClosedAtOnceOpensAgainWithoutItsLastBurst) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 5000; });
+  OpenShop(game);
+  game.Tap("ShopPage/Daily/Slot0");
+  game.Tap("ShopDaily/BuyBtn");
+  game.WaitUntil([&] { return game.Sees("ShopDaily/PurchaseFx"); }, "the purchase's burst");
+  game.Tap("ShopDaily/Close");
+  game.WaitUntil([&] { return !game.Sees("ShopDaily"); }, "the popup to close");
+  game.Tap("ShopPage/Daily/Slot0");
+  game.WaitFor("ShopDaily/BuyBtn");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("ShopDaily/PurchaseFx"));
+  EXPECT_FALSE(game.Sees("ShopDaily/MinusLabel"));
+}
+
 // Chests and gold are sold for gems; the server charges, and the screen shows what came.
 TEST_F(Shop, ChestsAndGoldSellForGems) {
   Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 2000; });
@@ -259,6 +275,23 @@ TEST_F(Shop, AStarterPackLeftAtOnceStillShowsItsGoodsAndGoesFromSale) {
     game.Wait(0.5f);
     EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
   }
+
+  // Away for long right after buying: the game starts again from the boot, which has the goods in the balances, so
+  // nothing stays pending and the pack is no longer offered.
+  game.EditPlayer([](json& player) { player["owns"] = json::array(); });
+  Lobby::Enter(game);
+  OpenShop(game);
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitUntil([] { return Data::Shop::staterPackInfo.isPurchased; }, "the server's answer");
+  game.Minimise(std::chrono::minutes(10));
+  game.WaitForScene("UI");
+  game.Wait(1);
+  EXPECT_TRUE(Data::Reward::list.empty());
+  EXPECT_TRUE(Data::Shop::staterPackInfo.isPurchased);
+  OpenShop(game);
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
 }
 
 // The free offer is claimed with a plain call, no store, and its thanks lead straight into the next offer.
