@@ -292,6 +292,19 @@ TEST_F(Shop, AStarterPackLeftAtOnceStillShowsItsGoodsAndGoesFromSale) {
   OpenShop(game);
   game.Wait(0.5f);
   EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
+
+  // News of a maintenance waits for the reveal, and then comes: the goods left nothing pending behind them.
+  game.EditPlayer([](json& player) { player["owns"] = json::array(); });
+  Lobby::Enter(game);
+  game.ConfigureServer({{"maintenance", {{"until", "2099-01-01 00:00:00"}}}});
+  OpenShop(game);
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitUntil([] { return Data::Shop::staterPackInfo.isPurchased; }, "the server's answer");
+  game.Tap("BottomBar/Home");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", "107"));
 }
 
 // The free offer is claimed with a plain call, no store, and its thanks lead straight into the next offer.
