@@ -120,6 +120,77 @@ TEST_F(Scene, ARoutineOutlivesDisablingButNotDeactivation) {
   EXPECT_EQ(diarist->count, 3);
 }
 
+// A step owed to the player runs once: when it is due, or at the moment its node goes, whichever comes first, and
+// while its component still stands.
+TEST_F(Scene, AnOwedStepRunsOnceWhenDueOrWhenItsNodeGoes) {
+  Assets::Provide("scenes/Owing.json", R"({"children": [{"name": "next"}]})");
+  struct Way {
+    const char* name;
+    std::function<void(Diarist&)> cut;
+  };
+  const Way ways[] = {
+      {"hidden", [](Diarist& owner) { owner.SetActive(false); }},
+      {"its page hidden", [](Diarist& owner) { owner.node->Parent()->SetActive(false); }},
+      {"destroyed", [](Diarist& owner) { owner.node->Destroy(); }},
+      {"component destroyed", [](Diarist& owner) { owner.Destroy(); }},
+      {"scene ended", [](Diarist&) { Scenes::Load("Owing"); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Diarist* owner = Make(R"({"name": "page", "children": [{"name": "owner", "Diarist": {}}]})")->At<Diarist>("owner");
+    std::vector<std::string> seen;
+    const Handle<Diarist> self = owner;
+    owner->Owe(5, [&seen, self] { seen.push_back(self ? self->node->name : "a dead owner"); });
+    owner->Owe(5, [&seen] { seen.push_back("second"); });
+    NextFrames();
+    EXPECT_THAT(seen, IsEmpty());
+    way.cut(*owner);
+    NextFrames();
+    EXPECT_THAT(seen, ElementsAre("owner", "second"));
+    Loop::Run(6);
+    EXPECT_THAT(seen, ElementsAre("owner", "second"));
+    Loop::Reset();
+    Diary();
+  }
+}
+
+TEST_F(Scene, AnOwedStepThatRanOrWasStoppedIsNotRunAgain) {
+  Diarist* owner = Make(R"({"Diarist": {}})")->Get<Diarist>();
+  int runs = 0;
+  owner->Owe(0.5f, [&] { ++runs; });
+  const RoutineId dropped = owner->Owe(0.5f, [&] { runs += 100; });
+  owner->Stop(dropped);
+  Loop::Run(1);
+  EXPECT_EQ(runs, 1);
+  owner->SetActive(false);
+  EXPECT_EQ(runs, 1);
+
+  // Owed on a node that is already hidden: nothing would ever show it, so it runs at once.
+  owner->Owe(5, [&] { runs += 10; });
+  EXPECT_EQ(runs, 11);
+
+  // A routine's own step for being cut short runs only if it is.
+  owner->SetActive(true);
+  owner->Start(owner->Tick(1), [&] { runs += 1000; });
+  Loop::Run(1);
+  EXPECT_EQ(owner->count, 1);
+  owner->Start(owner->Tick(1), [&] { runs += 1000; });
+  owner->SetActive(false);
+  EXPECT_EQ(runs, 1011);
+}
+
+// What a scene owes as it ends may ask to leave again; the journey under way is the only one.
+TEST_F(Scene, ALoadAskedForWhileASceneEndsStartsNoSecondJourney) {
+  Assets::Provide("scenes/Leaving.json", R"({"children": [{"name": "leaving", "Diarist": {}}]})");
+  Assets::Provide("scenes/Arrived.json", R"({"children": [{"name": "arrived", "Diarist": {}}]})");
+  Scenes::LoadNow("Leaving");
+  Scenes::FindNode("leaving")->Get<Diarist>()->Owe(5, [] { Scenes::Load("Leaving"); });
+  Scenes::Load("Arrived");
+  NextFrames(3);
+  EXPECT_EQ(Scenes::Current(), "Arrived");
+  EXPECT_TRUE(Scenes::FindNode("arrived"));
+}
+
 TEST_F(Scene, FollowingAnEmptyHandleIsLoggedAndTheGameGoesOn) {
   Diarist* diarist = Make(R"({"name": "lonely", "Diarist": {}})")->Get<Diarist>();
   diarist->Start(diarist->FollowPartner());

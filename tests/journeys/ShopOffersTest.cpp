@@ -105,6 +105,22 @@ TEST_F(Shop, ADailySpecialSellsFiveTimesForGemsAndThenIsSoldOut) {
   EXPECT_FALSE(game.CanTap("ShopPage/Daily/RefreshBtn"));
 }
 
+// A daily special's popup closed at once after a purchase opens again clean: its burst and its "-1" played their part.
+TEST_F(Shop, ADailySpecialClosedAtOnceOpensAgainWithoutItsLastBurst) {
+  Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 5000; });
+  OpenShop(game);
+  game.Tap("ShopPage/Daily/Slot0");
+  game.Tap("ShopDaily/BuyBtn");
+  game.WaitUntil([&] { return game.Sees("ShopDaily/PurchaseFx"); }, "the purchase's burst");
+  game.Tap("ShopDaily/Close");
+  game.WaitUntil([&] { return !game.Sees("ShopDaily"); }, "the popup to close");
+  game.Tap("ShopPage/Daily/Slot0");
+  game.WaitFor("ShopDaily/BuyBtn");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("ShopDaily/PurchaseFx"));
+  EXPECT_FALSE(game.Sees("ShopDaily/MinusLabel"));
+}
+
 // Chests and gold are sold for gems; the server charges, and the screen shows what came.
 TEST_F(Shop, ChestsAndGoldSellForGems) {
   Lobby::EnterAsRegular(game, [](json& player) { player["gems"] = 2000; });
@@ -222,6 +238,75 @@ TEST_F(Shop, ThePacksPopupsSellTheirPacksAndTheShopStopsOfferingThem) {
   OpenShop(game);
   EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
   EXPECT_FALSE(game.Sees("ShopPage/PremiumDeal"));
+}
+
+// A player who cuts the starter pack's moment short, while its gems and gold still fly, loses nothing: the reveal
+// shows its goods, the pack goes from sale, a second tap asks for no payment, and no reward is left pending.
+TEST_F(Shop, AStarterPackLeftAtOnceStillShowsItsGoodsAndGoesFromSale) {
+  struct Way {
+    const char* name;
+    std::function<void(Game&)> open;
+    const char* buy;
+    const char* leave;
+  };
+  const Way ways[] = {
+      {"on the shop page, left by the bottom bar", OpenShop, "ShopPage/StarterPack/Buy", "BottomBar/Home"},
+      {"in its popup, closed", [](Game&) { ASSERT_TRUE(MainUIManager::Instance()->OpenPopupStarterPack()); },
+       "StarterPackPopup/Buy", "StarterPackPopup/Close"},
+  };
+  Lobby::SignUpRegular(game);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    game.EditPlayer([](json& player) { player["owns"] = json::array(); });
+    Lobby::Enter(game);
+    way.open(game);
+    game.Tap(way.buy);
+    game.Tap("TestStoreSheet/Buy");
+    game.WaitUntil([] { return Data::Shop::staterPackInfo.isPurchased; }, "the server's answer");
+    const int goods = static_cast<int>(Data::Reward::list.size());
+    EXPECT_GT(goods, 0);
+    game.Tap(way.buy);
+    EXPECT_FALSE(game.Sees("TestStoreSheet"));
+    game.Tap(way.leave);
+    EXPECT_EQ(Lobby::TapThroughReveal(game), goods);
+    game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the reveal to end");
+    EXPECT_TRUE(Data::Reward::list.empty());
+    EXPECT_FALSE(game.Sees("StarterPackPopup"));
+    EXPECT_FALSE(MainUIManager::Instance()->OpenPopupStarterPack());
+    OpenShop(game);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
+  }
+
+  // Away for long right after buying: the game starts again from the boot, which has the goods in the balances, so
+  // nothing stays pending and the pack is no longer offered.
+  game.EditPlayer([](json& player) { player["owns"] = json::array(); });
+  Lobby::Enter(game);
+  OpenShop(game);
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitUntil([] { return Data::Shop::staterPackInfo.isPurchased; }, "the server's answer");
+  game.Minimise(std::chrono::minutes(10));
+  game.WaitForScene("UI");
+  game.Wait(1);
+  EXPECT_TRUE(Data::Reward::list.empty());
+  EXPECT_TRUE(Data::Shop::staterPackInfo.isPurchased);
+  OpenShop(game);
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.Sees("ShopPage/StarterPack"));
+
+  // News of a maintenance waits for the reveal, and then comes: the goods left nothing pending behind them.
+  game.EditPlayer([](json& player) { player["owns"] = json::array(); });
+  Lobby::Enter(game);
+  game.ConfigureServer({{"maintenance", {{"until", "2099-01-01 00:00:00"}}}});
+  OpenShop(game);
+  game.Tap("ShopPage/StarterPack/Buy");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitUntil([] { return Data::Shop::staterPackInfo.isPurchased; }, "the server's answer");
+  game.Tap("BottomBar/Home");
+  EXPECT_GT(Lobby::TapThroughReveal(game), 0);
+  game.WaitFor("MessagePopup/Message");
+  EXPECT_EQ(game.TextOf("MessagePopup/Message"), Localized("OS_error_Lang", "107"));
 }
 
 // The free offer is claimed with a plain call, no store, and its thanks lead straight into the next offer.

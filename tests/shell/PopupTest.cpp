@@ -53,6 +53,39 @@ TEST_F(Popups, AMessageThatComesInMidCloseStaysAndLosesNoAction) {
   EXPECT_THAT(done, testing::ElementsAre("first", "second"));
 }
 
+// What the player confirmed with OK is owed to them however the close is cut short: its page hidden, its screen
+// destroyed, or an instant close. The popup ends up closed, and shows no half-shrunk frame when its page comes back.
+TEST_F(Popups, AConfirmedActionSurvivesACloseThatIsCutShort) {
+  struct Way {
+    const char* name;
+    std::function<void(Node& page, PopUpController& popup)> cut;
+  };
+  const Way ways[] = {
+      {"its page hidden", [](Node& page, PopUpController&) { page.SetActive(false); }},
+      {"an instant close", [](Node&, PopUpController& popup) { popup.ClosePopupImmediatly(); }},
+      {"its screen destroyed", [](Node& page, PopUpController&) { page.Destroy(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    if (!screen) SetUp();
+    done.clear();
+    screen->SetActive(true);
+    first->Open("?", MessagePopup::kOk, Note("ok"));
+    Loop::Run(1);
+    first->OnOkRelease();
+    Loop::Run(0.1f);
+    way.cut(*screen, *PopUpController::Of(first));
+    Loop::Run(0.1f);
+    EXPECT_THAT(done, testing::ElementsAre("ok"));
+    if (!screen) continue;
+    screen->SetActive(true);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_FALSE(PopUpController::Of(first)->IsClosing());
+    Loop::Run(1);
+    EXPECT_THAT(done, testing::ElementsAre("ok"));
+  }
+}
+
 // The lobby opens offers on its own as the player comes back, where the finger may already be on its way.
 TEST_F(Popups, TakeNoTapMeantForWhatWasBeneath) {
   first->Open("?", MessagePopup::kOk, Note("ok"));

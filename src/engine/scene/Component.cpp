@@ -34,6 +34,20 @@ RoutineId Component::Start(Routine routine) {
 
 RoutineId Component::After(float seconds, Action action) { return Start(Delayed(seconds, std::move(action))); }
 
+RoutineId Component::Start(Routine routine, Action ifCut) {
+  if (!node->IsActiveInScene()) {
+    if (ifCut) ifCut();
+    return RoutineId::None;
+  }
+  hasRoutines = true;
+  return Scheduler::Start(*this, std::move(routine), std::move(ifCut));
+}
+
+RoutineId Component::Owe(float seconds, Action step) {
+  Action copy = step;
+  return Start(Delayed(seconds, std::move(step)), std::move(copy));
+}
+
 void Component::Stop(RoutineId id) { Scheduler::Stop(id); }
 
 void Component::StopAllRoutines() {

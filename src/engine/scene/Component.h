@@ -33,6 +33,13 @@ class Component : public Object {
   void Stop(RoutineId id);
   void StopAllRoutines();
 
+  // Steps that the player is owed: what a purchase or a reward still has to show, hide or store. Such a step is never
+  // dropped with its screen. When the node is hidden or destroyed, or the scene ends, before the routine is over,
+  // `ifCut` runs at once instead, while the component still stands; on an inactive node it runs at once. Stop and
+  // StopAllRoutines still drop it: that is the screen's own decision.
+  RoutineId Start(Routine routine, Action ifCut);
+  RoutineId Owe(float seconds, Action step);  // After, or sooner
+
   // Callbacks that do nothing once this component is gone: Guard([this] { ... }), Guard(&Shop::OnReply).
   template <class Callback>
   auto Guard(Callback callback) {

@@ -22,6 +22,7 @@ std::vector<Node*>& RootList() {
 std::vector<Handle<Component>> unstarted;
 std::vector<Handle<Component>> lists[Lifecycle::kListCount];
 std::vector<Doomed> doomed;
+bool endingScene = false;
 
 template <class Callback>
 void Shielded(Component& component, Callback callback) {
@@ -72,10 +73,13 @@ std::vector<Node*>& Lifecycle::Siblings(const Node& node) { return node.parent ?
 
 const std::vector<Node*>& Lifecycle::Roots() { return RootList(); }
 
+bool Lifecycle::IsEndingScene() { return endingScene; }
+
 void Lifecycle::Awaken(std::span<Node* const> trees) {
   std::vector<Handle<Component>> affected;
   for (Node* tree : trees) MarkActivity(*tree, affected);
   Notify(affected);
+  Scheduler::RunOwed();
 }
 
 void Lifecycle::UpdateActivity(Node& node) { Awaken(&node); }
@@ -86,7 +90,7 @@ void Lifecycle::MarkActivity(Node& node, std::vector<Handle<Component>>& affecte
   node.activeInScene = live;
   for (const auto& component : node.components) {
     affected.emplace_back(component.get());
-    if (!live && component->hasRoutines) component->StopAllRoutines();
+    if (!live && component->hasRoutines) Cut(*component);
   }
   for (Node* child : node.children) MarkActivity(*child, affected);
 }
@@ -183,8 +187,15 @@ void Lifecycle::DestroyDue() {
 }
 
 void Lifecycle::Retire(Component& component) {
+  if (component.hasRoutines) Cut(component);
+  Scheduler::RunOwed();
   if (component.created) Shielded(component, [&] { component.OnDestroy(); });
   if (component.hasRoutines) component.StopAllRoutines();
+}
+
+void Lifecycle::Cut(Component& component) {
+  component.hasRoutines = false;
+  Scheduler::CutAllOf(component);
 }
 
 void Lifecycle::DestroyNow(Node& node) {
@@ -198,6 +209,13 @@ void Lifecycle::DestroyNow(Node& node) {
 }
 
 void Lifecycle::DestroyRoots(bool keptToo) {
+  const bool outermost = !std::exchange(endingScene, true);
+  struct Ended {
+    bool outermost;
+    ~Ended() {
+      if (outermost) endingScene = false;
+    }
+  } ended{outermost};
   // A whole scene is told before any of it goes, so that its parts can still say goodbye to each other.
   for (;;) {
     std::vector<Node*> leaving;

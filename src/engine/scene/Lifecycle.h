@@ -27,6 +27,7 @@ class Lifecycle {
   static void DestroyDue();
   static void DestroyNow(Node& node);
   static void DestroyRoots(bool keptToo);
+  static bool IsEndingScene();  // while DestroyRoots tells a scene's parts that they go
 
   static void StartNewComponents();
   static void Call(List list);
@@ -38,6 +39,7 @@ class Lifecycle {
   static void MarkActivity(Node& node, std::vector<Handle<Component>>& affected);
   static void Notify(const std::vector<Handle<Component>>& affected);
   static void Retire(Component& component);
+  static void Cut(Component& component);
   static void Delete(Node& node);
 };
 

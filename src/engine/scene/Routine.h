@@ -4,8 +4,9 @@
 //   Routine Ball::ConfirmRest() { co_await Seconds(2); ... }       Start(ConfirmRest());
 //
 // Component::Start runs it at once up to its first wait. It survives the disabling of its component, and ends when its
-// node is deactivated or destroyed. `co_await Other()` runs another routine to its end. A routine takes its arguments
-// by value and is never a capturing lambda.
+// node is deactivated or destroyed; what the player is still owed then runs at once if it was started with an `ifCut`
+// (Component::Owe is a delayed step of that kind). `co_await Other()` runs another routine to its end. A routine takes
+// its arguments by value and is never a capturing lambda.
 
 #include <coroutine>
 #include <cstdint>

@@ -39,6 +39,8 @@ bool IsReady(Request& request) {
 void SetOrder(std::vector<std::string> names) { order = std::move(names); }
 
 void Load(const std::string& name, Mode mode) {
+  // What a scene still owes as it ends runs while it goes; a journey that it starts then is already under way.
+  if (Lifecycle::IsEndingScene()) return;
   // Two callers that leave for the same scene in one frame mean one journey.
   if (!requests.empty() && !requests.back().load && requests.back().name == name) return;
   requests.push_back({name, mode});

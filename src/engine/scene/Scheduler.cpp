@@ -6,6 +6,7 @@
 struct RunningRoutine {
   RoutineId id;
   Component* owner;
+  Action ifCut;                // what is still owed when its node goes before it ends
   std::vector<Routine> calls;  // the innermost last
   Wait wait;
   double due = 0;
@@ -81,14 +82,20 @@ std::suspend_always Routine::promise_type::await_transform(Routine inner) {
 namespace Scheduler {
 namespace {
 
+struct Owed {
+  Handle<Component> owner;
+  Action step;
+};
+
 // Never destroyed, like the nodes that own them.
 auto& routines = *new std::vector<std::unique_ptr<RunningRoutine>>;
+auto& owed = *new std::vector<Owed>;
 std::uint64_t lastId = 0;
 
 }  // namespace
 
-RoutineId Start(Component& owner, Routine routine) {
-  RunningRoutine& running = *routines.emplace_back(new RunningRoutine{RoutineId{++lastId}, &owner});
+RoutineId Start(Component& owner, Routine routine, Action ifCut) {
+  RunningRoutine& running = *routines.emplace_back(new RunningRoutine{RoutineId{++lastId}, &owner, std::move(ifCut)});
   running.Enter(std::move(routine));
   running.ContinueIf([] { return true; });
   return running.id;
@@ -103,6 +110,30 @@ void Stop(RoutineId id) {
 void StopAllOf(const Component& owner) {
   for (std::size_t i = 0; i < routines.size(); ++i) {
     if (routines[i]->owner == &owner) routines[i]->End();
+  }
+}
+
+void CutAllOf(Component& owner) {
+  for (std::size_t i = 0; i < routines.size(); ++i) {
+    RunningRoutine& running = *routines[i];
+    if (running.owner != &owner || running.ended) continue;
+    if (running.ifCut) owed.push_back({&owner, std::exchange(running.ifCut, nullptr)});
+    running.End();
+  }
+}
+
+void RunOwed() {
+  // One at a time from the front, since a step may hide another owner and so owe more.
+  while (!owed.empty()) {
+    const Owed next = std::move(owed.front());
+    owed.erase(owed.begin());
+    if (Component* owner = next.owner) {
+      try {
+        next.step();
+      } catch (const std::exception& failure) {
+        ReportFailure(*owner, failure);
+      }
+    }
   }
 }
 

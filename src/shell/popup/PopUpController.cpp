@@ -61,7 +61,10 @@ void PopUpController::ClosePopup() {
   Shrink([this] {
     if (curOpenPopup == this) curOpenPopup = nullptr;
     RunCallback();
-    if (const auto hub = MainUIManager::Instance()) hub->homePage->OpenHomePopups();
+    // Not for a lobby that is going: its chain would open popups in a scene that has ended.
+    if (const auto hub = MainUIManager::Instance(); hub && hub->node->IsActiveInScene()) {
+      hub->homePage->OpenHomePopups();
+    }
   });
 }
 
@@ -74,6 +77,7 @@ void PopUpController::ClosePopup2() {
 }
 
 void PopUpController::ClosePopupImmediatly() {
+  FinishClosing();
   Settle();
   SetActive(false);
   HoldBackground(false);
@@ -81,7 +85,20 @@ void PopUpController::ClosePopupImmediatly() {
 }
 
 // A popup inside a page goes when the page does, and must not leave the lobby dimmed.
-void PopUpController::OnDisable() { HoldBackground(false); }
+void PopUpController::OnDisable() {
+  FinishClosing();
+  HoldBackground(false);
+}
+
+// A close that is cut short, by its page or its scene going or by an instant close, still owes what the player
+// confirmed with it: the rest of it happens at once.
+void PopUpController::FinishClosing() {
+  if (!IsClosing()) return;
+  const Action next = std::exchange(afterClosing, nullptr);
+  Settle();
+  SetActive(false);
+  next();
+}
 
 void PopUpController::Shrink(Action afterwards) {
   Settle();
@@ -90,11 +107,7 @@ void PopUpController::Shrink(Action afterwards) {
   motion = Tween::Sequence(this)
                .Append(Tween::Scale(node, kOvershoot, kShortStep))
                .Append(Tween::Scale(node, 0, kLongStep))
-               .OnComplete([this] {
-                 const Action next = std::exchange(afterClosing, nullptr);
-                 SetActive(false);
-                 next();
-               });
+               .OnComplete([this] { FinishClosing(); });
 }
 
 void PopUpController::Settle() {

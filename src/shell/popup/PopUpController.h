@@ -27,6 +27,7 @@ class PopUpController : public Component {
 
  private:
   void Shrink(Action afterwards);
+  void FinishClosing();
   void Settle();
   void HoldBackground(bool hold);
   void RunCallback();

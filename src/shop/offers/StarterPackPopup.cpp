@@ -38,7 +38,11 @@ void StarterPackPopup::OnEnable() {
   boxTxt->SetText(Localized("Shop_Lang", OV::Data::Numbered("CHEST_", pack.boxId)) + " x 1");
 }
 
-void StarterPackPopup::OnStarterPackRelease() { Checkout::Buy("golf_starterpack", Guard(&StarterPackPopup::OnBought)); }
+// Bought once: while its goods fly, a second tap must not ask for payment again.
+void StarterPackPopup::OnStarterPackRelease() {
+  if (Data::Shop::staterPackInfo.isPurchased) return;
+  Checkout::Buy("golf_starterpack", Guard(&StarterPackPopup::OnBought));
+}
 
 // Its gems and gold fly to the counters, and its chest opens: so it keeps its goods pending for the reveal.
 void StarterPackPopup::OnBought(int err, const std::string&) {
@@ -48,13 +52,20 @@ void StarterPackPopup::OnBought(int err, const std::string&) {
   const Vec2 from = starterPack ? starterPack->Position() : node->Position();
   hub->AnimationGet(RewardType::Gem, from);
   hub->AnimationGet(RewardType::Gold, from);
-  After(kRevealAfterFlight, [this] {
+  // Owed: a player who closes the popup at once still sees the pack's goods, and the shop stops offering it.
+  Owe(kRevealAfterFlight, [this] {
     const Handle<MainUIManager> lobby = MainUIManager::Instance();
     Data::Reward::chestId = Data::Shop::staterPackInfo.boxId;
-    PopUpController::Of(this)->cb = [] {
+    const auto openReveal = [] {
       if (const Handle<MainUIManager> after = MainUIManager::Instance()) after->OpenRewardOpen();
     };
-    PopUpController::Of(this)->ClosePopup();
+    const Handle<PopUpController> popup = PopUpController::Of(this);
+    if (popup && popup->node->IsActiveInScene() && !popup->IsClosing()) {
+      popup->cb = openReveal;
+      popup->ClosePopup();
+    } else {
+      openReveal();  // the player has closed it already
+    }
     if (Node* page = lobby->mainPageArr[MainUIManager::kShopPage]) {
       if (Node* panel = page->Find("StarterPack")) panel->SetActive(false);
     }

@@ -174,7 +174,11 @@ void Shop::DrawPremiumDeal() {
   premiumDealDescRewardTxt->SetText(Localized("Shop_Lang", "CHEST_5") + "x10");  // unspaced, unlike the deal's popup
 }
 
-void Shop::OnStarterPackRelease() { Checkout::Buy("golf_starterpack", Guard(&Shop::OnStarterPackBought)); }
+// Bought once: until its reveal takes the panel away, a second tap must not ask for payment again.
+void Shop::OnStarterPackRelease() {
+  if (Data::Shop::staterPackInfo.isPurchased) return;
+  Checkout::Buy("golf_starterpack", Guard(&Shop::OnStarterPackBought));
+}
 
 void Shop::OnStarterPackBought(int err, const std::string&) {
   const Handle<MainUIManager> hub = MainUIManager::Instance();
@@ -183,7 +187,8 @@ void Shop::OnStarterPackBought(int err, const std::string&) {
   const Vec2 from = PlaceOf(starterPack);
   hub->AnimationGet(RewardType::Gem, from);
   hub->AnimationGet(RewardType::Gold, from);
-  After(kRevealAfterFlight, [this] {
+  // Owed: a player who leaves the page at once still sees the pack's goods, and the pack goes from sale.
+  Owe(kRevealAfterFlight, [this] {
     Data::Reward::chestId = Data::Shop::staterPackInfo.boxId;
     MainUIManager::Instance()->OpenRewardOpen();
     DeleteStarterPack();

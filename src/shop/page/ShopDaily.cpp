@@ -125,7 +125,9 @@ void ShopDaily::AnimationGet() {
   Node* minus = minusLabel->Clone(minusLabel->Parent());
   minus->SetLocalScale(1);
   const Vec2 start = minus->AnchoredPosition();
-  After(kMinusAfter, [minus = Handle<Node>(minus), start] {
+  // Owed, like the burst below: a popup closed at once would otherwise keep the copies, and show them when it opens
+  // again.
+  Owe(kMinusAfter, [minus = Handle<Node>(minus), start] {
     if (!minus) return;
     minus->SetActive(true);
     Tween::Fade(minus, 1, 0);
@@ -136,7 +138,7 @@ void ShopDaily::AnimationGet() {
   });
   Node* fx = purchaseFx->Clone(purchaseFx->Parent());
   fx->SetActive(true);
-  After(kFxSeconds, [fx = Handle<Node>(fx)] {
+  Owe(kFxSeconds, [fx = Handle<Node>(fx)] {
     if (fx) fx->Destroy();
   });
 }
