@@ -8,6 +8,7 @@
 #include "data/MatchResults.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "foundation/Dates.h"
 #include "foundation/qxJsonTable.h"
@@ -214,24 +215,41 @@ TEST(Rewards, AWonMatchShowsThePlayerClimbingTheLeague) {
   EXPECT_EQ(game.Player()["wins"], 1);
 }
 
-// The match's own gold gift waits for the result, so that no shot clock runs while it is up.
-TEST(Rewards, TheDailyGoldGiftComesAfterTheDaysFirstMatch) {
-  Game game;
-  ScriptRival({"Bad"});
-  MatchPlayer player(game);
+// Plays the day's first match to its result, where the gift is offered, and gives the gold stored before it.
+int PlayToTheDailyGift(Game& game, MatchPlayer& player) {
   const DateTime yesterday = Dates::Now() - 24h;
   EnterMatch(game, MatchMode::Stadium, 1,
              [&] { Settings::SetString("DailyReward", Dates::ToText(yesterday, "%Y/%m/%d")); });
   EXPECT_FALSE(game.Sees("DailyRewardPopup")) << "not while the match is played";
   player.PlayToResult();
   game.WaitFor("DailyRewardPopup/Get");
-  const int gold = Settings::GetInt("Gold");
+  return Settings::GetInt("Gold");
+}
+
+// The match's own gold gift waits for the result, so that no shot clock runs while it is up.
+TEST(Rewards, TheDailyGoldGiftComesAfterTheDaysFirstMatch) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  const int gold = PlayToTheDailyGift(game, player);
   game.Tap("DailyRewardPopup/Get");
   game.Wait(2);
   EXPECT_FALSE(game.Sees("DailyRewardPopup"));
   EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
   EXPECT_EQ(Settings::GetString("DailyReward"), Dates::ToText(Dates::Now(), "%Y/%m/%d")) << "and not again today";
   player.LeaveResult();
+}
+
+// The gift's gold is the player's from the tap: going away at once, while it still flies, keeps it on the device.
+TEST(Rewards, TheDailyGoldGiftTakenJustBeforeALongAbsenceIsKept) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  const int gold = PlayToTheDailyGift(game, player);
+  game.Tap("DailyRewardPopup/Get");
+  game.Minimise(180s);
+  EXPECT_EQ(Scenes::Current(), "Boot");
+  EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
 }
 
 }  // namespace
