@@ -242,4 +242,23 @@ TEST(DevScenes, TheMatchPanelOffersTheDaysGoldGiftAfterTheResultAndShowsItsGold)
   EXPECT_EQ(game.TextOf("Tools/Gold/Value"), "99999");
 }
 
+// The gift's gold is the player's from the tap: going away at once, while it still flies, keeps it on the device.
+TEST(DevScenes, TheDailyGoldGiftTakenJustBeforeALongAbsenceIsKept) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  Lobby::SignUpRegular(game);
+  game.Open("DevMatch");
+  game.WaitForScene("UI");
+  EnterMatch(game, MatchMode::Stadium, 1,
+             [] { Settings::SetString("DailyReward", Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d")); });
+  player.PlayToResult();
+  game.WaitFor("DailyRewardPopup/Get");
+  const int gold = Settings::GetInt("Gold");
+  game.Tap("DailyRewardPopup/Get");
+  game.Minimise(180s);
+  EXPECT_EQ(Scenes::Current(), "Boot");
+  EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
+}
+
 }  // namespace

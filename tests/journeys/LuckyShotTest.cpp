@@ -202,6 +202,21 @@ TEST_F(LuckyShot, APurchaseStartsAPremiumGameAtOnceAndItsPrizeIsThePremiumOne) {
   EXPECT_EQ(FlyingPieces(), gems.num);
 }
 
+// A bought game that the player leaves in the moment before it starts is not lost: it waits as a ticket.
+TEST_F(LuckyShot, ABoughtGameLeftBeforeItStartsWaitsAsATicket) {
+  Enter(UsedTodaysFreeGame);
+  game.Tap("Premium/Play");
+  game.Tap("TestStoreSheet/Buy");
+  game.WaitUntil([&] { return game.Player()["luckyShot"]["tickets"] == 1; }, "the server's answer");
+  EXPECT_FALSE(game.Sees("LuckyShot/Counter")) << "the game starts a moment after the purchase";
+  game.Tap("LuckyShot/Back");
+  game.WaitForScene("UI");
+  EXPECT_EQ(Account::luckyshotTicket, 1);
+  game.Tap("HomePage/LuckyShot");
+  game.WaitForScene("GameScene");
+  EXPECT_EQ(game.TextOf("Premium/Play/Ticket"), "x1");
+}
+
 TEST_F(LuckyShot, AFlyOutSendsOnePieceForEachCoinUpToAHundred) {
   Enter();
   game.Tap("Free/Play");

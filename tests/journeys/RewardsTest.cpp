@@ -8,6 +8,7 @@
 #include "data/MatchResults.h"
 #include "data/Reward.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "foundation/Dates.h"
 #include "foundation/qxJsonTable.h"

@@ -70,7 +70,7 @@ void DailyRewardPopup::Open() {
 
 void DailyRewardPopup::GetOnClick() {
   SetButtons(false);
-  Start(ShowBonusCoinReady(CurrentGold(), prise, 0));
+  Give(prise);
 }
 
 // With no ad to show, the buttons come back, so that the plain gift can still be taken.
@@ -91,13 +91,24 @@ void DailyRewardPopup::AdsOnClick() {
   const bool shown = ads->ShowRewardedAd(Guard([this] {
     adPaid = true;
     GameSoundController::PlayBGM();
-    Start(ShowBonusCoinReady(CurrentGold(), prise * kAdMultiplier, 0));
+    Give(prise * kAdMultiplier);
   }));
   if (!shown) {
     ads->RewardedAdFailEvent = nullptr;
     GameSoundController::PlayBGM();
     SetButtons(true);
   }
+}
+
+// The gold is the player's from the tap: a match left or a long absence while it flies still stores it.
+void DailyRewardPopup::Give(int prize) {
+  const int before = CurrentGold();
+  Start(ShowBonusCoinReady(before, prize, 0), [gold = before + prize] { Store(gold); });
+}
+
+void DailyRewardPopup::Store(int gold) {
+  if (GameManager::Instance) GameManager::Instance->CurrentCoinCount = gold;
+  Settings::SetInt("Gold", gold);
 }
 
 Routine DailyRewardPopup::ShowBonusCoinReady(int currentcoin, int prize, int addcoin) {
@@ -120,9 +131,7 @@ Routine DailyRewardPopup::ShowBonusCoinReady(int currentcoin, int prize, int add
     node->SetActive(false);
     boardObj->SetLocalPosition(Vec3(home, boardObj->LocalPosition().y, 0));
   }));
-  const int gold = currentcoin + prize + addcoin;
-  if (GameManager::Instance) GameManager::Instance->CurrentCoinCount = gold;
-  Settings::SetInt("Gold", gold);
+  Store(currentcoin + prize + addcoin);
 }
 
 void DailyRewardPopup::SetButtons(bool usable) {

@@ -24,6 +24,8 @@ class DailyRewardPopup : public Component {
 
  private:
   void SetButtons(bool usable);
+  void Give(int prize);
+  static void Store(int gold);
 
   bool adPaid = false;  // by the ad that the player last chose to watch
 
