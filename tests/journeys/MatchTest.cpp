@@ -64,6 +64,19 @@ TEST_F(Match, TheTutorialHasFourHolesWithoutAClockAndPaysOnce) {
   EXPECT_GT(Gained("gold"), 0);
 }
 
+// The skip is offered after the third stroke of a hole; a hole that ends with the balls spent takes it along.
+TEST_F(Match, TheTutorialsSkipGoesWithAHoleThatRanOutOfBalls) {
+  game.SignUp("Newcomer");
+  game.BootInto("GameScene");
+  player.HoleOut();
+  player.WaitForNextHole();
+  while (!Now().isPlayerFinish) player.Miss();
+  player.WaitForNextHole();
+  player.WaitForTurn();
+  EXPECT_EQ(Now().CurrentRoundIndex, 2);
+  EXPECT_FALSE(game.Sees("SkipHole"));
+}
+
 TEST_F(Match, FewerStrokesWin) {
   EnterAgainst({"Bad", "Best"});
   for (const int misses : {1, 1, 1, 0}) {

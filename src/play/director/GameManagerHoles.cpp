@@ -31,6 +31,8 @@ void ShowFailedHole(BasePlayer& golfer, int totalBefore) {
 
 void GameManager::ZonePlayEnd(Common::GameClearType clearType, bool isPlayer) {
   if (_GameStats == GameState::Result || std::exchange(isPlayer ? isPlayerFinish : isRivalFinish, true)) return;
+  // The tutorial's skip leaves a hole that is still being played; left standing, it would give the next one away.
+  if (isPlayer) Hud().ShowTutorialSkip(false);
 
   if (clearType == Common::GameClearType::Fail) {
     if (isPlayer) Hud().ShowMyUsedBallFinish(true);
