@@ -4,6 +4,7 @@
 // (GameManager.cpp), Course, Golfers, Clock, Holes, Result, ShootOut, LuckyShot and Items. See docs/match.md.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,6 +203,8 @@ class GameManager : public Component {
   Routine ZoneLoading();
   Routine TimeOutZoneLoading();
   Routine WorldZoneLoading();
+  void ReportHole();
+  Routine SendHoleReports();
   Routine PlayerFail(bool rivalFinished);
   Routine PlayerFailStep();
   Routine RivalFail(bool playerFinished);
@@ -225,9 +228,17 @@ class GameManager : public Component {
   void OnLuckyBattleEnd(int errorCode, const std::string& data);
   Routine LuckyShotClearStep(bool isClear, int zone);
 
-  std::string mapName;         // of shootOutStage
-  bool worldzoneWait = false;  // the hole's report has been answered
-  bool isOpeningHole = true;   // from a hole's reset until its GO
+  // A tour's or the championship's hole as it is reported to the server.
+  struct HoleReport {
+    int hole = 0, strokes = 0, slot = 0, coins = 0, milliseconds = 0;
+    bool isBehind = false;  // the round has gone on without its answer
+  };
+
+  std::string mapName;                 // of shootOutStage
+  bool worldzoneWait = false;          // the hole's report has been answered, or is left to be sent in the background
+  std::deque<HoleReport> holeReports;  // not yet answered, oldest first
+  bool isReporting = false;
+  bool isOpeningHole = true;  // from a hole's reset until its GO
   std::optional<DateTime> pauseTime;
   std::optional<double> lastVibration;  // real seconds
 };

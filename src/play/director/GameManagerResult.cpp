@@ -42,6 +42,8 @@ void GameManager::GameResult() {
 
 Routine GameManager::DelayClearStep() {
   co_await Seconds(kClosingSeconds);
+  // The round's pay is reckoned from the holes that the server has taken.
+  co_await Until([this] { return !isReporting; });
   if (!IsWorldShipStage) {
     PlayerChange();
     _player->JoyPlayer(false);

@@ -62,6 +62,10 @@ Json ClaimForGems(Call& call) {
 
 }  // namespace
 
+bool IsReportedAgain(const Call& call, const Run& run, int holes) {
+  return !call.form.TextOrEmpty("hole").empty() && call.form.Integer("hole", 0, holes) < run.holes;
+}
+
 void ClearHole(Call& call, Run& run, int holes, Json& reply) {
   const int balls = call.form.Integer("ballCount", 1, kMostBallsPerHole);
   call.form.Id("deckId", kDeckSlots);
