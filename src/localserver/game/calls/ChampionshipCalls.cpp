@@ -60,7 +60,7 @@ Json ReportHole(Call& call) {
   Run& run = call.player.championship.run;
   Require(run.season != 0, Error::NoGame);
   Json reply = Json::object();
-  if (IsReportedAgain(call, run, call.economy.modes.championship.holes)) return reply;
+  if (!IsNewReport(call, run, call.economy.modes.championship.holes)) return reply;
   run.timeMs += call.form.Integer("time", 0, kLongestHoleMs);
   ClearHole(call, run, call.economy.modes.championship.holes, reply);
   return reply;

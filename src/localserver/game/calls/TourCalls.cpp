@@ -53,7 +53,7 @@ Json ReportHole(Call& call) {
   Require(run.tour != 0, Error::NoGame);
   const Tour& tour = ById(call.economy.modes.tours, run.tour);
   Json reply = {{"chectId", 0}};
-  if (IsReportedAgain(call, run, tour.holes)) return reply;
+  if (!IsNewReport(call, run, tour.holes)) return reply;
   run.coins += call.form.Integer("coinCount", 0, kMostCoins);
   ClearHole(call, run, tour.holes, reply);
 

@@ -62,8 +62,12 @@ Json ClaimForGems(Call& call) {
 
 }  // namespace
 
-bool IsReportedAgain(const Call& call, const Run& run, int holes) {
-  return !call.form.TextOrEmpty("hole").empty() && call.form.Integer("hole", 0, holes) < run.holes;
+bool IsNewReport(const Call& call, Run& run, int holes) {
+  if (call.form.TextOrEmpty("hole").empty()) return true;
+  const int hole = call.form.Integer("hole", 0, holes);
+  if (hole <= run.lastHole) return false;
+  run.lastHole = hole;
+  return true;
 }
 
 void ClearHole(Call& call, Run& run, int holes, Json& reply) {
