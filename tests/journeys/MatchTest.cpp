@@ -154,9 +154,16 @@ class HopelessMatch : public Match {
   }
 };
 
+// The result counts the strokes of the hole in play, as the boards showed them when the player gave up.
 TEST_F(HopelessMatch, CanBeGivenUp) {
+  game.Wait(0.5f);
+  const std::string shown[] = {game.TextOf("PlayerBoard/Strokes/Score"), game.TextOf("RivalBoard/Strokes/Score")};
+  EXPECT_NE(shown[0], std::to_string(Now().playerTotalShotCount)) << "the hole in play shows";
   game.Tap("Surrender/Quit");
   EXPECT_EQ(Now()._GameStats, State::Result);
+  player.WaitForResult();
+  EXPECT_EQ(game.TextOf("Result/PlayerCard/Score"), shown[0]);
+  EXPECT_EQ(game.TextOf("Result/RivalCard/Score"), shown[1]);
   ExpectBackInLobby(0);
 }
 

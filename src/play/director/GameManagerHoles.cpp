@@ -176,6 +176,8 @@ Routine GameManager::RivalFail(bool playerFinished) {
 }
 
 Routine GameManager::TimeOutZoneLoading() {
+  // The rival has heard of the surrender and its match is over: no host will call time for this one.
+  if (IsPvP && toldTotals) co_return GameResult();
   if (IsPvP && !IsTimeOut) {
     if (Link().IsHost) Link().TimeOut();
     co_await Until([this] { return IsTimeOut || !IsPvP; });

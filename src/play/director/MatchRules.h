@@ -38,8 +38,8 @@ struct Totals {
 // the totals that no screen could have shown, leaves the holes that both had finished when the hole in play opened.
 struct EarlyEnd {
   bool isRealTime = false;
-  Totals shown;   // on this screen's boards
-  Totals opened;  // when the hole in play opened on both screens
+  Totals shown;                       // on this screen's boards
+  Totals opened;                      // when the hole in play opened on both screens
   std::optional<Totals> told, heard;  // our surrender's, as told to the rival; the rival's, as it told us
   int playerLives = 0, rivalLives = 0;
 };
