@@ -220,6 +220,7 @@ class GameManager : public Component {
   void CutMatchShort();
   MatchRules::Totals ShownTotals() const;
   void ShowTotals(MatchRules::Totals totals);
+  void ShowEarlyEndTotals();
   Routine DelayClearStep();
   Routine DelayGameLostStep();
   Routine ShootOutReady();

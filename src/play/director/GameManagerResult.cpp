@@ -89,6 +89,19 @@ void GameManager::ShowTotals(MatchRules::Totals totals) {
   Hud().rivalScoreBoard->SetScore(totals.rival);
 }
 
+void GameManager::ShowEarlyEndTotals() {
+  const auto ifSurrendered = [this](unsigned who, const std::optional<MatchRules::Totals>& totals) {
+    return IsSurrend == who ? totals : std::nullopt;
+  };
+  ShowTotals(MatchRules::TotalsAtEarlyEnd({.isRealTime = IsPvP,
+                                           .shown = ShownTotals(),
+                                           .opened = openedTotals,
+                                           .told = ifSurrendered(kPlayerSurrendered, toldTotals),
+                                           .heard = ifSurrendered(kRivalSurrendered, heardTotals),
+                                           .playerLives = _player->MaxLife,
+                                           .rivalLives = _rivalplayer->MaxLife}));
+}
+
 void GameManager::TellSurrender() {
   toldTotals = ShownTotals();
   Link().PvPSurrend(toldTotals->player, toldTotals->rival);
@@ -99,12 +112,7 @@ void GameManager::GameSurrend() {
   CutMatchShort();
   IsSurrend = kPlayerSurrendered;
   if (_rivalplayer) {
-    ShowTotals(MatchRules::TotalsAtEarlyEnd({.isRealTime = IsPvP,
-                                             .shown = ShownTotals(),
-                                             .opened = openedTotals,
-                                             .told = toldTotals,
-                                             .playerLives = _player->MaxLife,
-                                             .rivalLives = _rivalplayer->MaxLife}));
+    ShowEarlyEndTotals();
     PlayerChange();
   }
   Hud().Result(true);
@@ -133,12 +141,7 @@ void GameManager::OnSurrend(std::optional<MatchRules::Totals> heard) {
 void GameManager::GamePlayerLost() {
   if (_GameStats == GameState::Result || (IsSurrend != kNoSurrender && IsSurrend != kRivalSurrendered)) return;
   CutMatchShort();
-  ShowTotals(MatchRules::TotalsAtEarlyEnd({.isRealTime = IsPvP,
-                                           .shown = ShownTotals(),
-                                           .opened = openedTotals,
-                                           .heard = heardTotals,
-                                           .playerLives = _player->MaxLife,
-                                           .rivalLives = _rivalplayer->MaxLife}));
+  ShowEarlyEndTotals();
   Start(DelayGameLostStep());
 }
 
