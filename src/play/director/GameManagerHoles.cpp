@@ -7,7 +7,6 @@
 #include "play/ui/GameScoreBoard.h"
 #include "play/ui/PlayChestPopup.h"
 #include "play/ui/TourContinuePanel.h"
-#include "shell/popup/MessagePopup.h"
 
 using namespace Director;
 
