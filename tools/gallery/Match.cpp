@@ -69,6 +69,26 @@ GALLERY_SET(shootout) {
   ShootAfter(game, 1.5f, "shootout_result");
 }
 
+// A match that cannot be won any more, given up on the last hole: the result shows the totals of the boards.
+GALLERY_SET(giveup) {
+  Game game({.window = true});
+  ScriptRival({"Best"});
+  EnterMatch(game, MatchMode::Stadium);
+  GameManager& director = MatchPlayer::Director();
+  MatchPlayer player(game);
+  player.WaitForTurn();
+  for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
+    while (!director.isPlayerFinish) player.Miss();
+    player.WaitForNextHole();
+  }
+  player.Miss();
+  game.WaitFor("Surrender/Quit");
+  ShootAfter(game, 0.5f, "giveup_offer");
+  game.Tap("Surrender/Quit");
+  player.WaitForResult();
+  ShootAfter(game, 0.5f, "giveup_result");
+}
+
 GALLERY_SET(tutorial) {
   Game game({.window = true});
   game.SignUp("Newcomer");
