@@ -13,6 +13,11 @@ void ShootAfter(Game& game, float seconds, const std::string& name) {
   Gallery::Shoot(name);
 }
 
+void EnterAgainstTheBest(Game& game) {
+  ScriptRival({"Best"});
+  EnterMatch(game, MatchMode::Stadium);
+}
+
 }  // namespace
 
 GALLERY_SET(match) {
@@ -48,8 +53,7 @@ GALLERY_SET(match) {
 
 GALLERY_SET(shootout) {
   Game game({.window = true});
-  ScriptRival({"Best"});
-  EnterMatch(game, MatchMode::Stadium);
+  EnterAgainstTheBest(game);
   GameManager& director = MatchPlayer::Director();
   MatchPlayer player(game);
   while (!director.IsShootOut) {
@@ -72,8 +76,7 @@ GALLERY_SET(shootout) {
 // A match that cannot be won any more, given up on the last hole: the result shows the totals of the boards.
 GALLERY_SET(giveup) {
   Game game({.window = true});
-  ScriptRival({"Best"});
-  EnterMatch(game, MatchMode::Stadium);
+  EnterAgainstTheBest(game);
   GameManager& director = MatchPlayer::Director();
   MatchPlayer player(game);
   player.WaitForTurn();
