@@ -49,9 +49,11 @@ TEST(FirstDay, ANewPlayerIsLedToTheFreeLobbyAndFindsItAgain) {
     game.Tap("Guest");
     game.WaitForScene("GameScene");
     MatchPlayer player(game);
+    const std::string gemsBefore = game.Player()["gems"].dump();
     player.PlayToResult();
-    player.WaitForResult();  // the result counts in what the tutorial gave, as the lobby will show it
-    EXPECT_EQ(game.TextOf("Result/Counters/Gems/Value"), game.Player()["gems"].dump());
+    player.WaitForResult();  // the result's counters stand at what the player had; the lobby counts in the rest
+    EXPECT_EQ(game.TextOf("Result/Counters/Gems/Value"), gemsBefore);
+    EXPECT_NE(game.Player()["gems"].dump(), gemsBefore);
     player.LeaveResult();
 
     game.WaitFor("UnlockHint");

@@ -64,6 +64,19 @@ TEST_F(Match, TheTutorialHasFourHolesWithoutAClockAndPaysOnce) {
   EXPECT_GT(Gained("gold"), 0);
 }
 
+// The skip is offered after the third stroke of a hole; a hole that ends with the balls spent takes it along.
+TEST_F(Match, TheTutorialsSkipGoesWithAHoleThatRanOutOfBalls) {
+  game.SignUp("Newcomer");
+  game.BootInto("GameScene");
+  player.HoleOut();
+  player.WaitForNextHole();
+  while (!Now().isPlayerFinish) player.Miss();
+  player.WaitForNextHole();
+  player.WaitForTurn();
+  EXPECT_EQ(Now().CurrentRoundIndex, 2);
+  EXPECT_FALSE(game.Sees("SkipHole"));
+}
+
 TEST_F(Match, FewerStrokesWin) {
   EnterAgainst({"Bad", "Best"});
   for (const int misses : {1, 1, 1, 0}) {
@@ -141,9 +154,16 @@ class HopelessMatch : public Match {
   }
 };
 
+// The result counts the strokes of the hole in play, as the boards showed them when the player gave up.
 TEST_F(HopelessMatch, CanBeGivenUp) {
+  game.Wait(0.5f);
+  const std::string shown[] = {game.TextOf("PlayerBoard/Strokes/Score"), game.TextOf("RivalBoard/Strokes/Score")};
+  EXPECT_NE(shown[0], std::to_string(Now().playerTotalShotCount)) << "the hole in play shows";
   game.Tap("Surrender/Quit");
   EXPECT_EQ(Now()._GameStats, State::Result);
+  player.WaitForResult();
+  EXPECT_EQ(game.TextOf("Result/PlayerCard/Score"), shown[0]);
+  EXPECT_EQ(game.TextOf("Result/RivalCard/Score"), shown[1]);
   ExpectBackInLobby(0);
 }
 

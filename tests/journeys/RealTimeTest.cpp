@@ -44,8 +44,20 @@ void FinishHole(Side& side) {
   side.notes["strokes"].push_back(side.isHost ? std::array{own, others} : std::array{others, own});
 }
 
+void WaitForTheClock(Side& side) {
+  side.game.WaitUntil([] { return Now()._GameStats == State::Result; }, "the clock to run out", 200);
+}
+
+// Both note the result's totals with the host's first, and each shows what its own boards showed at the end.
 void ExpectVerdict(Side& side, bool won) {
   side.player.WaitForResult();
+  if (!Now().IsShootOut) {
+    const std::string own = side.game.TextOf("Result/PlayerCard/Score"),
+                      other = side.game.TextOf("Result/RivalCard/Score");
+    side.notes["result"] = side.isHost ? std::array{own, other} : std::array{other, own};
+    EXPECT_EQ(own, std::to_string(Director::Hud().playScoreBoard->Shown())) << (side.isHost ? "host" : "guest");
+    EXPECT_EQ(other, std::to_string(Director::Hud().rivalScoreBoard->Shown())) << (side.isHost ? "host" : "guest");
+  }
   EXPECT_EQ(OV::Data::LoginStat::winPVP, won ? 1 : 0) << (side.isHost ? "host" : "guest");
   EXPECT_EQ(OV::Data::LoginStat::losePVP, won ? 0 : 1);
   side.player.LeaveResult();
@@ -120,6 +132,78 @@ TEST_P(RealTimeMatch, APlayerWhoCanNoLongerWinSurrenders) {
       side.game.Tap("Surrender/Quit");
     }
     ExpectVerdict(side, side.isHost);
+  });
+  EXPECT_EQ(host, guest);
+}
+
+// Whoever cannot win lets the offer stand until the clock runs out: the other has heard of the surrender, and both
+// results show the totals that it named, not the balls that the clock charges after it.
+class SurrenderAtTimeUp : public testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, SurrenderAtTimeUp, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTheHost" : "ByTheGuest"; });
+
+TEST_P(SurrenderAtTimeUp, EndsBothMatchesOnTheSameTotals) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    BeginMatch(side);
+    const bool givesUp = side.isHost == GetParam();
+    for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
+      while (givesUp && !Now().isPlayerFinish) side.player.Miss();
+      if (!givesUp) side.player.HoleOut();
+      FinishHole(side);
+    }
+    if (givesUp) {
+      side.player.Miss();
+      side.game.WaitFor("Surrender/Quit");
+      WaitForTheClock(side);
+    } else {
+      side.game.WaitFor("RivalGaveUp");
+    }
+    ExpectVerdict(side, !givesUp);
+  });
+  EXPECT_EQ(host, guest);
+}
+
+// The last hole runs out of time for one who has not holed out: both are charged the same balls.
+TEST(RealTime, ATimeUpOnTheLastHoleEndsBothMatchesOnTheSameTotals) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    BeginMatch(side);
+    for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
+      side.player.HoleOut();
+      FinishHole(side);
+    }
+    side.isHost ? side.player.HoleOut() : side.player.Miss();
+    WaitForTheClock(side);
+    ExpectVerdict(side, side.isHost);
+  });
+  EXPECT_EQ(host, guest);
+}
+
+// The guest's line goes down for good late in a hole, with a stroke played: its game gives up on the link, and the
+// host runs the hole out of time and opens the next before it hears that the guest is gone. Both count only the holes
+// that both had finished.
+TEST(RealTime, ALinkLostForGoodEndsBothMatchesOnTheSameTotals) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    std::shared_ptr<FlakyProxy> proxy;
+    if (!side.isHost) {
+      proxy = std::make_shared<FlakyProxy>(NetworkManager::_addrLeagueServer);
+      NetworkManager::_addrLeagueServer = proxy->Url();
+    }
+    BeginMatch(side);
+    side.player.HoleOut();
+    FinishHole(side);
+    side.player.WaitForTurn();
+    if (side.isHost) {
+      side.player.HoleOut();
+      side.game.WaitFor("RivalLeft", 200);
+      EXPECT_EQ(Now().CurrentRoundIndex, 2) << "the hole ran out of time first";
+      return ExpectVerdict(side, true);
+    }
+    side.player.Miss();
+    side.game.WaitUntil([] { return Now()._TimeLimitDuration > Now()._GameTime - 5; }, "the end of the hole", 200);
+    proxy->refusing = true;
+    proxy->Cut();
+    ExpectVerdict(side, false);
   });
   EXPECT_EQ(host, guest);
 }

@@ -12,6 +12,7 @@
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
+#include "net/api/HttpRequest.h"
 #include "play/director/Director.h"
 #include "play/ui/PlayChestPopup.h"
 #include "shell/popup/MessagePopup.h"
@@ -107,20 +108,43 @@ TEST(Tour, AFailedHoleIsPlayedOnAfterAnAdvertisementButOnlyOnce) {
   player.LeaveResult();
 }
 
-// A hole that the server will not take (here its round has gone) is not played on for nothing.
-TEST(Tour, AHoleThatTheServerRefusesSaysWhyAndLeadsBackToTheLobby) {
+// A hole's report never stops the round: a refusal (here its round has gone) is the server's last word on the hole,
+// and the round goes on to say so at its end.
+TEST(Tour, AHoleThatTheServerRefusesIsPlayedOn) {
   Game game;
   MatchPlayer player(game);
   EnterMatch(game, MatchMode::Tour);
   player.WaitForTurn();
   game.EditPlayer([](nlohmann::json& player) { player["tourRun"] = nlohmann::json::object(); });
   player.HoleOut();
-  game.WaitFor("MessagePopup/Ok", 30);
-  const std::string refusal = game.TextOf("MessagePopup/Message");
-  EXPECT_FALSE(refusal.empty());
-  EXPECT_EQ(MatchPlayer::Director().worldShipStageIndex, 0) << "no next hole";
-  game.Tap("MessagePopup/Ok");
-  game.WaitForScene("UI");
+  player.WaitForNextHole();
+  EXPECT_EQ(MatchPlayer::Director().worldShipStageIndex, 1);
+  EXPECT_FALSE(game.Sees("MessagePopup"));
+}
+
+// An answer lost on a bad line leaves the round in play, and the report goes again behind it until the server has
+// it: the hole counts once, and so does every hole after it.
+TEST(Tour, AHoleWhoseAnswerIsLostIsPlayedOnAndCountsOnce) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  player.WaitForTurn();
+  int answersLost = 0;
+  OV::Http::HttpRequest::trouble = [&answersLost] {
+    return OV::Http::HttpRequest::Trouble{.losesReply = answersLost++ < 2};
+  };
+  player.HoleOut();
+  player.WaitForNextHole();
+  EXPECT_EQ(MatchPlayer::Director().worldShipStageIndex, 1);
+  EXPECT_FALSE(game.Sees("MessagePopup"));
+  const int strokes = MatchPlayer::Director().playerTotalShotCount;
+  player.HoleOut();
+  player.WaitForNextHole();
+  game.Wait(5);
+  EXPECT_GE(answersLost, 3) << "sent again";
+  EXPECT_EQ(game.Player()["tourRun"]["holes"], 2);
+  EXPECT_EQ(game.Player()["tourRun"]["balls"], MatchPlayer::Director().playerTotalShotCount);
+  EXPECT_GT(MatchPlayer::Director().playerTotalShotCount, strokes);
 }
 
 // A record of more chests than the popup has boxes marks them all and still comes to the way on.

@@ -103,6 +103,40 @@ TEST_F(Playing, TheChampionshipKeepsTheBestRoundOfItsSeason) {
   EXPECT_EQ(client.Get("/championship/getInfo")["myRank"]["rank"], 0);
 }
 
+// A client sends a hole again when its answer was lost on the way: the round counts the hole once, and a client that
+// names no hole is taken at its word each time.
+TEST_F(Playing, AHoleReportedAgainCountsOnce) {
+  Set({{"championship", {{"tickets", 9}}}});
+  struct Mode {
+    const char *begin, *clear;
+    FormClient::Fields beginFields, clearFields;
+    Json::json_pointer run;
+  };
+  const Mode modes[] = {{"/tour/beginGame",
+                         "/tour/clearHole",
+                         {{"tourId", 1}},
+                         {{"ballCount", 2}, {"deckId", 1}, {"coinCount", 1}},
+                         Json::json_pointer("/tourRun")},
+                        {"/championship/beginGame",
+                         "/championship/clearHole",
+                         {{"useFreeTicket", 0}},
+                         {{"time", 500}, {"ballCount", 2}, {"deckId", 1}},
+                         Json::json_pointer("/championship/run")}};
+  for (const Mode& mode : modes) {
+    client.Get(mode.begin, mode.beginFields);
+    for (const int hole : {0, 0, 1, 0, 1, 2}) {
+      FormClient::Fields fields = mode.clearFields;
+      fields["hole"] = hole;
+      client.Get(mode.clear, fields);
+    }
+    client.Get(mode.clear, mode.clearFields);
+    const Json run = Player()[mode.run];
+    EXPECT_EQ(run["holes"], 4) << mode.clear;
+    EXPECT_EQ(run["balls"], 8) << mode.clear;
+    EXPECT_EQ(run.value("coins", 0) + run.value("timeMs", 0), mode.run == modes[0].run ? 4 : 2000) << mode.clear;
+  }
+}
+
 TEST_F(Playing, ABoughtLuckyShotIsPlayedAtOnceOrKeptAsATicket) {
   const FormClient::Fields miss{{"id", 0}, {"mapName", "a"}};
   int balls = client.Get("/Shop/purchaseProduct", FormClient::Receipt("golf_luckyshot", "1"))["ball"];

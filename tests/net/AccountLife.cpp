@@ -352,7 +352,7 @@ void AccountLife::PlayTheOtherModes() {
   const int stamina = Account::Stamina();
   Ok(Http::Tour::BeginGame, tour.chapter);
   EXPECT_EQ(Account::Stamina(), stamina - tour.stamina);
-  for (int hole = 1; hole <= tour.hole; ++hole) Ok(Http::Tour::ClearHole, 2, 1, 0);
+  for (int hole = 1; hole <= tour.hole; ++hole) Ok(Http::Tour::ClearHole, hole - 1, 2, 1, 0);
   EXPECT_TRUE(Spin::isAvailable);
   EXPECT_EQ(TourResult::holeClearChest, tour.Boxes().at(tour.AddRewardTotalCount() - 1));
   Ok(Http::Tour::EndGame);
@@ -360,7 +360,7 @@ void AccountLife::PlayTheOtherModes() {
             std::tuple(tour.hole, 2 * tour.hole, true));
 
   Ok(Http::Championship::BeginGame, true);
-  for (int hole = 1; hole <= 4; ++hole) Ok(Http::Championship::ClearHole, 1500, 1, hole);
+  for (int hole = 1; hole <= 4; ++hole) Ok(Http::Championship::ClearHole, hole - 1, 1500, 1, hole);
   Ok(Http::Championship::EndGame);
   EXPECT_EQ(std::pair(ChampionshipResult::resultTime, Championship::Ranking::myRank.hole), std::pair(6000, 4));
   Boot();

@@ -175,7 +175,7 @@ const Case kCases[] = {
        EXPECT_EQ(LeagueRanking::firstRankRewardInfo[1].num, 6);
      }},
     {"a tour hole without a spin leaves the roulette alone", [] { Spin::isAvailable = false; },
-     [] { return Await(Http::Tour::ClearHole, 1, 1, 0); }, R"({"chectId":2})", 200,
+     [] { return Await(Http::Tour::ClearHole, 0, 1, 1, 0); }, R"({"chectId":2})", 200,
      [] { EXPECT_EQ(std::pair(TourResult::holeClearChest, Spin::isAvailable), std::pair(2, false)); }},
     {"a battle that is no win counts as a loss", [] { LoginStat::winPVP = LoginStat::losePVP = 0; },
      [] { return Await(Http::Chapter::BattleEnd, 1, 0, 0, 0); }, R"({"win":2})", 200,

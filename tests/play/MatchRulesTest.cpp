@@ -36,6 +36,29 @@ TEST(MatchRules, WhoCanNoLongerWinOnTheLastHole) {
   }
 }
 
+TEST(MatchRules, AMatchEndedEarlyShowsTheTotalsThatBothScreensCanShow) {
+  using MatchRules::Totals;
+  const Totals shown{13, 10}, opened{12, 7};
+  const struct {
+    const char* what;
+    MatchRules::EarlyEnd end;
+    Totals result;
+  } cases[] = {
+      {"against the computer, its boards", {.shown = shown, .opened = opened}, shown},
+      {"our surrender, as we told it", {.isRealTime = true, .shown = {16, 12}, .opened = opened, .told = shown}, shown},
+      {"the rival's, as it told us", {true, {12, 8}, opened, {}, Totals{13, 9}, 5, 5}, {13, 9}},
+      {"the rival's, at every life", {true, {12, 8}, opened, {}, Totals{17, 12}, 5, 5}, {17, 12}},
+      {"the rival's, past its lives", {true, {12, 8}, opened, {}, Totals{13, 13}, 5, 5}, opened},
+      {"the rival's, below the holes done", {true, {12, 8}, opened, {}, Totals{11, 9}, 5, 5}, opened},
+      {"the rival's, naming nothing", {.isRealTime = true, .shown = {12, 8}, .opened = opened}, opened},
+      {"a rival who is gone", {.isRealTime = true, .shown = {17, 8}, .opened = opened}, opened},
+  };
+  for (const auto& [what, end, result] : cases) {
+    const Totals totals = MatchRules::TotalsAtEarlyEnd(end);
+    EXPECT_EQ(totals, result) << what << ": " << totals.player << " against " << totals.rival;
+  }
+}
+
 TEST(MatchRules, AChampionshipRecordIsBeatenFurtherOnOrInFewerStrokes) {
   const struct {
     int recordHole, recordStrokes, hole, strokes;

@@ -13,6 +13,11 @@ void ShootAfter(Game& game, float seconds, const std::string& name) {
   Gallery::Shoot(name);
 }
 
+void EnterAgainstTheBest(Game& game) {
+  ScriptRival({"Best"});
+  EnterMatch(game, MatchMode::Stadium);
+}
+
 }  // namespace
 
 GALLERY_SET(match) {
@@ -48,8 +53,7 @@ GALLERY_SET(match) {
 
 GALLERY_SET(shootout) {
   Game game({.window = true});
-  ScriptRival({"Best"});
-  EnterMatch(game, MatchMode::Stadium);
+  EnterAgainstTheBest(game);
   GameManager& director = MatchPlayer::Director();
   MatchPlayer player(game);
   while (!director.IsShootOut) {
@@ -67,6 +71,25 @@ GALLERY_SET(shootout) {
   ShootAfter(game, 5, "shootout_distances");
   player.WaitForResult();
   ShootAfter(game, 1.5f, "shootout_result");
+}
+
+// A match that cannot be won any more, given up on the last hole: the result shows the totals of the boards.
+GALLERY_SET(giveup) {
+  Game game({.window = true});
+  EnterAgainstTheBest(game);
+  GameManager& director = MatchPlayer::Director();
+  MatchPlayer player(game);
+  player.WaitForTurn();
+  for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
+    while (!director.isPlayerFinish) player.Miss();
+    player.WaitForNextHole();
+  }
+  player.Miss();
+  game.WaitFor("Surrender/Quit");
+  ShootAfter(game, 0.5f, "giveup_offer");
+  game.Tap("Surrender/Quit");
+  player.WaitForResult();
+  ShootAfter(game, 0.5f, "giveup_result");
 }
 
 GALLERY_SET(tutorial) {

@@ -92,6 +92,7 @@ struct Run {
   int tour = 0;    // of a tour's round; 0 when none is under way
   int season = 0;  // of a championship round; likewise
   int holes = 0, balls = 0, holesInOne = 0, coins = 0, timeMs = 0;
+  int lastHole = -1;  // the number of the last hole reported with one, from 0
 
   bool operator==(const Run&) const = default;
 };

@@ -16,8 +16,8 @@ void Championship::BeginGame(bool useFreeTicket, HttpResponseCallback callback) 
   Call("/championship/beginGame", {{"useFreeTicket", useFreeTicket ? 1 : 0}}, nullptr, std::move(callback));
 }
 
-void Championship::ClearHole(int time, int ballCount, int deckId, HttpResponseCallback callback) {
-  Call("/championship/clearHole", {{"time", time}, {"ballCount", ballCount}, {"deckId", deckId}},
+void Championship::ClearHole(int hole, int time, int ballCount, int deckId, HttpResponseCallback callback) {
+  Call("/championship/clearHole", {{"time", time}, {"ballCount", ballCount}, {"deckId", deckId}, {"hole", hole}},
        ChampionshipRes::ClearHole, std::move(callback));
 }
 

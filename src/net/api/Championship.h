@@ -9,7 +9,8 @@ class Championship {
  public:
   static void GetInfo(HttpResponseCallback callback);
   static void BeginGame(bool useFreeTicket, HttpResponseCallback callback);
-  static void ClearHole(int time, int ballCount, int deckId, HttpResponseCallback callback);  // time in milliseconds
+  // Time in milliseconds. `hole` counts from 0: a report sent again after its answer was lost is then taken only once.
+  static void ClearHole(int hole, int time, int ballCount, int deckId, HttpResponseCallback callback);
   static void EndGame(HttpResponseCallback callback);
   static void GetRankingList(HttpResponseCallback callback);
   static void GetHallOfFame(HttpResponseCallback callback);

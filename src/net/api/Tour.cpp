@@ -14,9 +14,9 @@ void Tour::BeginGame(int tourId, HttpResponseCallback callback) {
   Call("/tour/beginGame", {{"tourId", tourId}}, TourRes::BeginGame, std::move(callback));
 }
 
-void Tour::ClearHole(int ballCount, int deckId, int coinCount, HttpResponseCallback callback) {
-  Call("/tour/clearHole", {{"ballCount", ballCount}, {"deckId", deckId}, {"coinCount", coinCount}}, TourRes::ClearHole,
-       std::move(callback));
+void Tour::ClearHole(int hole, int ballCount, int deckId, int coinCount, HttpResponseCallback callback) {
+  Call("/tour/clearHole", {{"ballCount", ballCount}, {"deckId", deckId}, {"coinCount", coinCount}, {"hole", hole}},
+       TourRes::ClearHole, std::move(callback));
 }
 
 void Tour::EndGame(HttpResponseCallback callback) { Call("/tour/endGame", {}, TourRes::EndGame, std::move(callback)); }

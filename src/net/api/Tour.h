@@ -9,7 +9,8 @@ class Tour {
  public:
   static void GetList(HttpResponseCallback callback);
   static void BeginGame(int tourId, HttpResponseCallback callback);
-  static void ClearHole(int ballCount, int deckId, int coinCount, HttpResponseCallback callback);
+  // `hole` counts from 0: a report sent again after its answer was lost is then taken only once.
+  static void ClearHole(int hole, int ballCount, int deckId, int coinCount, HttpResponseCallback callback);
   static void EndGame(HttpResponseCallback callback);
   static void IncreaseStaminaByGem(HttpResponseCallback callback);
   static void IncreaseStaminaByAd(HttpResponseCallback callback);

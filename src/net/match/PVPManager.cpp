@@ -150,7 +150,9 @@ void PVPManager::BallonIgnoreReady() { Send(PROTOCOL_BALLONIGNORE); }
 void PVPManager::BallRushReady() { Send(PROTOCOL_BALLRUSH); }
 void PVPManager::BallCharge() { Send(PROTOCOL_BALLCHARGE); }
 void PVPManager::RemoteReady() { Send(PROTOCOL_REMOTEREADY); }
-void PVPManager::PvPSurrend() { Send(PROTOCOL_SURREND); }
+void PVPManager::PvPSurrend(int playerTotal, int rivalTotal) {
+  Send(PROTOCOL_SURREND, {{"player", std::to_string(playerTotal)}, {"rival", std::to_string(rivalTotal)}});
+}
 void PVPManager::CharacterChange(int select) { Send(PROTOCOL_CHARACTERCHANGE, {{"select", std::to_string(select)}}); }
 
 void PVPManager::Receive(PROTOCOL type, const Reply& payload) {

@@ -39,7 +39,7 @@ class PVPManager : public MonoSingleton<PVPManager> {
   void BallRushReady();
   void BallCharge();
   void RemoteReady();
-  void PvPSurrend();
+  void PvPSurrend(int playerTotal, int rivalTotal);  // the totals that the surrender ends on, the sender's own first
   void EmoticonSend(int id, int type);
   void CharacterChange(int select);
 

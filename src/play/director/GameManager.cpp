@@ -150,6 +150,7 @@ void GameManager::GameStart() {
   if (_GameStats == GameState::Result || _GameStats == GameState::ZoneLoading) return;
   if (_GameStats != GameState::Pause) _GameStats = GameState::Play;
   isOpeningHole = false;
+  openedTotals = {playerTotalShotCount, rivalTotalShotCount};
   Hud().SlingReady(true);
   StageLog::LogEventStageBegin(StageNumber);
   _ssi->SetEnabled(true);

@@ -4,6 +4,7 @@
 // (GameManager.cpp), Course, Golfers, Clock, Holes, Result, ShootOut, LuckyShot and Items. See docs/match.md.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/Dates.h"
 #include "play/Common.h"
+#include "play/director/MatchRules.h"
 
 class Ball;
 class BasePlayer;
@@ -128,8 +130,9 @@ class GameManager : public Component {
   void PvPShootOutMapReady(const OV::Data::Reply& message);
   int IsSurrendChecked() const;  // who can no longer win: 1 the player, 2 the computer rival, -1 neither
   void GameSurrend();
+  void TellSurrender();  // the surrender offer tells the remote rival at once, with the totals that it ends on
   void AIChange();
-  void OnSurrend();
+  void OnSurrend(std::optional<MatchRules::Totals> heard = {});  // with the remote rival's totals, as it told them
   void GamePlayerLost();
   void ShowClearFX();
   void Abandon(const std::string& message);  // the match cannot go on: says so, and leaves through the boot scene
@@ -202,6 +205,8 @@ class GameManager : public Component {
   Routine ZoneLoading();
   Routine TimeOutZoneLoading();
   Routine WorldZoneLoading();
+  void ReportHole();
+  Routine SendHoleReports();
   Routine PlayerFail(bool rivalFinished);
   Routine PlayerFailStep();
   Routine RivalFail(bool playerFinished);
@@ -213,6 +218,9 @@ class GameManager : public Component {
 
   // The match's end.
   void CutMatchShort();
+  MatchRules::Totals ShownTotals() const;
+  void ShowTotals(MatchRules::Totals totals);
+  void ShowEarlyEndTotals();
   Routine DelayClearStep();
   Routine DelayGameLostStep();
   Routine ShootOutReady();
@@ -225,9 +233,19 @@ class GameManager : public Component {
   void OnLuckyBattleEnd(int errorCode, const std::string& data);
   Routine LuckyShotClearStep(bool isClear, int zone);
 
-  std::string mapName;         // of shootOutStage
-  bool worldzoneWait = false;  // the hole's report has been answered
-  bool isOpeningHole = true;   // from a hole's reset until its GO
+  // A tour's or the championship's hole as it is reported to the server.
+  struct HoleReport {
+    int hole = 0, strokes = 0, slot = 0, coins = 0, milliseconds = 0;
+    bool isBehind = false;  // the round has gone on without its answer
+  };
+
+  std::string mapName;                 // of shootOutStage
+  bool worldzoneWait = false;          // the hole's report has been answered, or is left to be sent in the background
+  std::deque<HoleReport> holeReports;  // not yet answered, oldest first
+  bool isReporting = false;
+  bool isOpeningHole = true;        // from a hole's reset until its GO
+  MatchRules::Totals openedTotals;  // at the GO of the hole in play, which both screens had reached
+  std::optional<MatchRules::Totals> toldTotals, heardTotals;  // of a surrender in a real-time match
   std::optional<DateTime> pauseTime;
   std::optional<double> lastVibration;  // real seconds
 };

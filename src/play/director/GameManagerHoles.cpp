@@ -7,7 +7,6 @@
 #include "play/ui/GameScoreBoard.h"
 #include "play/ui/PlayChestPopup.h"
 #include "play/ui/TourContinuePanel.h"
-#include "shell/popup/MessagePopup.h"
 
 using namespace Director;
 
@@ -15,6 +14,8 @@ namespace {
 
 constexpr float kHoleEndPause = 1;  // seconds
 constexpr int kHoleRoulette = 1;
+constexpr int kMostReportTries = 10;
+constexpr float kReportRetrySeconds = 2;
 
 void ChargeAllLives(BasePlayer& golfer) {
   golfer.ShotCount = golfer.MaxLife;
@@ -31,6 +32,8 @@ void ShowFailedHole(BasePlayer& golfer, int totalBefore) {
 
 void GameManager::ZonePlayEnd(Common::GameClearType clearType, bool isPlayer) {
   if (_GameStats == GameState::Result || std::exchange(isPlayer ? isPlayerFinish : isRivalFinish, true)) return;
+  // The tutorial's skip leaves a hole that is still being played; left standing, it would give the next one away.
+  if (isPlayer) Hud().ShowTutorialSkip(false);
 
   if (clearType == Common::GameClearType::Fail) {
     if (isPlayer) Hud().ShowMyUsedBallFinish(true);
@@ -172,6 +175,8 @@ Routine GameManager::RivalFail(bool playerFinished) {
 }
 
 Routine GameManager::TimeOutZoneLoading() {
+  // The rival has heard of the surrender and its match is over: no host will call time for this one.
+  if (IsPvP && toldTotals) co_return GameResult();
   if (IsPvP && !IsTimeOut) {
     if (Link().IsHost) Link().TimeOut();
     co_await Until([this] { return IsTimeOut || !IsPvP; });
@@ -189,18 +194,7 @@ Routine GameManager::TimeOutZoneLoading() {
 
 Routine GameManager::WorldZoneLoading() {
   OV::Data::TourResult::holeClearChest = 0;  // or a failed report would show the last hole's chest again
-  const int slot = Stats().worldSelectCharacter;
-  // A hole that the server did not take would be played on for nothing: the refusal is shown, and leads out.
-  const auto answered = Guard([this](int err, const std::string&) {
-    if (err > 0) return Hud().OpenMessage(MessagePopup::ErrorText(err), Guard(&GameManager::ErrorMessage));
-    worldzoneWait = true;
-    if (_GameType == GameType::Stage) AddCoinCount = 0;
-  });
-  if (_GameType == GameType::WorldShip) {
-    OV::Http::Championship::ClearHole(static_cast<int>(_TimeLimitDuration * 1000), _player->ShotCount, slot, answered);
-  } else {
-    OV::Http::Tour::ClearHole(_player->ShotCount, slot, AddCoinCount, answered);
-  }
+  ReportHole();
   co_await Until([this] { return worldzoneWait; });
   worldzoneWait = false;
   co_await Seconds(kHoleEndPause);
@@ -217,6 +211,43 @@ Routine GameManager::WorldZoneLoading() {
   co_await Seconds(kCurtainSeconds);
   WorldLevelReset();
   NetworkManager::Instance()->NextHole(worldShipStageIndex);
+}
+
+// A report that goes unanswered never stops the round: the round goes on, and the report is sent again behind it, so
+// that the hole still counts towards the round's pay. A refusal is the server's last word on that hole.
+void GameManager::ReportHole() {
+  holeReports.push_back({.hole = worldShipStageIndex,
+                         .strokes = _player->ShotCount,
+                         .slot = Stats().worldSelectCharacter,
+                         .coins = _GameType == GameType::Stage ? std::exchange(AddCoinCount, 0) : 0,
+                         .milliseconds = static_cast<int>(_TimeLimitDuration * 1000)});
+  // Behind a report still being sent again, this one waits its turn without holding the round.
+  if (isReporting) worldzoneWait = holeReports.back().isBehind = true;
+  if (!std::exchange(isReporting, true)) Start(SendHoleReports());
+}
+
+Routine GameManager::SendHoleReports() {
+  for (int tries = 1; !holeReports.empty(); ++tries) {
+    HoleReport& report = holeReports.front();
+    const auto answer = std::make_shared<std::optional<int>>();
+    const auto answered = [answer](int err, const std::string&) { *answer = err; };
+    if (_GameType == GameType::WorldShip) {
+      OV::Http::Championship::ClearHole(report.hole, report.milliseconds, report.strokes, report.slot, answered);
+    } else {
+      OV::Http::Tour::ClearHole(report.hole, report.strokes, report.slot, report.coins, answered);
+    }
+    co_await Until([answer] { return answer->has_value(); });
+    if (!std::exchange(report.isBehind, true)) worldzoneWait = true;
+    if (**answer == OV::Http::kNoUsableReply && tries < kMostReportTries) {
+      Log::Warning("The report of hole {} went unanswered; it is sent again", report.hole + 1);
+      co_await Seconds(kReportRetrySeconds);
+      continue;
+    }
+    if (**answer != 0) Log::Warning("The report of hole {} ended with code {}", report.hole + 1, **answer);
+    holeReports.pop_front();
+    tries = 0;
+  }
+  isReporting = false;
 }
 
 void GameManager::ClearHoleDisplay() {

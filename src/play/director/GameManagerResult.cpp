@@ -20,6 +20,10 @@ void GameManager::GameResult() {
   bool isTied = false;
   if (IsWorldShipStage) {
     if (_player->IsBallClear) playerTotalShotCount += _player->ShotCount;
+  } else if (IsPvP && toldTotals) {
+    // The rival heard of the surrender, and its match ended there: so does this one, whatever came after.
+    ShowTotals(*toldTotals);
+    Rival().PlayerShotStop();
   } else {
     playerTotalShotCount += _player->ShotCount;
     rivalTotalShotCount += _rivalplayer->ShotCount;
@@ -42,6 +46,8 @@ void GameManager::GameResult() {
 
 Routine GameManager::DelayClearStep() {
   co_await Seconds(kClosingSeconds);
+  // The round's pay is reckoned from the holes that the server has taken.
+  co_await Until([this] { return !isReporting; });
   if (!IsWorldShipStage) {
     PlayerChange();
     _player->JoyPlayer(false);
@@ -71,11 +77,44 @@ void GameManager::CutMatchShort() {
   Hud().ShowReplayBTN(false);
 }
 
+MatchRules::Totals GameManager::ShownTotals() const {
+  return {Hud().playScoreBoard->Shown(), Hud().rivalScoreBoard->Shown()};
+}
+
+// What the result counts is what the boards show.
+void GameManager::ShowTotals(MatchRules::Totals totals) {
+  playerTotalShotCount = totals.player;
+  rivalTotalShotCount = totals.rival;
+  Hud().playScoreBoard->SetScore(totals.player);
+  Hud().rivalScoreBoard->SetScore(totals.rival);
+}
+
+void GameManager::ShowEarlyEndTotals() {
+  const auto ifSurrendered = [this](unsigned who, const std::optional<MatchRules::Totals>& totals) {
+    return IsSurrend == who ? totals : std::nullopt;
+  };
+  ShowTotals(MatchRules::TotalsAtEarlyEnd({.isRealTime = IsPvP,
+                                           .shown = ShownTotals(),
+                                           .opened = openedTotals,
+                                           .told = ifSurrendered(kPlayerSurrendered, toldTotals),
+                                           .heard = ifSurrendered(kRivalSurrendered, heardTotals),
+                                           .playerLives = _player->MaxLife,
+                                           .rivalLives = _rivalplayer->MaxLife}));
+}
+
+void GameManager::TellSurrender() {
+  toldTotals = ShownTotals();
+  Link().PvPSurrend(toldTotals->player, toldTotals->rival);
+}
+
 void GameManager::GameSurrend() {
   if (_GameStats == GameState::Result) return;
   CutMatchShort();
   IsSurrend = kPlayerSurrendered;
-  if (_rivalplayer) PlayerChange();
+  if (_rivalplayer) {
+    ShowEarlyEndTotals();
+    PlayerChange();
+  }
   Hud().Result(true);
 }
 
@@ -89,22 +128,20 @@ void GameManager::AIChange() {
   }
 }
 
-// The computer gives up because the hole in play has put it out of reach: its strokes so far count, so that the totals
-// on the result agree with the win rather than leave the winner level or behind on the holes before. A remote rival's
-// surrender leaves the totals as they are, since there they, not the surrender, decide.
-void GameManager::OnSurrend() {
+// The computer gives up because the hole in play has put it out of reach: its strokes so far count, as the boards show
+// them, so that the totals on the result agree with the win rather than leave the winner level or behind on the holes
+// before.
+void GameManager::OnSurrend(std::optional<MatchRules::Totals> heard) {
   if (_GameStats == GameState::Result) return;
   IsSurrend = kRivalSurrendered;
-  if (_GameType == GameType::Pve && _rivalplayer) {
-    playerTotalShotCount += _player->ShotCount;
-    rivalTotalShotCount += _rivalplayer->ShotCount;
-  }
+  heardTotals = heard;
   GamePlayerLost();
 }
 
 void GameManager::GamePlayerLost() {
   if (_GameStats == GameState::Result || (IsSurrend != kNoSurrender && IsSurrend != kRivalSurrendered)) return;
   CutMatchShort();
+  ShowEarlyEndTotals();
   Start(DelayGameLostStep());
 }
 

@@ -17,6 +17,22 @@ Hopeless WhoCannotWin(const Side& player, bool playerFinished, const Side& rival
   return playerAtWorst < rival.total + rival.strokes ? Hopeless::ComputerRival : Hopeless::Neither;
 }
 
+namespace {
+
+bool CouldBeShown(int total, int opened, int lives) { return total >= opened && total <= opened + lives; }
+
+}  // namespace
+
+Totals TotalsAtEarlyEnd(const EarlyEnd& end) {
+  if (!end.isRealTime) return end.shown;
+  if (end.told) return *end.told;
+  if (end.heard && CouldBeShown(end.heard->player, end.opened.player, end.playerLives) &&
+      CouldBeShown(end.heard->rival, end.opened.rival, end.rivalLives)) {
+    return *end.heard;
+  }
+  return end.opened;
+}
+
 bool IsBeatingRecord(int recordHole, int recordStrokes, int holeIndex, int strokes) {
   return recordHole != 0 && (holeIndex > recordHole || (holeIndex == recordHole && strokes < recordStrokes));
 }

@@ -47,6 +47,12 @@ bool ChangeGolfer(int slot) {
   return true;
 }
 
+// The rival names its own total first; a rival that names none leaves the holes that both have finished.
+std::optional<MatchRules::Totals> HeardTotals(const Reply& payload) {
+  if (!payload.Has("player") || !payload.Has("rival")) return std::nullopt;
+  return MatchRules::Totals{.player = payload.Int("rival"), .rival = payload.Int("player")};
+}
+
 }  // namespace
 
 void RivalEvents::OnMatchEvent(PROTOCOL type, const Reply& payload) {
@@ -99,7 +105,7 @@ bool RivalEvents::Apply(PROTOCOL type, const Reply& payload) {
       game._rivalplayer->OnShotCharge();
       break;
     case PROTOCOL_REMOTEREADY: game.OnReciveRemote(); break;
-    case PROTOCOL_SURREND: game.OnSurrend(); break;
+    case PROTOCOL_SURREND: game.OnSurrend(HeardTotals(payload)); break;
     case PROTOCOL_EMOTICONSEND:
       EmoticonController::Instance->ShowRivalEmoticon(payload.Int("id"), payload.Int("type"));
       break;

@@ -180,14 +180,13 @@ Routine InGameResultPanel::OnResult() {
   goldObj->SetActive(true);
   isWin ? PlayerWin() : PlayerLose(outcome.isShootOut && !outcome.player.hasShot && !outcome.rival.hasShot);
   ShowBonus();
-  GameSoundController::PlayEffect(isWin ? "winner" : "loser");
+  GameSoundController::PlayEffect("winner");  // the crowd greets the end of the match, whoever won it
   co_await Seconds(1);
 
   int gold = BattleResult::reward + BattleResult::rewardBonus;
   CoinEvent(gold, goldObj->Position());
   co_await LevelUpStep();
   if (IsLevelUp && BattleResult::levelReward.type == OV::Data::RewardType::Gold) gold += BattleResult::levelReward.num;
-  co_await RainGems(BattleResult::gem);
 
   Log::Debug(" To :{}  From:{}", BattleResult::rank_to, BattleResult::rank_from);
   const int placesGained = Match().IsTutorial ? 0 : BattleResult::rank_from - BattleResult::rank_to;

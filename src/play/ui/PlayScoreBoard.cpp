@@ -16,6 +16,7 @@ void PlayScoreBoard::Describe(Fields& fields) {
 void PlayScoreBoard::SetName(const std::string& name) { _nameLabel->SetPlainText(name); }
 
 void PlayScoreBoard::SetScore(int score) {
+  shown = score;
   const Action write = Guard([this, score] {
     _scoreLabel->SetText(score);
     TweenManager::GetSharedInstance()->ScaleEase(_scoreLabel->node, EaseType::Linear, Vec3(1), 0.2f);

@@ -20,6 +20,7 @@ class PlayScoreBoard : public Component {
 
   void SetName(const std::string& name);
   void SetScore(int score);
+  int Shown() const { return shown; }  // the total as the board shows it, or is about to
   void ShowDone(bool done);
 
   void InitLife(int maxLife);
@@ -30,4 +31,5 @@ class PlayScoreBoard : public Component {
   Handle<Node> _doneObject;
   Handle<Text> _nameLabel, _scoreLabel;
   Handle<Animator> _animation;  // the warning at the last ball; optional
+  int shown = 0;
 };

@@ -220,7 +220,7 @@ void UIManager::ShowTutorialPopup() { tutorialPopup->Open(); }
 void UIManager::ShowSerrendPopup() {
   Match().IsSurrend = GameManager::kPlayerSurrendered;
   surrendObj->SetActive(true);
-  if (Match().IsPvP) PVPManager::Instance()->PvPSurrend();
+  if (Match().IsPvP) Match().TellSurrender();
 }
 
 void UIManager::OnClickGamePause() {

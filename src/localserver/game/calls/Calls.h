@@ -44,6 +44,9 @@ void PayMilestone(Call& call, int count, Json& reply, const char* key, const cha
 
 // WheelCalls.cpp: counts a reported hole into a round, and offers the roulette in `reply` if it is due.
 void ClearHole(Call& call, Run& run, int holes, Json& reply);
+// False for a report of a hole that the round has counted already: one sent again because its answer was lost. A
+// client that names no hole is never taken to repeat itself.
+bool IsNewReport(const Call& call, Run& run, int holes);
 
 // PurchaseCalls.cpp: the special offers on show today, as "PopupStore1" to "PopupStore7".
 void AddOffers(const Call& call, Json& reply);

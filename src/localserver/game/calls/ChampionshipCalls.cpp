@@ -58,9 +58,10 @@ Json Begin(Call& call) {
 
 Json ReportHole(Call& call) {
   Run& run = call.player.championship.run;
-  run.timeMs += call.form.Integer("time", 0, kLongestHoleMs);
   Require(run.season != 0, Error::NoGame);
   Json reply = Json::object();
+  if (!IsNewReport(call, run, call.economy.modes.championship.holes)) return reply;
+  run.timeMs += call.form.Integer("time", 0, kLongestHoleMs);
   ClearHole(call, run, call.economy.modes.championship.holes, reply);
   return reply;
 }

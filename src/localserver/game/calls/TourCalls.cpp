@@ -50,10 +50,11 @@ Json Begin(Call& call) {
 
 Json ReportHole(Call& call) {
   Run& run = call.player.tourRun;
-  run.coins += call.form.Integer("coinCount", 0, kMostCoins);
   Require(run.tour != 0, Error::NoGame);
   const Tour& tour = ById(call.economy.modes.tours, run.tour);
   Json reply = {{"chectId", 0}};
+  if (!IsNewReport(call, run, tour.holes)) return reply;
+  run.coins += call.form.Integer("coinCount", 0, kMostCoins);
   ClearHole(call, run, tour.holes, reply);
 
   int& earned = call.player.tours.at(run.tour - 1).chests;

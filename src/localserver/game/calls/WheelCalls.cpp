@@ -62,6 +62,14 @@ Json ClaimForGems(Call& call) {
 
 }  // namespace
 
+bool IsNewReport(const Call& call, Run& run, int holes) {
+  if (call.form.TextOrEmpty("hole").empty()) return true;
+  const int hole = call.form.Integer("hole", 0, holes);
+  if (hole <= run.lastHole) return false;
+  run.lastHole = hole;
+  return true;
+}
+
 void ClearHole(Call& call, Run& run, int holes, Json& reply) {
   const int balls = call.form.Integer("ballCount", 1, kMostBallsPerHole);
   call.form.Id("deckId", kDeckSlots);
