@@ -113,6 +113,7 @@ void SlotChest::OnRelease() {
 void SlotChest::OnReleaseRes(int err, const std::string&) {
   if (err > 0) return MainUIManager::Instance()->OpenPopupMessage(Localized("Error_Lang", "FAIL_BOXOPEN_1"));
   Reveal();
+  MainUIManager::Instance()->UpdateGemCoin();  // the counters go on towards what the chest brought
 }
 
 void SlotChest::Reveal() {
