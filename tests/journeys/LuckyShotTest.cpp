@@ -224,14 +224,19 @@ TEST_F(LuckyShot, AFlyOutSendsOnePieceForEachCoinUpToAHundred) {
   const struct {
     RewardType type;
     int num, pieces;
-  } cases[] = {
-      {RewardType::Gold, 250, 100}, {RewardType::Gem, 7, 7}, {RewardType::Gold, 0, 0}, {RewardType::Box, 1, 0}};
+  } cases[] = {{RewardType::Gold, 250, 100},
+               {RewardType::Gem, 7, 7},
+               {RewardType::Gold, 0, 0},
+               {RewardType::Box, 1, 0},
+               {RewardType::Gold, 1500, 100}};
   for (const auto& [type, num, pieces] : cases) {
     SCOPED_TRACE(num);
     Luckyshot::freeRewardList.at(2).type = type;
     Luckyshot::freeRewardList.at(2).num = num;
     Hud().ShowLuckyShotRewardPopUP(3);
     game.Wait(0.5f);
+    // The prize reads as it does in the entry's table, without a thousands separator.
+    if (type != RewardType::Box) EXPECT_EQ(game.TextOf("LuckyShotReward/Goods"), std::to_string(num));
     game.Tap("LuckyShotReward/Collect");
     game.Wait(0.2f);
     EXPECT_EQ(FlyingPieces(), pieces);

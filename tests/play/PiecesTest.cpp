@@ -170,6 +170,27 @@ TEST_F(Pieces, ABalloonDropsTheBallUnlessItIsIgnored) {
   }
 }
 
+// A coin and a balloon are heard as the player's ball takes them; the magnet and the ring are only seen to burst.
+TEST_F(Pieces, OnlyTheCoinAndTheBalloonAreHeardWhenTaken) {
+  const struct {
+    const char* piece;
+    std::vector<std::string> heard;
+  } cases[] = {{"GoldCoin", {"coin"}}, {"Balloon", {"ballon"}}, {"MagnetPickup", {}}, {"SuperRing", {}}};
+  for (const auto& [piece, heard] : cases) {
+    Build(fmt::format(R"({{ "template": "{}", "z": 40, "y": 18 }})", piece));
+    TheBall().IsPlayerBall = true;
+    std::vector<std::string> played;
+    Audio::EffectPlayed().Connect([&played](const std::string& key, float) {
+      if (key != "ballfloor") played.push_back(key);
+    });
+    Throw({0, 18, 30}, {0, 0, 40});
+    range->Finish();
+    Audio::EffectPlayed().Clear();
+    EXPECT_EQ(played, heard) << piece;
+    EXPECT_FALSE(The<Pickup>() && The<Pickup>()->IsEnabled()) << piece << " is still to be taken";
+  }
+}
+
 TEST_F(Pieces, TheMagnetPullsANearMissInAndAlwaysRegainsItsSize) {
   Build("");
   EXPECT_FALSE(Drop(182).holed);

@@ -42,10 +42,8 @@ void BallonItem::OnTaken(Ball& ball) {
 
 void MagneticItem::Describe(Fields& fields) { fields.Add("getfx", effect); }
 
-void MagneticItem::OnTaken(Ball& ball) {
-  ball.PlaySound("magnet");
-  node->Destroy();
-}
+// The magnet and the ring are only for show: the burst is all there is to them.
+void MagneticItem::OnTaken(Ball&) { node->Destroy(); }
 
 void SuperballGimmick::Describe(Fields& fields) {
   fields.Add("_getFX", effect).FIELD(_ringTrasform).FIELD(_idleFx).FIELD(RotateSpeed);
@@ -56,8 +54,7 @@ void SuperballGimmick::OnFrame() {
   _ringTrasform->SetEuler({90, ringrotval, 0});
 }
 
-void SuperballGimmick::OnTaken(Ball& ball) {
-  ball.PlaySound("star");
+void SuperballGimmick::OnTaken(Ball&) {
   _idleFx->SetActive(false);
   SetEnabled(false);
 }

@@ -31,6 +31,8 @@ Routine LevelUpResultPanel::StartShow(int count, bool isGold) {
   FlyIcons(icon, count, coinPrizeObj->Position(), isGold ? coinIcon : gemIcon);
   if (count > 0) GameSoundController::PlayEffect(isGold ? "uicoin" : "gem");
   co_await Seconds(1);
+  // Gems of the level are counted in, or the top bar would end short of what the player holds; gold of the level is
+  // counted with the match's gold.
   if (!isGold) Hud().inGameResultPanel->CountGems(count);
   co_await Seconds(0.5f);
   SetActive(false);

@@ -56,7 +56,7 @@ void LuckyShotRewardPopup::SetReward(const OV::Data::LuckyshotReward& reward) {
     case RewardType::Gold:
     case RewardType::Gem:
       resourceIcon->sprite = sprites[reward.type == RewardType::Gold];
-      resourceCountLabel->SetText(Counted(reward.num));
+      resourceCountLabel->SetText(reward.num);  // as the prize table writes it
       resourceObj->SetActive(true);
       fxShineObj2->SetActive(true);
       break;

@@ -14,6 +14,7 @@ using namespace OV::Data;
 namespace {
 
 constexpr int kPlaysForClub = 2, kPlaysForBall = 5;
+constexpr float kBallCardY = 30, kClubCardY = -10;  // a ball's picture sits higher on the card than a club's
 
 }  // namespace
 
@@ -31,6 +32,8 @@ void ResultSpecialReward::Open() {
         LobbySprites::LoadThumSprite(isBall ? SpriteKind::SpriteBall : SpriteKind::SpriteClub, itemId);
     const Item* item = isBall ? static_cast<Item*>(GolfBallList::Get(itemId)) : GolfClubList::Get(itemId);
     if (item) cardTitleLabel->SetText(item->name());
+    const Vec3 at = CardSprites->node->LocalPosition();
+    CardSprites->node->SetLocalPosition({at.x, isBall ? kBallCardY : kClubCardY, at.z});
   }
   cardCountLabel->SetText(Format("X{0}", TourResult::specialReward.num));
   coinCountLabel->SetText(TourResult::specialRewardGold);
