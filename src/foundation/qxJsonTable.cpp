@@ -1,7 +1,10 @@
 #include "foundation/qxJsonTable.h"
 
+#include <optional>
+
 #include "engine/assets/Assets.h"
 #include "engine/ui/Text.h"
+#include "foundation/FirstValues.h"
 #include "foundation/qxUtil.h"
 #include "services/Device.h"
 #include "services/Settings.h"
@@ -62,9 +65,14 @@ Tables& TableList() {
   return loaded;
 }
 
+// Read from the player's settings when her game first asks. A game after another in the same process has other
+// settings, and reads its own.
+std::optional<std::string> chosenCode;
+const bool kRemembered = FirstValues::Remember(chosenCode);
+
 std::string& LocalCode() {
-  static std::string code = Settings::GetString(kCodeSetting, "EN");
-  return code;
+  if (!chosenCode) chosenCode = Settings::GetString(kCodeSetting, "EN");
+  return *chosenCode;
 }
 
 template <class Map>

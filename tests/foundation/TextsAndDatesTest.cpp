@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "foundation/FirstValues.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/qxJsonTable.h"
 #include "foundation/qxUtil.h"
@@ -61,6 +62,22 @@ TEST_F(TextsAndDates, DeviceChoosesOnlyTheFirstLanguageButAlwaysTheOlderStrings)
     Loop::Reset();
     EXPECT_EQ(LocalizationController::localData().Confirm, confirm);
   }
+}
+
+// A game after another in the same process opens its own player's settings, and speaks the language stored there.
+TEST_F(TextsAndDates, ANewGameSpeaksTheLanguageThatItsPlayerStored) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "tandrel-texts-settings.json";
+  Settings::Open(file);
+  qxJsonTable::setLocalCode("FR");
+  Settings::Open({});
+  qxJsonTable::setLocalCode("DE");  // the game before
+  FirstValues::RestoreAll();
+  Settings::Open(file);
+  qxJsonTable::InitLocalCode();
+  EXPECT_EQ(qxJsonTable::getLocalCode(), "FR");
+  EXPECT_EQ(qxJsonTable::getLocalData("Common_Lang", "YES"), "Oui");
+  Settings::Open({});
+  std::filesystem::remove(file);
 }
 
 // A change of language leaves what is on screen to the screen that shows it.
