@@ -235,6 +235,18 @@ TEST_F(InLobby, OnlyGradedCardsAndALoneTicketAreLitAsTheyTurn) {
   MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::LuckyshotTicket);
   EXPECT_TRUE(isLit());
   game.Tap("RewardReveal/Tap");
+
+  // Ticket mode has only the common light, even for a skin of a rare golfer.
+  constexpr int kRareGolfer = 12;
+  const auto* golfer = OV::Data::CharacterList::Get(kRareGolfer);
+  ASSERT_TRUE(golfer && golfer->grade >= 4);
+  game.WaitUntil([&] { return !game.Sees("RewardReveal"); }, "the end of the reveal");
+  Reward::list = {{RewardType::CharacterSkin, kRareGolfer, 1}};
+  MainUIManager::Instance()->OpenRewardNoChestOpen(RewardType::CharacterSkin);
+  EXPECT_TRUE(isLit());
+  EXPECT_TRUE(game.Sees("RewardReveal/FxCardIdle1"));
+  EXPECT_FALSE(game.Sees("RewardReveal/FxCardIdle2"));
+  game.Tap("RewardReveal/Tap");
 }
 
 TEST_F(InLobby, NewsOfMaintenanceWaitsForTheRevealToEnd) {

@@ -161,10 +161,11 @@ void OpenReward::ShowCounter(int number, std::size_t count) {
 
 void OpenReward::ShowCardBack(const RewardInfo& reward) {
   const int grade = RewardCards::GradeOf(reward);
-  const bool isRare = grade >= kFirstRareGrade;
-  // Golfers, clubs, balls and skins are lit as they turn, the rare ones brighter; so is the one ticket of ticket
-  // mode. Gems, gold and the goods of a list that have no grade turn unlit.
-  const bool isLit = grade > 0 || ticketNum != RewardType::None;
+  const bool isTicket = ticketNum != RewardType::None;
+  // Golfers, clubs, balls and skins are lit as they turn, the rare ones brighter; the one ticket of ticket mode, a
+  // skin among them, in the common light. Gems, gold and the goods of a list that have no grade turn unlit.
+  const bool isRare = !isTicket && grade >= kFirstRareGrade;
+  const bool isLit = grade > 0 || isTicket;
   const int count = reward.refund_piece > 0 ? reward.refund_piece : reward.num;
   const bool showsCount = grade > 0 && count > 1 && reward.type != RewardType::CharacterSkin;
   textItemNum->SetText(Format("X {0}", count));
