@@ -39,6 +39,11 @@ class Diarist : public Component {
     co_await NextFrame();
     ++count;
   }
+  Routine HideAtTheEnd() {
+    co_await NextFrame();
+    ++count;
+    SetActive(false);
+  }
   Routine FollowPartner() {
     co_await NextFrame();
     ++partner->count;
@@ -177,6 +182,33 @@ TEST_F(Scene, AnOwedStepThatRanOrWasStoppedIsNotRunAgain) {
   owner->Start(owner->Tick(1), [&] { runs += 1000; });
   owner->SetActive(false);
   EXPECT_EQ(runs, 1011);
+}
+
+// A step that takes its own screen away, or a routine that hides its node on the way, is not owed a second time for
+// it: only what a routine still had to do after its next wait is.
+TEST_F(Scene, AStepThatHidesItsOwnNodeRunsOnce) {
+  Diarist* owner = Make(R"({"name": "page", "children": [{"name": "owner", "Diarist": {}}]})")->At<Diarist>("owner");
+  int runs = 0;
+  owner->Owe(0.5f, [&] {
+    ++runs;
+    owner->node->Parent()->SetActive(false);
+  });
+  Loop::Run(1);
+  EXPECT_EQ(runs, 1);
+
+  owner->node->Parent()->SetActive(true);
+  int cut = 0;
+  owner->Start(owner->HideItself(), [&] { ++cut; });
+  Loop::Run(1);
+  EXPECT_EQ(owner->count, 1);
+  EXPECT_EQ(cut, 1);
+
+  // Hidden in its last step: nothing is left over.
+  owner->SetActive(true);
+  owner->Start(owner->HideAtTheEnd(), [&] { ++cut; });
+  Loop::Run(1);
+  EXPECT_EQ(owner->count, 2);
+  EXPECT_EQ(cut, 1);
 }
 
 // What a scene owes as it ends may ask to leave again; the journey under way is the only one.

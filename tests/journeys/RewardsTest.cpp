@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "foundation/Dates.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
@@ -33,32 +34,45 @@ json Gift(int seq, const std::string& title, const std::string& type, int num, i
 
 int Balance(const Game& game, const char* member) { return game.Player()[member].get<int>(); }
 
-TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
-  Game game;
+void EnterWithAGolferToUpgrade(Game& game) {
   Lobby::EnterAsRegular(game, [](json& player) {
     player["gold"] = 9000;
     player["characters"].back().update({{"pieces", 50}});
   });
-  game.Tap("HomePage/Missions");
-  EXPECT_EQ(game.TextOf("DailyMissionPopup/Points/Gauge/Label"), "0/80");
-  EXPECT_FALSE(game.CanTap("DailyMissionPopup/Claim")) << "nothing is done yet";
-  game.Tap("DailyMissionPopup/Close");
-  game.Wait(0.5f);
+}
 
+// Does the first golfer mission of the day.
+void UpgradeAGolfer(Game& game) {
   game.Tap("BottomBar/Bag");
   game.Tap("BagPage/Cell12");
   game.Tap("CharacterPopup/UpgradeBtn");
   game.Wait(1);
   game.Tap("CharacterPopup/Close");
   game.Tap("BottomBar/Home");
+}
+
+const Event& GolferMissionClaim(const Game& game) {
+  const auto& rows = game.Find("DailyMissionPopup")->Get<DaliyMission>()->Rows();
+  const auto golfer = std::ranges::find_if(rows, [](const auto& row) { return row->Id() == 201; });
+  EXPECT_NE(golfer, rows.end());
+  return (*golfer)->node->Find("Claim")->Get<Button>()->onTap;
+}
+
+TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
+  Game game;
+  EnterWithAGolferToUpgrade(game);
+  game.Tap("HomePage/Missions");
+  EXPECT_EQ(game.TextOf("DailyMissionPopup/Points/Gauge/Label"), "0/80");
+  EXPECT_FALSE(game.CanTap("DailyMissionPopup/Claim")) << "nothing is done yet";
+  game.Tap("DailyMissionPopup/Close");
+  game.Wait(0.5f);
+
+  UpgradeAGolfer(game);
   EXPECT_EQ(game.TextOf("HomePage/Missions/AlarmDaily"), "1");
 
   game.Tap("HomePage/Missions");
   const int gold = Balance(game, "gold");
-  const auto& rows = game.Find("DailyMissionPopup")->Get<DaliyMission>()->Rows();
-  const auto golfer = std::ranges::find_if(rows, [](const auto& row) { return row->Id() == 201; });
-  ASSERT_NE(golfer, rows.end());
-  const Event& claim = (*golfer)->node->Find("Claim")->Get<Button>()->onTap;
+  const Event& claim = GolferMissionClaim(game);
   claim.Invoke();
   claim.Invoke();
   game.Wait(4);
@@ -69,6 +83,23 @@ TEST(Rewards, AMissionDoneInTheBagIsClaimedOnceAndGivesWayToTheNext) {
   EXPECT_FALSE(game.CanTap("DailyMissionPopup/Claim"));
   EXPECT_TRUE(OV::Data::Reward::list.empty()) << "the gold flew to the top bar; no reveal owes it";
   EXPECT_EQ(game.TextOf("TopBar/Gold/Value"), game.Player()["gold"].dump());
+}
+
+// The missions closed and opened again while a claim's points still fly: the list is drawn anew at once, and the home
+// banner still learns of the points.
+TEST(Rewards, AMissionClaimedJustBeforeTheMissionsCloseAndOpenAgainStillFillsTheHomeBanner) {
+  Game game;
+  EnterWithAGolferToUpgrade(game);
+  UpgradeAGolfer(game);
+  game.Tap("HomePage/Missions");
+  GolferMissionClaim(game).Invoke();
+  game.Wait(0.1f);
+  game.Tap("DailyMissionPopup/Close");
+  game.Wait(0.5f);
+  game.Tap("HomePage/Missions");
+  game.Wait(4);
+  EXPECT_EQ(game.TextOf("DailyMissionPopup/Points/Gauge/Label"), "10/80");
+  EXPECT_FLOAT_EQ(game.Find("HomePage/Missions/Fill")->Get<Image>()->fill, 10.f / 80);
 }
 
 // A regular player's day is the server's own: it ends at midnight, and the next one brings fresh missions.

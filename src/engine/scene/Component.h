@@ -36,7 +36,8 @@ class Component : public Object {
   // Steps that the player is owed: what a purchase or a reward still has to show, hide or store. Such a step is never
   // dropped with its screen. When the node is hidden or destroyed, or the scene ends, before the routine is over,
   // `ifCut` runs at once instead, while the component still stands; on an inactive node it runs at once. Stop and
-  // StopAllRoutines still drop it: that is the screen's own decision.
+  // StopAllRoutines still drop it: that is the screen's own decision. A routine that hides its own node owes `ifCut`
+  // only if it is then left at a wait, so a step that takes its screen away runs once.
   RoutineId Start(Routine routine, Action ifCut);
   RoutineId Owe(float seconds, Action step);  // After, or sooner
 

@@ -3,11 +3,24 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Lifecycle.h"
 
+namespace {
+
+struct Owed {
+  Handle<Component> owner;
+  Action step;
+};
+
+// Never destroyed, like the nodes that own them.
+auto& owed = *new std::vector<Owed>;
+
+}  // namespace
+
 struct RunningRoutine {
   RoutineId id;
   Component* owner;
-  Action ifCut;                // what is still owed when its node goes before it ends
-  std::vector<Routine> calls;  // the innermost last
+  Action ifCut;                 // what is still owed when its node goes before it ends
+  Handle<Component> cutInStep;  // its node went while it ran: owed only if it then stops at a wait
+  std::vector<Routine> calls;   // the innermost last
   Wait wait;
   double due = 0;
   std::int64_t waitingSince = 0;  // frame
@@ -61,9 +74,25 @@ struct RunningRoutine {
     } catch (const std::exception& failure) {
       ReportFailure(*owner, failure);
       ended = true;
+      cutInStep = {};  // a failed routine, like one that ran to its end, owes nothing more
     }
     executing = false;
+    // A step that hides its own node has done what it was for; only a routine left waiting still owes the rest.
+    const bool leftWaiting = cutInStep && !calls.empty() && ifCut;
     if (ended) End();
+    if (leftWaiting) {
+      owed.push_back({std::exchange(cutInStep, {}), std::exchange(ifCut, nullptr)});
+      Scheduler::RunOwed();
+    }
+  }
+
+  void Cut() {
+    if (executing) {
+      cutInStep = owner;
+    } else if (ifCut) {
+      owed.push_back({owner, std::exchange(ifCut, nullptr)});
+    }
+    End();
   }
 };
 
@@ -82,14 +111,8 @@ std::suspend_always Routine::promise_type::await_transform(Routine inner) {
 namespace Scheduler {
 namespace {
 
-struct Owed {
-  Handle<Component> owner;
-  Action step;
-};
-
 // Never destroyed, like the nodes that own them.
 auto& routines = *new std::vector<std::unique_ptr<RunningRoutine>>;
-auto& owed = *new std::vector<Owed>;
 std::uint64_t lastId = 0;
 
 }  // namespace
@@ -116,9 +139,7 @@ void StopAllOf(const Component& owner) {
 void CutAllOf(Component& owner) {
   for (std::size_t i = 0; i < routines.size(); ++i) {
     RunningRoutine& running = *routines[i];
-    if (running.owner != &owner || running.ended) continue;
-    if (running.ifCut) owed.push_back({&owner, std::exchange(running.ifCut, nullptr)});
-    running.End();
+    if (running.owner == &owner && !running.ended) running.Cut();
   }
 }
 

@@ -41,9 +41,12 @@ void DaliyMission::Describe(Fields& fields) {
   fields.ACTION(OnGetPointReward);
 }
 
+// Drawing the rows anew stops a claim whose points still fly, and with it the home banner's redraw: the banner is
+// drawn from the same points here.
 void DaliyMission::OnEnable() {
   SetPointMission();
   DrawMissionList();
+  if (const auto hub = MainUIManager::Instance(); hub && hub->homePage) hub->homePage->SetDailyMissionBanner();
 }
 
 void DaliyMission::OnFrame() {
