@@ -217,11 +217,8 @@ TEST(DevScenes, TheMatchPanelGivesGoldShowsAnAdChangesTheStageAndResetsTheSettin
   EXPECT_EQ(Settings::GetInt("Gold", -1), -1);
 }
 
-// The day's gold gift has its place on the developer's panel, which shows the gold it keeps on the device.
-TEST(DevScenes, TheMatchPanelOffersTheDaysGoldGiftAfterTheResultAndShowsItsGold) {
-  Game game;
-  ScriptRival({"Bad"});
-  MatchPlayer player(game);
+// Plays the day's first developer match to its result, where the gift is offered, and gives the gold stored before it.
+int PlayToTheDailyGift(Game& game, MatchPlayer& player) {
   Lobby::SignUpRegular(game);
   game.Open("DevMatch");
   game.WaitForScene("UI");
@@ -230,7 +227,15 @@ TEST(DevScenes, TheMatchPanelOffersTheDaysGoldGiftAfterTheResultAndShowsItsGold)
   EXPECT_FALSE(game.Sees("DailyRewardPopup")) << "not while the match is played";
   player.PlayToResult();
   game.WaitFor("DailyRewardPopup/Get");
-  const int gold = Settings::GetInt("Gold");
+  return Settings::GetInt("Gold");
+}
+
+// The day's gold gift has its place on the developer's panel, which shows the gold it keeps on the device.
+TEST(DevScenes, TheMatchPanelOffersTheDaysGoldGiftAfterTheResultAndShowsItsGold) {
+  Game game;
+  ScriptRival({"Bad"});
+  MatchPlayer player(game);
+  const int gold = PlayToTheDailyGift(game, player);
   game.Tap("DailyRewardPopup/Get");
   game.WaitUntil([&] { return !game.Sees("DailyRewardPopup"); }, "the board to slide away");
   EXPECT_EQ(Settings::GetInt("Gold"), gold + 1000);
@@ -247,14 +252,7 @@ TEST(DevScenes, TheDailyGoldGiftTakenJustBeforeALongAbsenceIsKept) {
   Game game;
   ScriptRival({"Bad"});
   MatchPlayer player(game);
-  Lobby::SignUpRegular(game);
-  game.Open("DevMatch");
-  game.WaitForScene("UI");
-  EnterMatch(game, MatchMode::Stadium, 1,
-             [] { Settings::SetString("DailyReward", Dates::ToText(Dates::Now() - 24h, "%Y/%m/%d")); });
-  player.PlayToResult();
-  game.WaitFor("DailyRewardPopup/Get");
-  const int gold = Settings::GetInt("Gold");
+  const int gold = PlayToTheDailyGift(game, player);
   game.Tap("DailyRewardPopup/Get");
   game.Minimise(180s);
   EXPECT_EQ(Scenes::Current(), "Boot");
