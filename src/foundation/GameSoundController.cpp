@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "services/Settings.h"
 
 REGISTER_COMPONENT(GameSoundController);
@@ -13,8 +12,6 @@ constexpr const char* kMuteMusicSetting = "MuteMusic";
 constexpr const char* kMuteSoundSetting = "MuteSound";
 
 Handle<GameSoundController> musicOwner;
-
-const bool kHearsTaps = (Button::Tapped().Connect([](Button&) { GameSoundController::PlayEffect("tap"); }), true);
 
 }  // namespace
 
@@ -38,8 +35,11 @@ void GameSoundController::OnDestroy() {
 }
 
 void GameSoundController::PlayEffect(const std::string& key, float volume) {
-  const std::string clip = Instance && Instance->soundDics.contains(key) ? Instance->soundDics[key] : key;
-  if (!MuteSound() && Audio::HasEffect(clip)) Audio::PlayEffect(clip, volume);
+  if (!Instance || MuteSound()) return;
+  const auto found = Instance->soundDics.find(key);
+  if (found == Instance->soundDics.end()) return;
+  const std::string& clip = found->second;
+  Audio::PlayEffect(clip, volume);
 }
 
 void GameSoundController::PlayBGM() {
