@@ -19,12 +19,16 @@ void GameSoundData::Describe(Fields& fields) { fields.FIELD(keyname).FIELD(audio
 
 void GameSoundController::Describe(Fields& fields) { fields.FIELD(bgm).FIELD(soundDatas).FIELD(IsAwakeBGMPlay); }
 
-void GameSoundController::OnCreate() { Instance = this; }
-
-void GameSoundController::OnStart() {
+// The keys are known from creation, not only from the first frame, so that what the match plays in its own start-up
+// (the crowd as the first hole opens) is heard, whichever of the two starts first.
+void GameSoundController::OnCreate() {
+  Instance = this;
   for (const auto& [keyname, audioClip] : soundDatas) {
     if (!soundDics.emplace(keyname, audioClip).second) Log::Error("{} lists the sound {} twice", node->Path(), keyname);
   }
+}
+
+void GameSoundController::OnStart() {
   if (IsAwakeBGMPlay && Instance == this) PlayBGM();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A scene's sound: its music, effects by key, and the two mute settings that all scenes share. A scene plays only the
-// keys that its `soundDatas` list, each with its clip in assets/sound/effects/; a button plays what its screen gives it.
+// keys that its `soundDatas` list, each with a clip in assets/sound/effects/; a button plays what its screen gives it.
 
 #include <map>
 #include <string>

@@ -60,8 +60,9 @@ std::vector<SoundCall> SoundCalls(const std::vector<Sources::File>& files) {
 // that begins a definition tells: `Type Class::Name(`, or `class Class ... {` for a function written in its class. Code
 // of a function of no class is that of the components that its file registers.
 std::vector<std::string> OwnersAt(const std::string& text, std::size_t offset) {
-  static const std::regex kClassHead(R"(^(?:class|struct)\s+(\w+)\b[^;]*$)"), kMember(R"(^[A-Za-z_][^=;(]*?\b(\w+)::~?\w+\()"),
-      kFunction(R"(^[A-Za-z_][^=;(]*\()"), kRegistration(R"(^REGISTER_COMPONENT\((\w+)\);)", std::regex::multiline);
+  static const std::regex kClassHead(R"(^(?:class|struct)\s+(\w+)\b[^;]*$)"),
+      kMember(R"(^[A-Za-z_][^=;(]*?\b(\w+)::~?\w+\()"), kFunction(R"(^[A-Za-z_][^=;(]*\()"),
+      kRegistration(R"(^REGISTER_COMPONENT\((\w+)\);)", std::regex::multiline);
   std::string owner;
   std::istringstream lines(text.substr(0, offset));
   for (std::string line; std::getline(lines, line);) {
@@ -125,7 +126,8 @@ Classes ClassesOf(const std::vector<Sources::File>& files) {
 
 // Asset folders that a scene's code fills it from by name, which its file cannot show: the match loads its holes and
 // its golfers. The lobby's golfers only stand and pose, so what they play in a match is not looked for there.
-const std::map<std::string, std::vector<std::string>> kLoadedByCode = {{"scenes/GameScene", {"StagePrefabs", "Golfers"}}};
+const std::map<std::string, std::vector<std::string>> kLoadedByCode = {
+    {"scenes/GameScene", {"StagePrefabs", "Golfers"}}};
 
 // A scene with its templates: the components that it places, and the keys and music of its sound component.
 struct Scene {

@@ -95,8 +95,8 @@ TEST_F(Foundation, SoundFollowsTheSceneAndTheMuteSettings) {
   Audio::Close();
 }
 
-// A scene sounds only the keys that its list gives a clip, at the volume asked for. A key that it lacks, a scene with no
-// sound component and a button's tap are silent, even where a clip of that name lies in the effects folder.
+// A scene sounds only the keys that its list gives a clip, at the volume asked for. A key that it lacks, a scene with
+// no sound component and a button's tap are silent, even where a clip of that name lies in the effects folder.
 TEST_F(Foundation, SceneSoundsOnlyTheKeysThatItLists) {
   std::vector<std::pair<std::string, float>> played;
   Audio::EffectPlayed().Connect([&played](const std::string& key, float volume) { played.emplace_back(key, volume); });
