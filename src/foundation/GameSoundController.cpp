@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "services/Settings.h"
 
 REGISTER_COMPONENT(GameSoundController);
@@ -14,20 +13,22 @@ constexpr const char* kMuteSoundSetting = "MuteSound";
 
 Handle<GameSoundController> musicOwner;
 
-const bool kHearsTaps = (Button::Tapped().Connect([](Button&) { GameSoundController::PlayEffect("tap"); }), true);
-
 }  // namespace
 
 void GameSoundData::Describe(Fields& fields) { fields.FIELD(keyname).FIELD(audioClip); }
 
 void GameSoundController::Describe(Fields& fields) { fields.FIELD(bgm).FIELD(soundDatas).FIELD(IsAwakeBGMPlay); }
 
-void GameSoundController::OnCreate() { Instance = this; }
-
-void GameSoundController::OnStart() {
+// The keys are known from creation, not only from the first frame, so that what the match plays in its own start-up
+// (the crowd as the first hole opens) is heard, whichever of the two starts first.
+void GameSoundController::OnCreate() {
+  Instance = this;
   for (const auto& [keyname, audioClip] : soundDatas) {
     if (!soundDics.emplace(keyname, audioClip).second) Log::Error("{} lists the sound {} twice", node->Path(), keyname);
   }
+}
+
+void GameSoundController::OnStart() {
   if (IsAwakeBGMPlay && Instance == this) PlayBGM();
 }
 
@@ -38,8 +39,11 @@ void GameSoundController::OnDestroy() {
 }
 
 void GameSoundController::PlayEffect(const std::string& key, float volume) {
-  const std::string clip = Instance && Instance->soundDics.contains(key) ? Instance->soundDics[key] : key;
-  if (!MuteSound() && Audio::HasEffect(clip)) Audio::PlayEffect(clip, volume);
+  if (!Instance || MuteSound()) return;
+  const auto found = Instance->soundDics.find(key);
+  if (found == Instance->soundDics.end()) return;
+  const std::string& clip = found->second;
+  Audio::PlayEffect(clip, volume);
 }
 
 void GameSoundController::PlayBGM() {

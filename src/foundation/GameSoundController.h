@@ -1,6 +1,6 @@
 #pragma once
-// A scene's sound: its music, effects by key, and the two mute settings that all scenes share. A key is the name of a
-// file in assets/sound/effects/, unless `soundDatas` gives it another. Buttons play "tap" by themselves.
+// A scene's sound: its music, effects by key, and the two mute settings that all scenes share. A scene plays only the
+// keys that its `soundDatas` list, each with a clip in assets/sound/effects/; a button plays what its screen gives it.
 
 #include <map>
 #include <string>
@@ -25,7 +25,8 @@ class GameSoundController : public Component {
 
   void Describe(Fields& fields) override;
 
-  // These also work in a scene that has no controller. An unknown key plays nothing.
+  // These also work in a scene that has no controller, which plays no effect. A key the scene does not list plays
+  // nothing.
   static void PlayEffect(const std::string& key, float volume = 1);
   static void PlayBGM();  // unless it is muted or already playing
   static void StopBGM();

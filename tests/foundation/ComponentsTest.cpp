@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Ui.h"
 #include "foundation/GameSoundController.h"
 #include "foundation/effects/BlinkUI.h"
 #include "foundation/effects/ImageChangeAni.h"
@@ -85,13 +86,36 @@ TEST_F(Foundation, SoundFollowsTheSceneAndTheMuteSettings) {
     GameSoundController::SetMuteSound(mute);
     for (const char* key : {"ding", "unknown", "swing"}) GameSoundController::PlayEffect(key);
   }
-  EXPECT_THAT(played, testing::ElementsAre("coin", "swing"));
+  EXPECT_THAT(played, testing::ElementsAre("coin"));
   for (const std::string& path : Assets::List("sound/effects", ".ogg"))
     Audio::PlayEffect(path.substr(path.rfind('/') + 1));
   LoadScene("");
   EXPECT_EQ(Audio::Music(), "");
   Audio::EffectPlayed().Clear();
   Audio::Close();
+}
+
+// A scene sounds only the keys that its list gives a clip, at the volume asked for. A key that it lacks, a scene with
+// no sound component and a button's tap are silent, even where a clip of that name lies in the effects folder.
+TEST_F(Foundation, SceneSoundsOnlyTheKeysThatItLists) {
+  std::vector<std::pair<std::string, float>> played;
+  Audio::EffectPlayed().Connect([&played](const std::string& key, float volume) { played.emplace_back(key, volume); });
+  LoadScene(R"({"GameSoundController": {"soundDatas": [{"keyname": "ding", "audioClip": "coin"},
+                                                          {"keyname": "ballfloor", "audioClip": "ballfloor"}]}},
+               {"name": "Screen", "Canvas": {}, "children": [{"name": "Go", "size": 400, "Button": {}}]})");
+  int taps = 0;
+  Scenes::FindNode("Go")->Get<Button>()->onTap.Connect(Scenes::FindNode("Go"), [&taps] { ++taps; });
+  for (const char* key : {"ding", "unknown", "swing", "btn_normal"}) GameSoundController::PlayEffect(key);
+  GameSoundController::PlayEffect("ballfloor", 0.5f);
+  Input::FeedPress(Canvas::ToScreen({0, 0}));
+  Loop::Run(0.05f);
+  Input::FeedRelease(Canvas::ToScreen({0, 0}));
+  Loop::Run(0.05f);
+  EXPECT_EQ(taps, 1);
+  LoadScene("");
+  for (const char* key : {"ding", "swing"}) GameSoundController::PlayEffect(key);
+  EXPECT_THAT(played, testing::ElementsAre(testing::Pair("coin", 1), testing::Pair("ballfloor", 0.5f)));
+  Audio::EffectPlayed().Clear();
 }
 
 TEST_F(Foundation, GemBurstsThenFliesToItsCounter) {

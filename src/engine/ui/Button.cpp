@@ -15,12 +15,7 @@ constexpr float kSinkShrink = 14;  // units of its longer side
 
 void Button::Describe(Fields& fields) {
   PointerListener::Describe(fields);
-  fields.FIELD(onTap).FIELD(interactable).FIELD(greys).FIELD(sinks).FIELD(silent);
-}
-
-Signal<Button&>& Button::Tapped() {
-  static Signal<Button&> tapped;
-  return tapped;
+  fields.FIELD(onTap).FIELD(interactable).FIELD(greys).FIELD(sinks);
 }
 
 void Button::Bequeath(Inherited& state) const {
@@ -49,7 +44,6 @@ void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
 
 void Button::OnPointerTap(const PointerEvent&) {
   if (!interactable) return;
-  if (!silent) Tapped().Emit(*this);
   Use();
   onTap.Invoke();
 }

@@ -10,10 +10,8 @@ class Button : public PointerListener {
   bool interactable = true;
   bool greys = true;
   bool sinks = true;
-  bool silent = false;
 
   void Describe(Fields& fields) override;
-  static Signal<Button&>& Tapped();  // for the tap sound: before the action of any button that is not silent
 
   void Bequeath(Inherited& state) const override;
   void OnPointerDown(const PointerEvent&) override;
