@@ -52,8 +52,7 @@ TEST(Hearing, TheLobbyAndAMatchSoundAtTheirMoments) {
   player.PlayToResult();
   player.WaitForResult();
   const std::set<std::string> result = ears.Heard();
-  EXPECT_THAT(result, IsSupersetOf({"humangroup"}));
-  EXPECT_TRUE(result.contains("winner") || result.contains("loser"));
+  EXPECT_THAT(result, IsSupersetOf({"humangroup", "winner"}));
 }
 
 }  // namespace
