@@ -176,6 +176,11 @@ TEST_F(Pieces, OnlyTheCoinAndTheBalloonAreHeardWhenTaken) {
     const char* piece;
     std::vector<std::string> heard;
   } cases[] = {{"GoldCoin", {"coin"}}, {"Balloon", {"ballon"}}, {"MagnetPickup", {}}, {"SuperRing", {}}};
+  // The match's list, with a clip for each sound that a piece could make, so that a sound played would be heard.
+  Make(R"({"GameSoundController": {"soundDatas": [{"keyname": "coin", "audioClip": "coin"},
+                                                    {"keyname": "ballon", "audioClip": "ballon"},
+                                                    {"keyname": "magnet", "audioClip": "portal"},
+                                                    {"keyname": "star", "audioClip": "star"}]}})");
   for (const auto& [piece, heard] : cases) {
     Build(fmt::format(R"({{ "template": "{}", "z": 40, "y": 18 }})", piece));
     TheBall().IsPlayerBall = true;
