@@ -227,9 +227,10 @@ TEST(RealTime, AGolferChangedBeforeTheFirstStrokeChangesOnBothScreens) {
   EXPECT_EQ(host.at("second"), guest.at("second"));
 }
 
-// The offer tells the other side at once, so whoever plays on finishes against the computer and loses on strokes.
+// The offer tells the other side at once, so whoever plays on finishes against the computer and loses on strokes, and
+// both results show the totals that the offer named.
 TEST(RealTime, OneWhoWillNotGiveUpFinishesAgainstTheComputer) {
-  PlayTwo([](Side& side) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
     BeginMatch(side);
     for (int hole = 0; hole < Common::kMatchHoles - 1; ++hole) {
       while (!side.isHost && !Now().isPlayerFinish) side.player.Miss();
@@ -248,6 +249,7 @@ TEST(RealTime, OneWhoWillNotGiveUpFinishesAgainstTheComputer) {
     EXPECT_EQ(Now().IsSurrend, GameManager::kSurrenderDeclined);
     ExpectVerdict(side, false);
   });
+  EXPECT_EQ(host, guest);
 }
 
 TEST(RealTime, ThePlayerWhoIsLeftWinsWhenTheOtherGameIsKilled) {
@@ -331,6 +333,41 @@ TEST(RealTime, ALineThatFallsSilentForTwentySecondsCostsNoMatch) {
       side.player.HoleOut(hole == 0 && !side.isHost ? 1 : 0);
       FinishHole(side);
     }
+    ExpectVerdict(side, side.isHost);
+  });
+  EXPECT_EQ(host, guest);
+}
+
+// One side's line goes down in the very frame in which the other's word that it is ready for the second hole arrives,
+// while its own word may still be on its way: what the cut took comes again, and both play on to the same end.
+class ALineCutAsBothSayReady : public testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, ALineCutAsBothSayReady, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnTheHost" : "OnTheGuest"; });
+
+TEST_P(ALineCutAsBothSayReady, CostsNoMatch) {
+  const auto [host, guest] = PlayTwo([](Side& side) {
+    if (side.isHost == GetParam()) {
+      const auto line = std::make_shared<FlakyProxy>(NetworkManager::_addrLeagueServer);
+      NetworkManager::_addrLeagueServer = line->Url();
+      side.game.frame = [&side, line, down = 0, isCut = false]() mutable {
+        const GameManager* match = GameManager::Instance;
+        if (!isCut && match && match->CurrentRoundIndex == 1 && PVPManager::Instance()->rivalData.IsStageReady) {
+          isCut = true;
+          down = 90;
+          line->refusing = true;
+          line->Cut();
+        }
+        line->refusing = --down > 0;
+        side.Step();
+      };
+    }
+    BeginMatch(side);
+    for (int hole = 0; hole < Common::kMatchHoles; ++hole) {
+      side.player.HoleOut(hole == 0 && !side.isHost ? 1 : 0);
+      FinishHole(side);
+    }
+    EXPECT_GE(Now().CurrentRoundIndex, 1);
     ExpectVerdict(side, side.isHost);
   });
   EXPECT_EQ(host, guest);

@@ -147,6 +147,25 @@ TEST(Tour, AHoleWhoseAnswerIsLostIsPlayedOnAndCountsOnce) {
   EXPECT_GT(MatchPlayer::Director().playerTotalShotCount, strokes);
 }
 
+// A round left from its pause while a hole's report still goes unanswered has that hole counted all the same.
+TEST(Tour, ARoundLeftWhileAReportGoesUnansweredStillCountsTheHole) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  player.WaitForTurn();
+  bool isLineDown = true;
+  OV::Http::HttpRequest::trouble = [&isLineDown] { return OV::Http::HttpRequest::Trouble{.losesRequest = isLineDown}; };
+  player.HoleOut();
+  player.WaitForNextHole();
+  EXPECT_EQ(game.Player()["tourRun"].value("holes", 0), 0);
+  isLineDown = false;
+  game.Tap("Solo/Pause");
+  game.Tap("Paused/Quit");
+  game.Tap("Leaving/Quit");
+  game.WaitForScene("UI", 30);
+  EXPECT_EQ(game.Player()["tourRun"].value("holes", 0), 1);
+}
+
 // A record of more chests than the popup has boxes marks them all and still comes to the way on.
 TEST(Tour, ARecordOfMoreChestsThanBoxesMarksThemAllAndGoesOn) {
   Game game;

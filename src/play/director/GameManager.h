@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "foundation/Dates.h"
+#include "net/api/Callback.h"
 #include "play/Common.h"
 #include "play/director/MatchRules.h"
 
@@ -123,6 +124,7 @@ class GameManager : public Component {
   void OnRivalStageReady();
   void GameReplay();
   void TutorialSkip();
+  void LeaveRound();  // a tour or championship round, from its pause
 
   // The match's end.
   void GameResult();
@@ -207,6 +209,7 @@ class GameManager : public Component {
   Routine WorldZoneLoading();
   void ReportHole();
   Routine SendHoleReports();
+  Routine SendLeftHoleReports();
   Routine PlayerFail(bool rivalFinished);
   Routine PlayerFailStep();
   Routine RivalFail(bool playerFinished);
@@ -238,11 +241,13 @@ class GameManager : public Component {
     int hole = 0, strokes = 0, slot = 0, coins = 0, milliseconds = 0;
     bool isBehind = false;  // the round has gone on without its answer
   };
+  void SendHoleReport(const HoleReport& report, OV::Http::HttpResponseCallback answered) const;
 
   std::string mapName;                 // of shootOutStage
   bool worldzoneWait = false;          // the hole's report has been answered, or is left to be sent in the background
   std::deque<HoleReport> holeReports;  // not yet answered, oldest first
   bool isReporting = false;
+  bool isLeaving = false;           // the round, from its pause
   bool isOpeningHole = true;        // from a hole's reset until its GO
   MatchRules::Totals openedTotals;  // at the GO of the hole in play, which both screens had reached
   std::optional<MatchRules::Totals> toldTotals, heardTotals;  // of a surrender in a real-time match

@@ -226,16 +226,34 @@ void GameManager::ReportHole() {
   if (!std::exchange(isReporting, true)) Start(SendHoleReports());
 }
 
+void GameManager::SendHoleReport(const HoleReport& report, OV::Http::HttpResponseCallback answered) const {
+  if (_GameType == GameType::WorldShip) {
+    OV::Http::Championship::ClearHole(report.hole, report.milliseconds, report.strokes, report.slot, answered);
+  } else {
+    OV::Http::Tour::ClearHole(report.hole, report.strokes, report.slot, report.coins, answered);
+  }
+}
+
+// A player who leaves the round while holes still wait for their answers has them counted all the same: each goes once
+// more, and the leaving waits for those answers (the server ignores a hole that it already has).
+void GameManager::LeaveRound() {
+  if (holeReports.empty()) return Hud().TaptoContinueBTN();
+  if (!std::exchange(isLeaving, true)) Start(SendLeftHoleReports());
+}
+
+Routine GameManager::SendLeftHoleReports() {
+  const auto waiting = std::make_shared<int>(std::ssize(holeReports));
+  for (const HoleReport& report : holeReports)
+    SendHoleReport(report, [waiting](int, const std::string&) { --*waiting; });
+  co_await Until([waiting] { return *waiting == 0; });
+  Hud().TaptoContinueBTN();
+}
+
 Routine GameManager::SendHoleReports() {
   for (int tries = 1; !holeReports.empty(); ++tries) {
     HoleReport& report = holeReports.front();
     const auto answer = std::make_shared<std::optional<int>>();
-    const auto answered = [answer](int err, const std::string&) { *answer = err; };
-    if (_GameType == GameType::WorldShip) {
-      OV::Http::Championship::ClearHole(report.hole, report.milliseconds, report.strokes, report.slot, answered);
-    } else {
-      OV::Http::Tour::ClearHole(report.hole, report.strokes, report.slot, report.coins, answered);
-    }
+    SendHoleReport(report, [answer](int err, const std::string&) { *answer = err; });
     co_await Until([answer] { return answer->has_value(); });
     if (!std::exchange(report.isBehind, true)) worldzoneWait = true;
     if (**answer == OV::Http::kNoUsableReply && tries < kMostReportTries) {

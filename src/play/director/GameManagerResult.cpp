@@ -20,8 +20,9 @@ void GameManager::GameResult() {
   bool isTied = false;
   if (IsWorldShipStage) {
     if (_player->IsBallClear) playerTotalShotCount += _player->ShotCount;
-  } else if (IsPvP && toldTotals) {
-    // The rival heard of the surrender, and its match ended there: so does this one, whatever came after.
+  } else if (toldTotals) {
+    // The rival heard of the surrender, and its match ended there: so does this one, whatever came after, also for a
+    // player who declined and finished against the computer.
     ShowTotals(*toldTotals);
     Rival().PlayerShotStop();
   } else {

@@ -21,7 +21,7 @@ void TourPausePopup::OpenPopup2() {
   PopIn(popupObj2, 0.2f);
 }
 
-void TourPausePopup::OnClickOK() { Hud().TaptoContinueBTN(); }
+void TourPausePopup::OnClickOK() { Match().LeaveRound(); }
 
 void TourPausePopup::CloseClickOK() {
   Resume();

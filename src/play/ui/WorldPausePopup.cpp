@@ -13,7 +13,7 @@ void WorldPausePopup::OnEnable() {
   PopIn(popupObj, 0.2f);
 }
 
-void WorldPausePopup::OnClickOK() { Hud().TaptoContinueBTN(); }
+void WorldPausePopup::OnClickOK() { Match().LeaveRound(); }
 
 void WorldPausePopup::CloseClickOK() {
   Resume();
