@@ -147,6 +147,30 @@ TEST(Tour, AHoleWhoseAnswerIsLostIsPlayedOnAndCountsOnce) {
   EXPECT_GT(MatchPlayer::Director().playerTotalShotCount, strokes);
 }
 
+// The wind help stands over the match until it is closed: a pull beneath it is not taken for a shot.
+TEST(Tour, TheWindHelpKeepsTheSlingUntilItIsClosed) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  game.WaitUntil(MatchPlayer::CanShoot, "the opening of the hole");
+  while (game.Sees("HowToPlay/Next")) game.Tap("HowToPlay/Next");
+  ASSERT_TRUE(game.Sees("WindHelp"));
+  const GameManager& match = MatchPlayer::Director();
+  player.Pull(MatchPlayer::PlannedShot());
+  game.Release();
+  game.Wait(1);
+  EXPECT_FALSE(match._ssi->IsStep) << "the gauge opened beneath the help";
+  EXPECT_EQ(match._player->ShotCount, 0);
+
+  game.Tap("WindHelp/Ok");
+  EXPECT_FALSE(game.Sees("WindHelp"));
+  player.Pull(MatchPlayer::PlannedShot());
+  player.LetGo();
+  player.StopNeedle();
+  player.WaitForRest();
+  EXPECT_EQ(match._player->ShotCount, 1);
+}
+
 // A record of more chests than the popup has boxes marks them all and still comes to the way on.
 TEST(Tour, ARecordOfMoreChestsThanBoxesMarksThemAllAndGoesOn) {
   Game game;
