@@ -171,6 +171,25 @@ TEST(Tour, TheWindHelpKeepsTheSlingUntilItIsClosed) {
   EXPECT_EQ(match._player->ShotCount, 1);
 }
 
+// A round ends on the hole it fails, and counts the balls of the holes it cleared, as its record does.
+TEST(Tour, ARoundCountsTheBallsOfTheHolesItCleared) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  const GameManager& match = MatchPlayer::Director();
+  player.HoleOut();
+  const int cleared = match._player->ShotCount;
+  player.WaitForNextHole();
+  while (!match.isPlayerFinish) player.Miss();
+  game.WaitFor("ContinueOffer/Decline", 20);
+  game.Tap("ContinueOffer/Decline");
+  game.WaitFor("TourResult/Continue", 60);
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} {1}", 1, Localized("Ingame_Lang", "HOLE")));
+  EXPECT_EQ(game.TextOf("TourResult/Balls/Value"), Format("{0}", cleared));
+  EXPECT_EQ(game.Player()["tours"][0]["bestBall"], cleared);
+  player.LeaveResult();
+}
+
 // A record of more chests than the popup has boxes marks them all and still comes to the way on.
 TEST(Tour, ARecordOfMoreChestsThanBoxesMarksThemAllAndGoesOn) {
   Game game;
