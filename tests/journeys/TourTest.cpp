@@ -164,10 +164,7 @@ TEST(Tour, TheWindHelpKeepsTheSlingUntilItIsClosed) {
 
   game.Tap("WindHelp/Ok");
   EXPECT_FALSE(game.Sees("WindHelp"));
-  player.Pull(MatchPlayer::PlannedShot());
-  player.LetGo();
-  player.StopNeedle();
-  player.WaitForRest();
+  player.Shoot(MatchPlayer::PlannedShot());
   EXPECT_EQ(match._player->ShotCount, 1);
 }
 
