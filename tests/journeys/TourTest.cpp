@@ -166,6 +166,46 @@ TEST(Tour, ARoundLeftWhileAReportGoesUnansweredStillCountsTheHole) {
   EXPECT_EQ(game.Player()["tourRun"].value("holes", 0), 1);
 }
 
+// The wind help stands over the match until it is closed: a pull beneath it is not taken for a shot.
+TEST(Tour, TheWindHelpKeepsTheSlingUntilItIsClosed) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  game.WaitUntil(MatchPlayer::CanShoot, "the opening of the hole");
+  while (game.Sees("HowToPlay/Next")) game.Tap("HowToPlay/Next");
+  ASSERT_TRUE(game.Sees("WindHelp"));
+  const GameManager& match = MatchPlayer::Director();
+  player.Pull(MatchPlayer::PlannedShot());
+  game.Release();
+  game.Wait(1);
+  EXPECT_FALSE(match._ssi->IsStep) << "the gauge opened beneath the help";
+  EXPECT_EQ(match._player->ShotCount, 0);
+
+  game.Tap("WindHelp/Ok");
+  EXPECT_FALSE(game.Sees("WindHelp"));
+  player.Shoot(MatchPlayer::PlannedShot());
+  EXPECT_EQ(match._player->ShotCount, 1);
+}
+
+// A round ends on the hole it fails, and counts the balls of the holes it cleared, as its record does.
+TEST(Tour, ARoundCountsTheBallsOfTheHolesItCleared) {
+  Game game;
+  MatchPlayer player(game);
+  EnterMatch(game, MatchMode::Tour);
+  const GameManager& match = MatchPlayer::Director();
+  player.HoleOut();
+  const int cleared = match._player->ShotCount;
+  player.WaitForNextHole();
+  while (!match.isPlayerFinish) player.Miss();
+  game.WaitFor("ContinueOffer/Decline", 20);
+  game.Tap("ContinueOffer/Decline");
+  game.WaitFor("TourResult/Continue", 60);
+  EXPECT_EQ(game.TextOf("TourResult/Holes/Value"), Format("{0} {1}", 1, Localized("Ingame_Lang", "HOLE")));
+  EXPECT_EQ(game.TextOf("TourResult/Balls/Value"), Format("{0}", cleared));
+  EXPECT_EQ(game.Player()["tours"][0]["bestBall"], cleared);
+  player.LeaveResult();
+}
+
 // A record of more chests than the popup has boxes marks them all and still comes to the way on.
 TEST(Tour, ARecordOfMoreChestsThanBoxesMarksThemAllAndGoesOn) {
   Game game;

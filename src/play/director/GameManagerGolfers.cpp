@@ -89,10 +89,10 @@ void GameManager::PlaceNameLabels() {
 void GameManager::PlayerChange() {
   if (IsShootOut || _GameStats == GameState::Result) {
     Stats().worldRivalSelectCharacter = 1;
-    PlacePlayer(1, _Stage->stageLife, 1);
+    PlacePlayer(1, _Stage->stageLife);
     PlaceRival(1);
   } else {
-    PlacePlayer(Stats().GetPlayerDeck(), _Stage->stageLife, CurrentRoundIndex + 1);
+    PlacePlayer(Stats().GetPlayerDeck(), _Stage->stageLife);
     PlaceRival(Stats().GetRivalDeck());
   }
   ShowDeckControls();
@@ -100,8 +100,7 @@ void GameManager::PlayerChange() {
 
 void GameManager::WorldPlayerChange() {
   const int slot = Stats().GetPlayerDeck();
-  PlacePlayer(slot, IsWorldShipStage ? _worldShipData->stages.at(worldShipStageIndex).MaxLife : _Stage->stageLife,
-              slot);
+  PlacePlayer(slot, IsWorldShipStage ? _worldShipData->stages.at(worldShipStageIndex).MaxLife : _Stage->stageLife);
   ShowDeckControls();
   if (_GameStats != GameState::Play) return;
   _player->ReadyPlayer();
@@ -114,7 +113,7 @@ void GameManager::PvPRivalChange() {
   if (_GameStats == GameState::Play) _rivalplayer->ReadyPlayer();
 }
 
-void GameManager::PlacePlayer(int slot, int lives, int labelNumber) {
+void GameManager::PlacePlayer(int slot, int lives) {
   slot = std::max(slot, 1);
   Stats().PlayerDataSetting(slot);
   if (_player) _player->SetActive(false);
@@ -127,8 +126,9 @@ void GameManager::PlacePlayer(int slot, int lives, int labelNumber) {
   _player->_scoreBoard = Hud().playScoreBoard;
   _player->_scoreBoard->InitLife(lives);
   _ssi->_controllPlayer = _player;
-  // The tag names which golfer of the deck is out, as the deck editor numbers them; the board carries the nick.
-  Hud().SetPlayerName(Format("Player{0}", labelNumber));
+  // The tag over the golfer names the player, as the board does and as the rival's tag names the rival, whichever
+  // golfer of the deck is out: a bare "Player" and a number would read as someone else's name.
+  Hud().SetPlayerName(OV::Data::Account::nick);
 }
 
 void GameManager::PlaceRival(int slot) {

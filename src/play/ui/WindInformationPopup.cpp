@@ -15,9 +15,9 @@ constexpr char kReadSetting[] = "Wind";
 
 bool WindInformationPopup::WasRead() { return Settings::GetInt(kReadSetting) != 0; }
 
-void WindInformationPopup::Describe(Fields& fields) { fields.ACTION(OnCloseBTN); }
+void WindInformationPopup::Describe(Fields& fields) { fields.FIELD(_popup).ACTION(OnCloseBTN); }
 
-void WindInformationPopup::OnEnable() { PopIn(node, 0.3f); }
+void WindInformationPopup::OnEnable() { PopIn(_popup, 0.3f); }
 
 void WindInformationPopup::OnCloseBTN() {
   Settings::SetInt(kReadSetting, 1);

@@ -1,5 +1,6 @@
 #pragma once
-// What the wind does to a shot. It is shown until it has been closed once on this device.
+// What the wind does to a shot. It is shown until it has been closed once on this device. The match goes on behind
+// it, but the sling waits for it to be closed: a shot pulled beneath it would be stopped by the tap that closes it.
 
 #include "engine/scene/Node.h"
 
@@ -12,4 +13,7 @@ class WindInformationPopup : public Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  Handle<Node> _popup;
 };
