@@ -237,7 +237,7 @@ TEST_F(Sling, TheCheerKeepsTheRivalsThinkingOutOfView) {
 
 // The tutorial's rival names no picture of its own.
 TEST_F(Sling, TheTagsNameBothSidesAndTheRivalWearsItsOwnFace) {
-  EXPECT_EQ(game.TextOf("PlayerTag"), "Newcomer");  // as the board names the player
+  EXPECT_EQ(game.TextOf("PlayerTag"), "Player1");  // the deck's golfer on the first hole; the board names the player
   EXPECT_EQ(game.TextOf("RivalTag"), PVPManager::Instance()->rivalData.nick);
   const auto portrait = [&](const char* board) { return game.Find(board)->Get<Image>()->sprite.Name(); };
   EXPECT_NE(portrait("RivalBoard/Portrait"), portrait("PlayerBoard/Portrait"));

@@ -187,7 +187,7 @@ class GameManager : public Component {
   // The golfers.
   void PlayerSetting();
   void PlayerReset();
-  void PlacePlayer(int slot, int lives);
+  void PlacePlayer(int slot, int lives, int labelNumber);
   void PlaceRival(int slot);
   void PlaceOnMap();
   void PlaceNameLabels();

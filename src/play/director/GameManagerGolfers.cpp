@@ -89,10 +89,10 @@ void GameManager::PlaceNameLabels() {
 void GameManager::PlayerChange() {
   if (IsShootOut || _GameStats == GameState::Result) {
     Stats().worldRivalSelectCharacter = 1;
-    PlacePlayer(1, _Stage->stageLife);
+    PlacePlayer(1, _Stage->stageLife, 1);
     PlaceRival(1);
   } else {
-    PlacePlayer(Stats().GetPlayerDeck(), _Stage->stageLife);
+    PlacePlayer(Stats().GetPlayerDeck(), _Stage->stageLife, CurrentRoundIndex + 1);
     PlaceRival(Stats().GetRivalDeck());
   }
   ShowDeckControls();
@@ -100,7 +100,8 @@ void GameManager::PlayerChange() {
 
 void GameManager::WorldPlayerChange() {
   const int slot = Stats().GetPlayerDeck();
-  PlacePlayer(slot, IsWorldShipStage ? _worldShipData->stages.at(worldShipStageIndex).MaxLife : _Stage->stageLife);
+  PlacePlayer(slot, IsWorldShipStage ? _worldShipData->stages.at(worldShipStageIndex).MaxLife : _Stage->stageLife,
+              slot);
   ShowDeckControls();
   if (_GameStats != GameState::Play) return;
   _player->ReadyPlayer();
@@ -113,7 +114,7 @@ void GameManager::PvPRivalChange() {
   if (_GameStats == GameState::Play) _rivalplayer->ReadyPlayer();
 }
 
-void GameManager::PlacePlayer(int slot, int lives) {
+void GameManager::PlacePlayer(int slot, int lives, int labelNumber) {
   slot = std::max(slot, 1);
   Stats().PlayerDataSetting(slot);
   if (_player) _player->SetActive(false);
@@ -126,9 +127,8 @@ void GameManager::PlacePlayer(int slot, int lives) {
   _player->_scoreBoard = Hud().playScoreBoard;
   _player->_scoreBoard->InitLife(lives);
   _ssi->_controllPlayer = _player;
-  // The tag over the golfer names the player, as the board does and as the rival's tag names the rival, whichever
-  // golfer of the deck is out: a bare "Player" and a number would read as someone else's name.
-  Hud().SetPlayerName(OV::Data::Account::nick);
+  // The tag names which golfer of the deck is out, as the deck editor numbers them; the board carries the nick.
+  Hud().SetPlayerName(Format("Player{0}", labelNumber));
 }
 
 void GameManager::PlaceRival(int slot) {
