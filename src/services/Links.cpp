@@ -14,7 +14,12 @@ constexpr char kFallbackLanguage[] = "EN";
 
 Links::Opener chosenOpener;
 
-bool Deliver(const std::string& url) { return chosenOpener ? chosenOpener(url) : Desktop::OpenUrl(url); }
+// The desktop's link handler answers before it has shown anything, and on a machine without one nothing opens at all:
+// the log says what the game handed over.
+bool Deliver(const std::string& url) {
+  Log::Debug("Opening {}", url);
+  return chosenOpener ? chosenOpener(url) : Desktop::OpenUrl(url);
+}
 
 // Every byte but the unreserved ones and the slashes is escaped, so that no name of a folder can end the address.
 std::string FileUrl(const std::filesystem::path& file) {
