@@ -6,6 +6,7 @@
 #include "data/Account.h"
 #include "data/Skill.h"
 #include "data/Spin.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Format.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
@@ -118,6 +119,36 @@ TEST_F(Roulette, ComesBetweenTheHolesOfATourAndTheMatchGoesOnWhenItCloses) {
   EXPECT_FALSE(Director::Hud().isSpin);
   EXPECT_FALSE(game.Player()["wheel"]["freeWaiting"]);
   EXPECT_EQ(Data::Skill::skills, prize.type == RewardType::Skill ? std::vector<int>{prize.param} : std::vector<int>{});
+}
+
+// Between the holes the page comes up over the match, where a player sending "Next ball" taps without looking goes
+// on tapping. The gem start stands clear of that button, so such taps neither spin nor spend gems.
+TEST_F(Roulette, BetweenHolesTheGemSpinTakesNoTapMeantForNextBall) {
+  EnterMatch(game, MatchMode::Tour);
+  MatchPlayer player(game);
+  for (int hole = 0; hole < 2; ++hole) {
+    player.HoleOut();
+    player.WaitForNextHole();
+  }
+  player.HoleOut();
+  game.WaitFor("SpinPage/Free/Start", 120);
+  const Rect nextBall = Canvas::BoundsOf(game.Find("PlayPanel/Replay"));
+  SpinAndTake("SpinPage/Free/Start", Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex), false);
+  game.WaitFor("SpinPage/Gem/GemStart");
+  game.Wait(1);  // the gem start stands still and answers taps
+  Data::Account::gem = 10 * Data::Spin::gemPrice;
+  const Rect gemStart = Canvas::BoundsOf(game.Find("SpinPage/Gem/GemStart"));
+  EXPECT_FALSE(nextBall.min.x < gemStart.max.x && gemStart.min.x < nextBall.max.x && nextBall.min.y < gemStart.max.y &&
+               gemStart.min.y < nextBall.max.y);
+  const Spin* page = game.Find("SpinPage")->Get<Spin>();
+  for (const Vec2 tap : {nextBall.Center(), Vec2(nextBall.Center().x, nextBall.max.y - 4)}) {
+    game.TapAt(tap);
+    EXPECT_FALSE(page->IsRolling()) << "a tap at " << tap.x << ", " << tap.y;
+  }
+  EXPECT_EQ(Data::Account::gem, 10 * Data::Spin::gemPrice);
+  EXPECT_TRUE(game.CanTap("SpinPage/Gem/GemStart"));
+  game.Tap("SpinPage/Cancel");
+  player.WaitForTurn();
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(Roulette, TheGemSpinTakesNoHurriedTapFromTheFreeSpinsWayOut) {
     game.Press(Canvas::BoundsOf(game.Find(close)).Center());  // held on the way out...
     game.Release();
     game.WaitUntil([&] { return Page().KindNum() == Spin::kPremium; }, "the gem spin");
-    game.Press(Vec2(0, -660));  // ...and pressed again where the gem start is about to come up
+    game.Press(Vec2(0, -590));  // ...and pressed again where the gem start is about to come up
     game.WaitFor("SpinPage/Gem/GemStart");
     game.Release();
     const Rect gemStart = Canvas::BoundsOf(game.Find("SpinPage/Gem/GemStart"));
