@@ -132,7 +132,9 @@ TEST_F(Roulette, BetweenHolesTheGemSpinTakesNoTapMeantForNextBall) {
   }
   player.HoleOut();
   game.WaitFor("SpinPage/Free/Start", 120);
-  const Rect nextBall = Canvas::BoundsOf(game.Find("PlayPanel/Replay"));
+  const Node* nextBallButton = Director::Hud().node->Find("PlayPanel/Replay");  // hidden while the page is up
+  ASSERT_TRUE(nextBallButton);
+  const Rect nextBall = Canvas::BoundsOf(nextBallButton);
   SpinAndTake("SpinPage/Free/Start", Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex), false);
   game.WaitFor("SpinPage/Gem/GemStart");
   game.Wait(1);  // the gem start stands still and answers taps
