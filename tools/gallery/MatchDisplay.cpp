@@ -12,6 +12,7 @@
 #include "play/ui/ResultSpecialReward.h"
 #include "play/ui/TourContinuePanel.h"
 #include "screens/ranking/RankChange.h"
+#include "screens/ranking/RankDownUI.h"
 
 using Director::Hud;
 
@@ -101,8 +102,11 @@ GALLERY_SET(solo) {
   game.Tap("Paused/Quit");
   ShootAfter(game, 0.5f, "solo_leave");
   game.Tap("Leaving/Stay");
+  // The offer opens on the failed hole while its "Out of balls!" banner is still up.
+  Hud().ShowMyUsedBallFinish(true);
   MatchPlayer::Director().tourContinuePanel->Open();
-  ShootAfter(game, 2.5f, "solo_continue");
+  ShootAfter(game, 0.6f, "solo_out_of_balls");
+  ShootAfter(game, 1.9f, "solo_continue");
   game.Tap("ContinueOffer/Decline");
   OV::Data::TourResult::holeClearChest = 2;
   Hud().playChestPopup->Open();
@@ -156,6 +160,8 @@ GALLERY_SET(defeat) {
   EndMatch(12, 7);
   game.WaitFor("Result/TapToContinue");
   ShootAfter(game, 1, "defeat");
+  Hud().node->GetInChildren<RankDownUI>(true)->Open(-14);
+  ShootAfter(game, 1, "defeat_rank_down");
 }
 
 // The player's row climbing from twelfth to ninth on the result panel.
