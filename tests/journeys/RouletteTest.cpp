@@ -143,7 +143,7 @@ TEST_F(Roulette, BetweenHolesTheGemSpinTakesNoTapMeantForNextBall) {
   EXPECT_FALSE(nextBall.min.x < gemStart.max.x && gemStart.min.x < nextBall.max.x && nextBall.min.y < gemStart.max.y &&
                gemStart.min.y < nextBall.max.y);
   const Spin* page = game.Find("SpinPage")->Get<Spin>();
-  for (const Vec2 tap : {nextBall.Center(), Vec2(nextBall.Center().x, nextBall.max.y - 4)}) {
+  for (const Vec2& tap : {nextBall.Center(), Vec2(nextBall.Center().x, nextBall.max.y - 4)}) {
     game.TapAt(tap);
     EXPECT_FALSE(page->IsRolling()) << "a tap at " << tap.x << ", " << tap.y;
   }
