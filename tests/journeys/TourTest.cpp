@@ -9,6 +9,8 @@
 #include "data/Tour.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "foundation/qxJsonTable.h"
 #include "harness/Lobby.h"
 #include "harness/MatchPlayer.h"
@@ -87,6 +89,24 @@ TEST(Tour, AFailedHoleIsPlayedOnAfterAnAdvertisementButOnlyOnce) {
 
   while (!match.isPlayerFinish) player.Miss();
   game.WaitFor("ContinueOffer/Watch", 20);
+  // The offer opens while the hole's "Out of balls!" banner is still up, and neither covers the other.
+  game.Wait(0.5f);  // both have sprung in
+  ASSERT_TRUE(game.Sees("OutOfBalls"));
+  const auto drawn = [](const Node* root) {
+    std::vector<Rect> rects;
+    for (const Graphic* graphic : root->GetAllInChildren<Graphic>()) {
+      if (graphic->IsRunning()) rects.push_back(Canvas::BoundsOf(graphic->node));
+    }
+    return rects;
+  };
+  for (const Rect& banner : drawn(game.Find("OutOfBalls"))) {
+    for (const Rect& offer : drawn(game.Find("ContinueOffer/Body"))) {
+      EXPECT_FALSE(banner.min.x < offer.max.x && offer.min.x < banner.max.x && banner.min.y < offer.max.y &&
+                   offer.min.y < banner.max.y)
+          << "the banner at " << banner.min.y << " to " << banner.max.y << ", the offer at " << offer.min.y << " to "
+          << offer.max.y;
+    }
+  }
   game.Tap("ContinueOffer/Watch");
   game.Tap("TestAdSheet/Watch");
   player.WaitForTurn();
