@@ -52,6 +52,18 @@ struct Roulette : testing::Test {
   }
 
   static int Of(RewardType type, const SpinInfo& prize) { return prize.type == type ? prize.num : 0; }
+
+  // Enters a tour and holes out until the free spin that the third hole wins, which none before it shows.
+  void PlayTourToItsRoulette(MatchPlayer& player) {
+    EnterMatch(game, MatchMode::Tour);
+    for (int hole = 0; hole < 2; ++hole) {
+      player.HoleOut();
+      player.WaitForNextHole();
+    }
+    EXPECT_FALSE(game.Sees("SpinPage"));
+    player.HoleOut();
+    game.WaitFor("SpinPage/Free/Start", 120);
+  }
 };
 
 TEST_F(Roulette, BeforeAStadiumMatchItPaysBothSpinsAndTheScreenShowsTheServersBalance) {
@@ -93,15 +105,8 @@ TEST_F(Roulette, BeforeAStadiumMatchItPaysBothSpinsAndTheScreenShowsTheServersBa
 }
 
 TEST_F(Roulette, ComesBetweenTheHolesOfATourAndTheMatchGoesOnWhenItCloses) {
-  EnterMatch(game, MatchMode::Tour);
   MatchPlayer player(game);
-  for (int hole = 0; hole < 2; ++hole) {
-    player.HoleOut();
-    player.WaitForNextHole();
-  }
-  EXPECT_FALSE(game.Sees("SpinPage"));
-  player.HoleOut();
-  game.WaitFor("SpinPage/Free/Start", 120);
+  PlayTourToItsRoulette(player);
   EXPECT_TRUE(Director::Hud().isSpin);
   const SpinInfo prize = Data::Spin::freeSpinList.at(Data::Spin::freeSpinIndex);
   SpinAndTake("SpinPage/Free/Start", prize, false);
@@ -124,14 +129,8 @@ TEST_F(Roulette, ComesBetweenTheHolesOfATourAndTheMatchGoesOnWhenItCloses) {
 // Between the holes the page comes up over the match, where a player sending "Next ball" taps without looking goes
 // on tapping. The gem start stands clear of that button, so such taps neither spin nor spend gems.
 TEST_F(Roulette, BetweenHolesTheGemSpinTakesNoTapMeantForNextBall) {
-  EnterMatch(game, MatchMode::Tour);
   MatchPlayer player(game);
-  for (int hole = 0; hole < 2; ++hole) {
-    player.HoleOut();
-    player.WaitForNextHole();
-  }
-  player.HoleOut();
-  game.WaitFor("SpinPage/Free/Start", 120);
+  PlayTourToItsRoulette(player);
   const Node* nextBallButton = Director::Hud().node->Find("PlayPanel/Replay");  // hidden while the page is up
   ASSERT_TRUE(nextBallButton);
   const Rect nextBall = Canvas::BoundsOf(nextBallButton);
