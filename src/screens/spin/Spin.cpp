@@ -153,7 +153,7 @@ void Spin::SetInfo(int kindNum, Action cb) {
   });
   // The gem spin follows the free one on the same page, so a hurried tap meant for the free spin's screen must not buy
   // it: its start takes no tap until it stands still, nor any press that began before.
-  CanvasGroup* gemStart = btn2->Get<CanvasGroup>() ? btn2->Get<CanvasGroup>() : btn2->Add<CanvasGroup>();
+  CanvasGroup* gemStart = btn2->Get<CanvasGroup>();
   gemStart->interactable = false;
   startIn = Tween::Sequence(this)
                 .Wait(kStartAt)
